@@ -1,0 +1,17 @@
+// The memory game as start-up, account switches and the games menu use it.
+#pragma once
+
+#include "platform/host.h"
+#include "shell/program.h"
+
+namespace numira {
+
+// Defaults, a dealt board and the best scores read from DATA/skore.dat. False when the
+// file could not be read (the message has been shown).
+bool pexesoResetWithBestScores(Program& program, Host& host);
+// Writes DATA/skore.dat. False when it could not be written (the message has been shown).
+bool writeBestScores(Program& program, Host& host);
+// Menu command 40022: screen 31 with the running game stopped.
+void enterPexesoScreen(Program& program, Host& host);
+
+}  // namespace numira

@@ -1,0 +1,48 @@
+// The drawing subset the screens use, on the 800 x 600 client area. Coordinates are
+// client pixels; rectangles follow the drawing layer's rules (right and bottom edges
+// exclusive). Texts are UTF-8 and are drawn in the page font with a line height of
+// 16 pixels; line breaks happen only at the text's own line feeds.
+#pragma once
+
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+namespace numira {
+
+enum class BackgroundMode { Transparent, Opaque };
+enum class StockBrush { White, LightGrey, Hollow };
+enum class StockPen { Black, White };
+enum class TextAlign { Left, Centre, Right };
+
+inline constexpr int kPageLineHeight = 16;
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Draws a decoded picture whole, unscaled, with its top-left corner at (x, y).
+    // `source` names where it came from (a bmp/ path) for the drive transcript.
+    virtual void drawImage(int x, int y, const Image& image, std::string_view source) = 0;
+    // Copies a rectangle of the screen into `out` (resized to the rectangle); parts
+    // outside the screen read as white.
+    virtual void copyToImage(const Rect& source, Image& out) const = 0;
+
+    virtual void textOut(int x, int y, std::string_view text) = 0;
+    // Draws the text into the rectangle, clipped to it; lines start at the top.
+    virtual void drawText(const Rect& box, std::string_view text, TextAlign align = TextAlign::Left) = 0;
+    virtual void setTextColor(Rgb color) = 0;
+    virtual void setBackgroundMode(BackgroundMode mode) = 0;
+
+    virtual void selectBrush(StockBrush brush) = 0;
+    virtual void selectPen(StockPen pen) = 0;
+    virtual void rectangle(const Rect& box) = 0;
+    virtual void roundRect(const Rect& box, int ellipseWidth, int ellipseHeight) = 0;
+    virtual void ellipse(const Rect& box) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    virtual void lineTo(int x, int y) = 0;  // the end point itself is not drawn
+    virtual void fillRect(const Rect& box, Rgb color) = 0;
+};
+
+}  // namespace numira

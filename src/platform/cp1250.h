@@ -1,0 +1,26 @@
+// Conversion between the program's UTF-8 texts and the Windows-1250 bytes of the
+// data files. Characters outside Windows-1250 cannot be stored in those files, so the
+// answer boxes and dialogs refuse them at typing time (`isCp1250Text`).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numira {
+
+// Every byte maps to a character (undefined positions map to U+FFFD only when reading
+// a file that holds them).
+std::string cp1250ToUtf8(std::string_view bytes);
+// nullopt when the text holds a character Windows-1250 cannot store or is not UTF-8.
+std::optional<std::string> utf8ToCp1250(std::string_view text);
+bool isCp1250Char(char32_t codePoint);
+bool isCp1250Text(std::string_view utf8);
+
+// UTF-8 helpers.
+std::u32string decodeUtf8(std::string_view text);  // invalid bytes become U+FFFD
+std::string encodeUtf8(std::u32string_view text);
+std::size_t utf8Length(std::string_view text);  // number of characters
+std::string utf8Prefix(std::string_view text, std::size_t characters);
+
+}  // namespace numira

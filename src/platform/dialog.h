@@ -1,0 +1,117 @@
+// Dialogs built from templates: each dialog is a table of controls (the role of a
+// resource script) plus a handler in the room that owns the dialog. The handler talks
+// to the open dialog only through `Dialog`, so the same handler runs in the real
+// window and under the scripted test host.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace numira {
+
+enum class ControlKind {
+    Label,         // static text, left-aligned
+    CentredLabel,  // static text, centred in its rectangle
+    Edit,
+    Button,
+    DefaultButton,  // the button Enter presses
+    GroupBox,
+    RadioButton,
+    CheckBox,
+    DropDownList,  // not editable
+    Icon,          // the program's icon; width and height are ignored
+};
+
+namespace ControlFlag {
+inline constexpr std::uint32_t kNone = 0;
+inline constexpr std::uint32_t kMasked = 1u << 0;      // password field
+inline constexpr std::uint32_t kReadOnly = 1u << 1;
+inline constexpr std::uint32_t kCentred = 1u << 2;     // edit text centred
+inline constexpr std::uint32_t kSorted = 1u << 3;      // drop-down entries kept sorted
+inline constexpr std::uint32_t kGroupStart = 1u << 4;  // first radio button of a group
+inline constexpr std::uint32_t kBold = 1u << 5;        // heading text
+}  // namespace ControlFlag
+
+inline constexpr int kNoId = -1;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+struct ControlTemplate {
+    int id;  // kNoId for labels that are never addressed
+    ControlKind kind;
+    const char* text;  // UTF-8
+    int x, y, width, height;  // dialog units
+    std::uint32_t flags = ControlFlag::kNone;
+};
+
+struct DialogTemplate {
+    const char* name;     // e.g. "ULogin"; the transcript names dialogs by it
+    const char* caption;  // nullptr: no caption bar
+    int width, height;    // dialog units
+    bool hasCloseBox;     // system menu with a close box
+    std::span<const ControlTemplate> controls;
+
+    bool hasControl(int id) const {
+        for (const auto& c : controls)
+            if (c.id == id) return true;
+        return false;
+    }
+    const ControlTemplate* control(int id) const {
+        for (const auto& c : controls)
+            if (c.id == id) return &c;
+        return nullptr;
+    }
+    // Escape and the close box send the cancel command only when the dialog has a
+    // cancel button or a close box.
+    bool cancelsOnEscape() const { return hasCloseBox || hasControl(kIdCancel); }
+};
+
+enum class MessageIcon { Information, Stop };
+
+enum class ControlEvent {
+    Clicked,           // button, radio button or check box
+    SelectionChanged,  // drop-down list
+    FocusLost,         // drop-down list or edit
+};
+
+class DialogHandler;
+
+// The open dialog as its handler sees it.
+class Dialog {
+public:
+    virtual ~Dialog() = default;
+
+    virtual std::string itemText(int id) const = 0;
+    virtual void setItemText(int id, std::string_view text) = 0;
+    virtual void setFocus(int id) = 0;
+    virtual void selectAllText(int id) = 0;
+    virtual bool isChecked(int id) const = 0;
+    virtual void setChecked(int id, bool checked) = 0;
+    // Checks `id` and unchecks the other buttons of first..last.
+    virtual void checkRadio(int firstId, int lastId, int id) = 0;
+    virtual void enableItem(int id, bool enabled) = 0;
+
+    virtual void listAdd(int id, std::string_view text) = 0;
+    virtual int listCount(int id) const = 0;
+    virtual std::string listText(int id, int index) const = 0;
+    virtual int listSelection(int id) const = 0;  // -1 when nothing is selected
+    virtual void listSelect(int id, int index) = 0;
+
+    virtual void end(int result) = 0;
+
+    // A message box owned by this dialog.
+    virtual void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
+    // A dialog owned by this dialog; returns its result.
+    virtual int runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) = 0;
+};
+
+class DialogHandler {
+public:
+    virtual ~DialogHandler() = default;
+    virtual void onOpen(Dialog&) {}
+    virtual void onCommand(Dialog& dialog, int id, ControlEvent event) = 0;
+};
+
+}  // namespace numira

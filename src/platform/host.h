@@ -1,0 +1,91 @@
+// Window services the program uses: the real window (Qt) and the scripted test host
+// both implement them.
+//
+// The screen is a persistent 800 x 600 image. `invalidate` adds to an update region;
+// when the event loop next runs (also inside a message box or dialog), the current
+// screen's paint runs clipped to that region. Drawing through `directCanvas` goes to
+// the screen image at once and stays until a repaint covers it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+
+namespace numira {
+
+using EditBoxId = int;
+inline constexpr EditBoxId kNoEditBox = 0;
+
+enum class EditBorder { Bordered, Borderless };
+
+// Answer boxes read at most this many characters.
+inline constexpr int kEditReadLimit = 11;
+
+// What the window tells the program: the shell implements it.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void onPaint(Canvas& canvas) = 0;  // drawing is clipped to the update region
+    virtual void onClick(int x, int y) = 0;
+    virtual void onMouseMove(int x, int y) = 0;
+    virtual void onMenuCommand(int code) = 0;
+    virtual void onClose() = 0;
+    // The screen shown now (the drive transcript reports its changes).
+    virtual std::uint32_t currentScreen() const = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual void setEventSink(WindowEvents* events) = 0;
+    // Shows the window and paints it at once.
+    virtual void showWindow() = 0;
+    // Runs until `quit`; returns the exit code.
+    virtual int runMessageLoop() = 0;
+
+    // A modal message box owned by the main window (or by the innermost open dialog
+    // when the caller is a dialog: see Dialog::messageBox).
+    virtual void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
+
+    // Queues a repaint of `area` (the whole client area when empty), erased to white
+    // first when `erase` is set.
+    virtual void invalidate(std::optional<Rect> area, bool erase) = 0;
+    // The screen image for drawing outside a paint; shown at once.
+    virtual Canvas& directCanvas() = 0;
+    // Shows the screen image as it stands, then waits (animation steps).
+    virtual void sleepAndShow(int milliseconds) = 0;
+
+    virtual EditBoxId createEditBox(const Rect& box, EditBorder border) = 0;
+    virtual void destroyEditBox(EditBoxId id) = 0;
+    // At most the first kEditReadLimit characters of the box's text.
+    virtual std::string editBoxText(EditBoxId id) const = 0;
+
+    virtual void setTitle(std::string_view title) = 0;
+    virtual std::string title() const = 0;
+
+    // A modal dialog owned by the main window; returns its result. Returns 0 at once
+    // when the program is quitting.
+    virtual int runDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) = 0;
+
+    // Ends the message loop with the exit code; open dialogs close.
+    virtual void quit(int exitCode) = 0;
+    virtual bool quitting() const = 0;
+
+    virtual Size screenSize() const = 0;
+    virtual std::int64_t clockSeconds() const = 0;
+
+    // Reports that a data file was written and closed (the drive transcript shows it).
+    virtual void noteFileWritten(std::string_view relativePath) { (void)relativePath; }
+
+    // The working directory that holds DATA/ and bmp/.
+    virtual const std::filesystem::path& workDir() const = 0;
+};
+
+}  // namespace numira

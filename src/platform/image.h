@@ -1,0 +1,39 @@
+// A plain 32-bit pixel image (0xAARRGGBB, rows top-down), the currency between the
+// bitmap decoder, the screen and the off-screen buffers of the block animation.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace numira {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    constexpr std::uint32_t argb() const {
+        return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    }
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 128, 0};
+inline constexpr Rgb kLightGrey{192, 192, 192};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // width * height, row after row from the top
+
+    Image() = default;
+    Image(int w, int h, std::uint32_t fill = 0xFFFFFFFFu)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+}  // namespace numira

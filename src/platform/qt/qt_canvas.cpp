@@ -1,0 +1,164 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstdlib>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/utf8_qt.h"
+
+namespace numira {
+namespace {
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+}  // namespace
+
+QtCanvas::QtCanvas(QImage& target) : m_image(target), m_font(pageFont()) {
+    QFontMetrics metrics(m_font);
+    // Centre the font's cell in the 16-pixel line.
+    m_baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+}
+
+void QtCanvas::setClip(std::optional<QRegion> clip) { m_clip = std::move(clip); }
+
+void QtCanvas::resetState() {
+    m_textColor = kBlack;
+    m_backgroundMode = BackgroundMode::Opaque;
+    m_brush = StockBrush::White;
+    m_pen = StockPen::Black;
+    m_position = {};
+}
+
+QRegion QtCanvas::effectiveClip() const {
+    QRegion whole(0, 0, m_image.width(), m_image.height());
+    return m_clip ? whole.intersected(*m_clip) : whole;
+}
+
+bool QtCanvas::insideClip(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return false;
+    return !m_clip || m_clip->contains(QPoint(x, y));
+}
+
+void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
+    const QRect target(x, y, image.width, image.height);
+    for (const QRect& part : effectiveClip().intersected(target)) {
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));
+            const std::uint32_t* source = &image.pixels[static_cast<std::size_t>(row - y) * image.width];
+            for (int column = part.left(); column <= part.right(); ++column)
+                line[column] = source[column - x] | 0xFF000000u;
+        }
+    }
+}
+
+void QtCanvas::copyToImage(const Rect& source, Image& out) const {
+    out = Image(source.width(), source.height());
+    for (int row = 0; row < out.height; ++row) {
+        int y = source.top + row;
+        if (y < 0 || y >= m_image.height()) continue;
+        const auto* line = reinterpret_cast<const std::uint32_t*>(m_image.constScanLine(y));
+        for (int column = 0; column < out.width; ++column) {
+            int x = source.left + column;
+            if (x >= 0 && x < m_image.width()) out.at(column, row) = line[x] | 0xFF000000u;
+        }
+    }
+}
+
+int QtCanvas::textWidth(std::string_view text) const {
+    return QFontMetrics(m_font).horizontalAdvance(toQString(text));
+}
+
+void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
+    QPainter painter(&m_image);
+    painter.setClipRegion(effectiveClip().intersected(clip));
+    painter.setFont(m_font);
+    if (m_backgroundMode == BackgroundMode::Opaque) {
+        int width = QFontMetrics(m_font).horizontalAdvance(line);
+        painter.fillRect(QRect(left, top, width, kPageLineHeight), Qt::white);
+    }
+    painter.setPen(toQColor(m_textColor));
+    painter.drawText(QPoint(left, top + m_baselineOffset), line);
+}
+
+void QtCanvas::textOut(int x, int y, std::string_view text) {
+    drawLine(toQString(text), x, y, QRect(0, 0, m_image.width(), m_image.height()));
+}
+
+void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
+    const QStringList lines = toQString(text).split(QLatin1Char('\n'));
+    const QRect clip = toQRect(box);
+    QFontMetrics metrics(m_font);
+    int top = box.top;
+    for (QString line : lines) {
+        if (top >= box.bottom) break;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        int left = box.left;
+        if (align != TextAlign::Left) {
+            int spare = box.width() - metrics.horizontalAdvance(line);
+            left += align == TextAlign::Centre ? spare / 2 : spare;
+        }
+        drawLine(line, left, top, clip);
+        top += kPageLineHeight;
+    }
+}
+
+void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
+    if (box.isEmpty()) return;
+    QPainter painter(&m_image);
+    painter.setClipRegion(effectiveClip());
+    const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
+    painter.setPen(QPen(penColor, 1));
+    switch (m_brush) {
+        case StockBrush::White: painter.setBrush(Qt::white); break;
+        case StockBrush::LightGrey: painter.setBrush(toQColor(kLightGrey)); break;
+        case StockBrush::Hollow: painter.setBrush(Qt::NoBrush); break;
+    }
+    // The outline covers left..right-1 and top..bottom-1.
+    const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
+    switch (shape) {
+        case Shape::Rectangle: painter.drawRect(outline); break;
+        case Shape::Ellipse:
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.drawEllipse(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5));
+            break;
+        case Shape::RoundRect:
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), ellipseWidth / 2.0,
+                                    ellipseHeight / 2.0);
+            break;
+    }
+}
+
+void QtCanvas::rectangle(const Rect& box) { drawShape(Shape::Rectangle, box, 0, 0); }
+void QtCanvas::roundRect(const Rect& box, int w, int h) { drawShape(Shape::RoundRect, box, w, h); }
+void QtCanvas::ellipse(const Rect& box) { drawShape(Shape::Ellipse, box, 0, 0); }
+
+void QtCanvas::lineTo(int x, int y) {
+    // Bresenham from the current position; the end point is not drawn.
+    const std::uint32_t color = m_pen == StockPen::Black ? 0xFF000000u : 0xFFFFFFFFu;
+    int x0 = m_position.x, y0 = m_position.y;
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int error = dx + dy;
+    while (x0 != x || y0 != y) {
+        if (insideClip(x0, y0)) reinterpret_cast<std::uint32_t*>(m_image.scanLine(y0))[x0] = color;
+        int twice = 2 * error;
+        if (twice >= dy) { error += dy; x0 += sx; }
+        if (twice <= dx) { error += dx; y0 += sy; }
+    }
+    m_position = {x, y};
+}
+
+void QtCanvas::fillRect(const Rect& box, Rgb color) {
+    for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));
+            for (int column = part.left(); column <= part.right(); ++column) line[column] = color.argb();
+        }
+    }
+}
+
+}  // namespace numira

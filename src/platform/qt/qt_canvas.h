@@ -1,0 +1,59 @@
+// Canvas on a QImage: the screen image of the real window and of the test host.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <optional>
+
+#include "platform/canvas.h"
+
+namespace numira {
+
+class QtCanvas : public Canvas {
+public:
+    explicit QtCanvas(QImage& target);
+
+    // Limits drawing to `clip` (a paint pass) or lifts the limit.
+    void setClip(std::optional<QRegion> clip);
+    // Puts back the drawing state a fresh device context has (black text, opaque
+    // background, white brush, black pen).
+    void resetState();
+
+    void drawImage(int x, int y, const Image& image, std::string_view source) override;
+    void copyToImage(const Rect& source, Image& out) const override;
+    void textOut(int x, int y, std::string_view text) override;
+    void drawText(const Rect& box, std::string_view text, TextAlign align) override;
+    void setTextColor(Rgb color) override { m_textColor = color; }
+    void setBackgroundMode(BackgroundMode mode) override { m_backgroundMode = mode; }
+    void selectBrush(StockBrush brush) override { m_brush = brush; }
+    void selectPen(StockPen pen) override { m_pen = pen; }
+    void rectangle(const Rect& box) override;
+    void roundRect(const Rect& box, int ellipseWidth, int ellipseHeight) override;
+    void ellipse(const Rect& box) override;
+    void moveTo(int x, int y) override { m_position = {x, y}; }
+    void lineTo(int x, int y) override;
+    void fillRect(const Rect& box, Rgb color) override;
+
+    // Width in pixels of one line of text in the page font.
+    int textWidth(std::string_view text) const;
+
+private:
+    enum class Shape { Rectangle, RoundRect, Ellipse };
+    void drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight);
+    void drawLine(const QString& line, int left, int top, const QRect& clip);
+    bool insideClip(int x, int y) const;
+    QRegion effectiveClip() const;
+
+    QImage& m_image;
+    std::optional<QRegion> m_clip;
+    QFont m_font;
+    int m_baselineOffset;
+    Rgb m_textColor = kBlack;
+    BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
+    StockBrush m_brush = StockBrush::White;
+    StockPen m_pen = StockPen::Black;
+    Point m_position;
+};
+
+}  // namespace numira

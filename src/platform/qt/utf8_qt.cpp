@@ -1,0 +1,1 @@
+#include "platform/qt/utf8_qt.h"

@@ -1,0 +1,66 @@
+#include "platform/qt/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/utf8_qt.h"
+#include "platform/qt/window/qt_host.h"
+#include "resources/menu.h"
+
+namespace numira {
+
+ScreenWidget::ScreenWidget(QtHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+    setFixedSize(kClientWidth, kVisibleClientHeight);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), m_host.screenImage(), part);
+}
+
+void ScreenWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    m_host.mousePressed(p.x(), p.y());
+}
+
+void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    m_host.mouseMoved(p.x(), p.y());
+}
+
+MainWindow::MainWindow(QtHost& host) : m_host(host) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_screen = new ScreenWidget(host, this);
+    setCentralWidget(m_screen);
+    for (const Menu& menu : numira::menuBar()) {
+        QMenu* qmenu = QMainWindow::menuBar()->addMenu(toQString(menu.title));
+        for (const MenuItem& item : menu.items) {
+            if (item.code == kMenuSeparator) {
+                qmenu->addSeparator();
+                continue;
+            }
+            const int code = item.code;
+            QAction* action = qmenu->addAction(toQString(item.text));
+            connect(action, &QAction::triggered, this, [this, code] { m_host.menuCommand(code); });
+        }
+    }
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeAllowed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_host.closeRequested();
+}
+
+}  // namespace numira

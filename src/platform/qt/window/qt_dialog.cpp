@@ -1,0 +1,330 @@
+#include "platform/qt/window/qt_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QValidator>
+#include <algorithm>
+
+#include "platform/qt/edit_fit.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/utf8_qt.h"
+#include "platform/qt/window/qt_host.h"
+
+namespace numira {
+namespace {
+
+// Dialog fields take only characters the data files can store.
+class TypeableValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return isTypeableText(input) ? Acceptable : Invalid; }
+};
+
+struct BaseUnits {
+    double x;
+    double y;
+};
+
+BaseUnits baseUnits(const QFont& font) {
+    QFontMetricsF metrics(font);
+    const double average =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+    return {average, metrics.height()};
+}
+
+}  // namespace
+
+QtDialog::QtDialog(QtHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler, QWidget* owner)
+    : QDialog(owner), m_host(host), m_template(dialogTemplate), m_handler(handler) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (m_template.caption) {
+        flags |= Qt::WindowTitleHint;
+        if (m_template.hasCloseBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        setWindowTitle(toQString(m_template.caption));
+    } else {
+        flags |= Qt::FramelessWindowHint;
+        setStyleSheet("QtDialog, numira--QtDialog { border: 2px outset #a0a0a0; }");
+    }
+    setWindowFlags(flags);
+    setModal(true);
+    setFont(dialogFont());
+    setObjectName(QString::fromLatin1(m_template.name));
+    build();
+}
+
+void QtDialog::build() {
+    const BaseUnits units = baseUnits(font());
+    auto px = [&](int du) { return static_cast<int>(du * units.x / 4.0 + 0.5); };
+    auto py = [&](int du) { return static_cast<int>(du * units.y / 8.0 + 0.5); };
+    int neededWidth = px(m_template.width);
+    int neededHeight = py(m_template.height);
+
+    for (const ControlTemplate& c : m_template.controls) {
+        QRect geometry(px(c.x), py(c.y), px(c.width), py(c.height));
+        QWidget* widget = nullptr;
+        const QString text = toQString(c.text);
+        switch (c.kind) {
+            case ControlKind::Label:
+            case ControlKind::CentredLabel: {
+                auto* label = new QLabel(text, this);
+                label->setAlignment(c.kind == ControlKind::CentredLabel ? Qt::AlignHCenter | Qt::AlignTop
+                                                                        : Qt::AlignLeft | Qt::AlignTop);
+                if (c.flags & ControlFlag::kBold) {
+                    QFont bold = font();
+                    bold.setBold(true);
+                    label->setFont(bold);
+                }
+                // A label is never cut off: it takes the room its text needs.
+                const QSize hint = label->sizeHint();
+                if (hint.width() > geometry.width()) {
+                    if (c.kind == ControlKind::CentredLabel) geometry.adjust(-(hint.width() - geometry.width()) / 2, 0, 0, 0);
+                    geometry.setWidth(hint.width());
+                }
+                geometry.setHeight(std::max(geometry.height(), hint.height()));
+                widget = label;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* edit = new QLineEdit(this);
+                if (c.flags & ControlFlag::kMasked) edit->setEchoMode(QLineEdit::Password);
+                if (c.flags & ControlFlag::kReadOnly) {
+                    edit->setReadOnly(true);
+                    edit->setFocusPolicy(Qt::NoFocus);
+                }
+                if (c.flags & ControlFlag::kCentred) edit->setAlignment(Qt::AlignCenter);
+                edit->setValidator(new TypeableValidator(edit));
+                geometry.setHeight(std::max(geometry.height(), edit->sizeHint().height()));
+                edit->installEventFilter(this);
+                widget = edit;
+                break;
+            }
+            case ControlKind::Button:
+            case ControlKind::DefaultButton: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(true);
+                button->setDefault(c.kind == ControlKind::DefaultButton);
+                const int id = c.id;
+                connect(button, &QPushButton::clicked, this, [this, id] { command(id, ControlEvent::Clicked); });
+                geometry.setWidth(std::max(geometry.width(), button->sizeHint().width()));
+                widget = button;
+                break;
+            }
+            case ControlKind::GroupBox:
+                widget = new QGroupBox(text, this);
+                widget->lower();
+                break;
+            case ControlKind::RadioButton: {
+                auto* radio = new QRadioButton(text, this);
+                radio->setAutoExclusive(false);
+                const int id = c.id;
+                connect(radio, &QRadioButton::clicked, this, [this, id] { clickRadio(id); });
+                geometry.setWidth(std::max(geometry.width(), radio->sizeHint().width()));
+                widget = radio;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(text, this);
+                const int id = c.id;
+                connect(box, &QCheckBox::clicked, this, [this, id] { command(id, ControlEvent::Clicked); });
+                geometry.setWidth(std::max(geometry.width(), box->sizeHint().width()));
+                widget = box;
+                break;
+            }
+            case ControlKind::DropDownList: {
+                auto* list = new QComboBox(this);
+                list->setEditable(false);
+                list->setMaxVisibleItems(std::max(3, c.height / 8));
+                const int id = c.id;
+                connect(list, &QComboBox::activated, this, [this, id] { command(id, ControlEvent::SelectionChanged); });
+                list->installEventFilter(this);
+                geometry.setHeight(list->sizeHint().height());
+                widget = list;
+                break;
+            }
+            case ControlKind::Icon: {
+                auto* icon = new QLabel(this);
+                icon->setPixmap(QGuiApplication::windowIcon().pixmap(32, 32));
+                geometry.setSize(QSize(32, 32));
+                widget = icon;
+                break;
+            }
+        }
+        widget->setGeometry(geometry);
+        if (c.id != kNoId) m_controls[c.id] = widget;
+        neededWidth = std::max(neededWidth, geometry.right() + px(6));
+        neededHeight = std::max(neededHeight, geometry.bottom() + py(6));
+    }
+    setFixedSize(neededWidth, neededHeight);
+}
+
+int QtDialog::run() {
+    m_host.pushDialog(this);
+    m_handler.onOpen(*this);
+    int result = 0;
+    if (!m_ended) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        move(screen.center() - rect().center());
+        result = exec();
+    } else {
+        result = QDialog::result();
+    }
+    m_host.popDialog();
+    return result;
+}
+
+QWidget* QtDialog::control(int id) const {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void QtDialog::command(int id, ControlEvent event) {
+    if (!m_ended) m_handler.onCommand(*this, id, event);
+}
+
+void QtDialog::clickRadio(int id) {
+    // Checking a radio button unchecks the others of its group.
+    auto& controls = m_template.controls;
+    auto me = std::find_if(controls.begin(), controls.end(), [id](auto& c) { return c.id == id; });
+    auto first = me;
+    while (first != controls.begin() && !(first->flags & ControlFlag::kGroupStart) &&
+           std::prev(first)->kind == ControlKind::RadioButton)
+        --first;
+    for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
+        if (it != first && (it->flags & ControlFlag::kGroupStart)) break;
+        setChecked(it->id, it->id == id);
+    }
+    command(id, ControlEvent::Clicked);
+}
+
+void QtDialog::reject() {
+    if (m_template.cancelsOnEscape()) command(kIdCancel, ControlEvent::Clicked);
+}
+
+void QtDialog::closeEvent(QCloseEvent* event) {
+    if (m_ended || m_host.quitting()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_template.hasCloseBox) command(kIdCancel, ControlEvent::Clicked);
+}
+
+bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (const auto& [id, widget] : m_controls)
+            if (widget == watched) command(id, ControlEvent::FocusLost);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string QtDialog::itemText(int id) const {
+    QWidget* w = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return fromQString(edit->text());
+    if (auto* list = qobject_cast<QComboBox*>(w)) return fromQString(list->currentText());
+    if (auto* label = qobject_cast<QLabel*>(w)) return fromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return fromQString(button->text());
+    return {};
+}
+
+void QtDialog::setItemText(int id, std::string_view text) {
+    QWidget* w = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(toQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(toQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(toQString(text));
+}
+
+void QtDialog::setFocus(int id) {
+    if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDialog::selectAllText(int id) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->selectAll();
+}
+
+bool QtDialog::isChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    return button && button->isChecked();
+}
+
+void QtDialog::setChecked(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->setChecked(checked);
+}
+
+void QtDialog::checkRadio(int firstId, int lastId, int id) {
+    for (int i = firstId; i <= lastId; ++i) setChecked(i, i == id);
+}
+
+void QtDialog::enableItem(int id, bool enabled) {
+    if (QWidget* w = control(id)) w->setEnabled(enabled);
+}
+
+void QtDialog::listAdd(int id, std::string_view text) {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    if (!list) return;
+    const ControlTemplate* c = m_template.control(id);
+    const QString entry = toQString(text);
+    int position = list->count();
+    if (c && (c->flags & ControlFlag::kSorted)) {
+        for (int i = 0; i < list->count(); ++i)
+            if (listEntryBefore(entry, list->itemText(i))) {
+                position = i;
+                break;
+            }
+    }
+    const QSignalBlocker blocker(list);
+    list->insertItem(position, entry);
+    list->setCurrentIndex(-1);
+}
+
+int QtDialog::listCount(int id) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    return list ? list->count() : 0;
+}
+
+std::string QtDialog::listText(int id, int index) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    return list ? fromQString(list->itemText(index)) : std::string();
+}
+
+int QtDialog::listSelection(int id) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    return list ? list->currentIndex() : -1;
+}
+
+void QtDialog::listSelect(int id, int index) {
+    if (auto* list = qobject_cast<QComboBox*>(control(id))) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(index);
+    }
+}
+
+void QtDialog::end(int result) {
+    m_ended = true;
+    setResult(result);
+    if (isVisible()) done(result);
+}
+
+void QtDialog::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical,
+                    toQString(caption), toQString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int QtDialog::runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) {
+    if (m_host.quitting()) return 0;
+    QtDialog child(m_host, dialogTemplate, handler, this);
+    return child.run();
+}
+
+}  // namespace numira

@@ -1,0 +1,57 @@
+// A modal dialog laid out from its template in dialog units (with the dialog font's
+// base units) and driven by the owning room's handler.
+#pragma once
+
+#include <QDialog>
+#include <map>
+
+#include "platform/dialog.h"
+
+class QWidget;
+
+namespace numira {
+
+class QtHost;
+
+class QtDialog : public QDialog, public Dialog {
+    Q_OBJECT
+public:
+    QtDialog(QtHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler, QWidget* owner);
+    int run();
+
+    std::string itemText(int id) const override;
+    void setItemText(int id, std::string_view text) override;
+    void setFocus(int id) override;
+    void selectAllText(int id) override;
+    bool isChecked(int id) const override;
+    void setChecked(int id, bool checked) override;
+    void checkRadio(int firstId, int lastId, int id) override;
+    void enableItem(int id, bool enabled) override;
+    void listAdd(int id, std::string_view text) override;
+    int listCount(int id) const override;
+    std::string listText(int id, int index) const override;
+    int listSelection(int id) const override;
+    void listSelect(int id, int index) override;
+    void end(int result) override;
+    void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    int runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) override;
+
+protected:
+    void reject() override;  // Escape
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    QWidget* control(int id) const;
+    void command(int id, ControlEvent event);
+    void clickRadio(int id);
+
+    QtHost& m_host;
+    const DialogTemplate& m_template;
+    DialogHandler& m_handler;
+    std::map<int, QWidget*> m_controls;
+    bool m_ended = false;
+};
+
+}  // namespace numira

@@ -1,0 +1,212 @@
+#include "platform/qt/window/qt_host.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QValidator>
+#include <chrono>
+
+#include "platform/qt/edit_fit.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/utf8_qt.h"
+#include "platform/qt/window/main_window.h"
+#include "platform/qt/window/qt_dialog.h"
+
+namespace numira {
+namespace {
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// Refuses a keystroke when the text would no longer fit the box or holds a character
+// the data files cannot store.
+class AnswerBoxValidator : public QValidator {
+public:
+    AnswerBoxValidator(int width, EditBorder border, QObject* parent)
+        : QValidator(parent), m_width(width), m_border(border) {}
+    State validate(QString& input, int&) const override {
+        return isTypeableText(input) && fitsEditBox(input, m_width, m_border) ? Acceptable : Invalid;
+    }
+
+private:
+    int m_width;
+    EditBorder m_border;
+};
+
+QString iconPath(const std::filesystem::path& workDir, const char* name) {
+    return QString::fromStdString((workDir / "bmp" / name).string());
+}
+
+}  // namespace
+
+QtHost::QtHost(std::filesystem::path workDir)
+    : m_workDir(std::move(workDir)),
+      m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      m_paintCanvas(m_screen),
+      m_directCanvas(m_screen) {
+    m_screen.fill(Qt::white);
+    m_window = std::make_unique<MainWindow>(*this);
+    const QPixmap icon(iconPath(m_workDir, "icon103.png"));
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+    const QPixmap cursor(iconPath(m_workDir, "cursor102.png"));
+    if (!cursor.isNull()) m_window->screen()->setCursor(QCursor(cursor, 0, 0));
+}
+
+QtHost::~QtHost() {
+    for (auto& [id, box] : m_boxes) delete box;
+}
+
+QWidget* QtHost::mainWindowWidget() const { return m_window.get(); }
+
+QWidget* QtHost::modalOwner() const {
+    if (m_dialogs.empty()) return m_window.get();
+    return m_dialogs.back();
+}
+
+void QtHost::showWindow() {
+    const Size screen = screenSize();
+    const QRect available = QGuiApplication::primaryScreen()->geometry();
+    m_window->show();
+    // Centre the client area's 800 x 600 frame on the screen.
+    const int left = screen.width / 2 - kClientWidth / 2;
+    const int top = screen.height / 2 - kClientHeight / 2;
+    m_window->move(available.left() + std::max(0, left), available.top() + std::max(0, top));
+    invalidate(std::nullopt, true);
+    runProgramPaint();
+    m_window->screen()->repaint();
+}
+
+int QtHost::runMessageLoop() {
+    if (m_quitting) return m_exitCode;
+    const int code = QApplication::exec();
+    return m_quitting ? m_exitCode : code;
+}
+
+void QtHost::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical,
+                    toQString(caption), toQString(text), QMessageBox::Ok, modalOwner());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtHost::invalidate(std::optional<Rect> area, bool erase) {
+    const QRegion region = area ? QRegion(toQRect(*area)) : QRegion(m_screen.rect());
+    m_pending += region;
+    if (erase) m_pendingErase += region;
+    if (!m_paintScheduled) {
+        m_paintScheduled = true;
+        QTimer::singleShot(0, m_window.get(), [this] { runProgramPaint(); });
+    }
+}
+
+void QtHost::runProgramPaint() {
+    m_paintScheduled = false;
+    if (m_painting || !m_events || m_pending.isEmpty()) return;
+    const QRegion region = m_pending;
+    const QRegion erase = m_pendingErase;
+    m_pending = QRegion();
+    m_pendingErase = QRegion();
+    for (const QRect& part : erase) m_paintCanvas.fillRect(Rect::fromSize(part.x(), part.y(), part.width(), part.height()), kWhite);
+    m_paintCanvas.setClip(region);
+    m_paintCanvas.resetState();
+    m_painting = true;
+    m_events->onPaint(m_paintCanvas);
+    m_painting = false;
+    m_paintCanvas.setClip(std::nullopt);
+    m_window->screen()->update();
+}
+
+void QtHost::afterEvent() { m_window->screen()->update(); }
+
+void QtHost::sleepAndShow(int milliseconds) {
+    m_window->screen()->repaint();
+    QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
+}
+
+void QtHost::mousePressed(int x, int y) {
+    if (!m_events || !m_dialogs.empty()) return;
+    m_events->onClick(x, y);
+    afterEvent();
+}
+
+void QtHost::mouseMoved(int x, int y) {
+    if (!m_events || !m_dialogs.empty()) return;
+    m_events->onMouseMove(x, y);
+    afterEvent();
+}
+
+void QtHost::menuCommand(int code) {
+    if (!m_events || !m_dialogs.empty() || QApplication::activeModalWidget()) return;
+    m_events->onMenuCommand(code);
+    afterEvent();
+}
+
+void QtHost::closeRequested() {
+    if (!m_events || !m_dialogs.empty() || QApplication::activeModalWidget()) return;
+    m_events->onClose();
+}
+
+EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border) {
+    auto* edit = new QLineEdit(m_window->screen());
+    edit->setGeometry(toQRect(box));
+    edit->setFont(answerBoxFont());
+    edit->setFrame(false);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setStyleSheet(border == EditBorder::Bordered
+                            ? "QLineEdit { border: 1px solid black; background: white; padding: 0px 0px 0px 1px; }"
+                            : "QLineEdit { border: none; background: white; padding: 0px 0px 0px 1px; }");
+    edit->setValidator(new AnswerBoxValidator(box.width(), border, edit));
+    edit->show();
+    const EditBoxId id = m_nextBoxId++;
+    m_boxes[id] = edit;
+    return id;
+}
+
+void QtHost::destroyEditBox(EditBoxId id) {
+    auto it = m_boxes.find(id);
+    if (it == m_boxes.end()) return;
+    it->second->hide();
+    it->second->deleteLater();
+    m_boxes.erase(it);
+}
+
+std::string QtHost::editBoxText(EditBoxId id) const {
+    auto it = m_boxes.find(id);
+    if (it == m_boxes.end()) return {};
+    return fromQString(it->second->text().left(kEditReadLimit));
+}
+
+void QtHost::setTitle(std::string_view title) { m_window->setWindowTitle(toQString(title)); }
+
+std::string QtHost::title() const { return fromQString(m_window->windowTitle()); }
+
+int QtHost::runDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) {
+    if (m_quitting) return 0;
+    QtDialog dialog(*this, dialogTemplate, handler, modalOwner());
+    return dialog.run();
+}
+
+void QtHost::quit(int exitCode) {
+    if (m_quitting) return;
+    m_quitting = true;
+    m_exitCode = exitCode;
+    for (QDialog* dialog : m_dialogs) dialog->done(0);
+    m_window->allowClose();
+    QApplication::exit(exitCode);
+}
+
+Size QtHost::screenSize() const {
+    const QRect geometry = QGuiApplication::primaryScreen()->geometry();
+    return {geometry.width(), geometry.height()};
+}
+
+std::int64_t QtHost::clockSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace numira

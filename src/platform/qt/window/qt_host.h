@@ -1,0 +1,83 @@
+// The real window: a fixed 800 x 560 client area showing the screen image, the menu
+// bar built from the menu table, answer boxes as line edits over the image, message
+// boxes and dialogs built from templates.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/qt/qt_canvas.h"
+
+class QLineEdit;
+class QMainWindow;
+class QWidget;
+class QDialog;
+
+namespace numira {
+
+class ScreenWidget;
+class MainWindow;
+
+class QtHost : public Host {
+public:
+    explicit QtHost(std::filesystem::path workDir);
+    ~QtHost() override;
+
+    void setEventSink(WindowEvents* events) override { m_events = events; }
+    void showWindow() override;
+    int runMessageLoop() override;
+    void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    void invalidate(std::optional<Rect> area, bool erase) override;
+    Canvas& directCanvas() override { return m_directCanvas; }
+    void sleepAndShow(int milliseconds) override;
+    EditBoxId createEditBox(const Rect& box, EditBorder border) override;
+    void destroyEditBox(EditBoxId id) override;
+    std::string editBoxText(EditBoxId id) const override;
+    void setTitle(std::string_view title) override;
+    std::string title() const override;
+    int runDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) override;
+    void quit(int exitCode) override;
+    bool quitting() const override { return m_quitting; }
+    Size screenSize() const override;
+    std::int64_t clockSeconds() const override;
+    const std::filesystem::path& workDir() const override { return m_workDir; }
+
+    // Called by the window.
+    void runProgramPaint();
+    void mousePressed(int x, int y);
+    void mouseMoved(int x, int y);
+    void menuCommand(int code);
+    void closeRequested();
+    const QImage& screenImage() const { return m_screen; }
+    QWidget* mainWindowWidget() const;
+    QWidget* modalOwner() const;  // the innermost open dialog, else the main window
+
+    // Dialogs report their opening and closing so that owners and quitting work.
+    void pushDialog(QDialog* dialog) { m_dialogs.push_back(dialog); }
+    void popDialog() { m_dialogs.pop_back(); }
+
+private:
+    void afterEvent();
+
+    std::filesystem::path m_workDir;
+    WindowEvents* m_events = nullptr;
+    QImage m_screen;
+    QtCanvas m_paintCanvas;
+    QtCanvas m_directCanvas;
+    QRegion m_pending;
+    QRegion m_pendingErase;
+    bool m_paintScheduled = false;
+    bool m_painting = false;
+    std::unique_ptr<MainWindow> m_window;
+    std::map<EditBoxId, QLineEdit*> m_boxes;
+    EditBoxId m_nextBoxId = 1;
+    std::vector<QDialog*> m_dialogs;
+    bool m_quitting = false;
+    int m_exitCode = 0;
+};
+
+}  // namespace numira

@@ -1,0 +1,31 @@
+// Drawing BMP files from bmp/ (read anew at every call: nothing is cached) and moving
+// a copy of a screen block along a line in steps.
+#pragma once
+
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/host.h"
+
+namespace numira {
+
+inline constexpr const char* kBitmapErrorCaption = "Numira, v1.0";
+inline constexpr const char* kBitmapErrorText = "Chyba pri načítavaní dát zo súboru.";
+
+// Draws the picture at `path` (relative to the working directory) with its top-left
+// corner at (x, y). Returns 1 when drawn; on any failure shows the error message and
+// returns 0.
+int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path);
+
+// The integer steps of a block animation: n steps of (stepX, stepY).
+struct AnimationSteps {
+    int count;
+    int stepX;
+    int stepY;
+};
+AnimationSteps animationSteps(int sourceX, int sourceY, int destinationX, int destinationY, int stepLength);
+
+void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height,
+                  int destinationX, int destinationY, int eraseAtEnd, int delayMs, int stepLength);
+
+}  // namespace numira

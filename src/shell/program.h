@@ -1,0 +1,20 @@
+// The whole program's state: one plain struct per room, all living for the whole run.
+// Screen functions receive it together with the Host, so tests build a fresh program
+// per case.
+#pragma once
+
+#include "shell/random_generator.h"
+#include "shell/screen_id.h"
+
+namespace numira {
+
+struct ShellState {
+    ScreenId screen = kSplashScreen;
+};
+
+struct Program {
+    ShellState shell;
+    RandomGenerator random;
+};
+
+}  // namespace numira

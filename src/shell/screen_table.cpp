@@ -1,0 +1,93 @@
+#include "shell/screen_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "shell/splash_screen.h"
+
+namespace numira {
+namespace {
+
+constexpr PaintFunction kPlaceholder = paintPlaceholderScreen;
+
+// Every screen the program can show. Pages not built yet show the title picture and
+// ignore the mouse.
+constexpr std::array<ScreenEntry, 40> kScreens{{
+    {0, paintSplashScreen, clickSplashScreen, nullptr},
+    {1, kPlaceholder, nullptr, nullptr},
+    {2, kPlaceholder, nullptr, nullptr},
+    {3, kPlaceholder, nullptr, nullptr},
+    // Topic 1
+    {21, kPlaceholder, nullptr, nullptr},
+    {2101, kPlaceholder, nullptr, nullptr},
+    {211, kPlaceholder, nullptr, nullptr},
+    {212, kPlaceholder, nullptr, nullptr},
+    {213, kPlaceholder, nullptr, nullptr},
+    // Topic 2
+    {22, kPlaceholder, nullptr, nullptr},
+    {221, kPlaceholder, nullptr, nullptr},
+    {22101, kPlaceholder, nullptr, nullptr},
+    {222, kPlaceholder, nullptr, nullptr},
+    {223, kPlaceholder, nullptr, nullptr},
+    // Topic 3
+    {23, kPlaceholder, nullptr, nullptr},
+    {23101, kPlaceholder, nullptr, nullptr},
+    {231, kPlaceholder, nullptr, nullptr},
+    {23102, kPlaceholder, nullptr, nullptr},
+    {23103, kPlaceholder, nullptr, nullptr},
+    {232, kPlaceholder, nullptr, nullptr},
+    {23201, kPlaceholder, nullptr, nullptr},
+    {23202, kPlaceholder, nullptr, nullptr},
+    {23203, kPlaceholder, nullptr, nullptr},
+    {233, kPlaceholder, nullptr, nullptr},
+    // Topic 4
+    {24, kPlaceholder, nullptr, nullptr},
+    {241, kPlaceholder, nullptr, nullptr},
+    {242, kPlaceholder, nullptr, nullptr},
+    {24101, kPlaceholder, nullptr, nullptr},
+    {24102, kPlaceholder, nullptr, nullptr},
+    {24201, kPlaceholder, nullptr, nullptr},
+    {24202, kPlaceholder, nullptr, nullptr},
+    {243, kPlaceholder, nullptr, nullptr},
+    // Topic 5
+    {25, kPlaceholder, nullptr, nullptr},
+    {2501, kPlaceholder, nullptr, nullptr},
+    {251, kPlaceholder, nullptr, nullptr},
+    {25101, kPlaceholder, nullptr, nullptr},
+    {252, kPlaceholder, nullptr, nullptr},
+    {253, kPlaceholder, nullptr, nullptr},
+    // Games
+    {31, kPlaceholder, nullptr, nullptr},
+    {32, kPlaceholder, nullptr, nullptr},
+}};
+
+}  // namespace
+
+std::span<const ScreenEntry> screenTable() { return kScreens; }
+
+const ScreenEntry* findScreen(ScreenId code) {
+    auto it = std::find_if(kScreens.begin(), kScreens.end(), [code](const ScreenEntry& e) { return e.code == code; });
+    return it == kScreens.end() ? nullptr : &*it;
+}
+
+void dispatchPaint(Program& program, Host& host, Canvas& canvas) {
+    const ScreenEntry* entry = findScreen(program.shell.screen);
+    (entry ? entry->paint : paintSplashScreen)(program, host, canvas);
+}
+
+void dispatchClick(Program& program, Host& host, int x, int y) {
+    const ScreenEntry* entry = findScreen(program.shell.screen);
+    if (entry && entry->click) entry->click(program, host, x, y);
+}
+
+void dispatchMouseMove(Program& program, Host& host, int x, int y) {
+    const ScreenEntry* entry = findScreen(program.shell.screen);
+    if (entry && entry->hover) entry->hover(program, host, x, y);
+}
+
+void goToScreen(Program& program, Host& host, ScreenId code) {
+    program.shell.screen = code;
+    host.invalidate(std::nullopt, false);
+}
+
+}  // namespace numira
