@@ -7,6 +7,7 @@
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
+#include "support/qt_test_environment.h"
 #include "support/scripted_dialog.h"
 #include "support/transcript.h"
 
@@ -26,7 +27,7 @@ bool parseInts(const std::string& text, int count, int* out) {
 }  // namespace
 
 TestHost::TestHost(TestHostOptions options, std::ostream& transcript)
-    : m_options(std::move(options)),
+    : m_options((ensureQtApplication(), std::move(options))),
       m_transcript(transcript),
       m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
       m_paintCanvas(m_screen),

@@ -25,6 +25,9 @@ namespace numira::testing {
 class ScriptedDialog;
 
 struct TestHostOptions {
+    TestHostOptions() = default;
+    TestHostOptions(std::filesystem::path folder) : workDir(std::move(folder)) {}
+
     std::filesystem::path workDir = ".";
     Size screen{1024, 768};
     std::optional<std::int64_t> clockSeconds;  // nullopt: the real clock

@@ -1,0 +1,54 @@
+// The driver end to end: start-up, shut-down and the refusal of a small screen.
+#include <gtest/gtest.h>
+
+#include "support/work_dir.h"
+
+namespace numira {
+namespace {
+
+using testing::runDrive;
+using testing::WorkDir;
+
+TEST(Drive, CloseRunsTheShutDownAndEndsWithZero) {
+    WorkDir folder;
+    folder.writeDefaultDataFiles();
+    auto result = runDrive(folder, "close\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.transcript.find("title \"Numira, v1.0\"\nscreen 0\n"), std::string::npos) << result.transcript;
+    EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
+    EXPECT_NE(result.transcript.rfind("exit 0\n"), std::string::npos);
+}
+
+TEST(Drive, SmallScreenShowsTheResolutionMessageAndEnds) {
+    WorkDir folder;
+    folder.writeDefaultDataFiles();
+    auto result = runDrive(folder, "click 400 400\n", "--screen 640x480");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.transcript.find("message \"NUMIRA\" info \"Tento program vyžaduje rozlíšenie obrazovky "
+                                     "800x600 a vyššie.\""),
+              std::string::npos)
+        << result.transcript;
+    EXPECT_EQ(result.transcript.find("dialog ULogin"), std::string::npos);
+}
+
+TEST(Drive, ReportsScriptErrorsAndGoesOn) {
+    WorkDir folder;
+    folder.writeDefaultDataFiles();
+    auto result = runDrive(folder, "# a comment\nfly away\npress 1\ntype 3 12\nclose\n");
+    EXPECT_NE(result.transcript.find("error unknown command \"fly\""), std::string::npos) << result.transcript;
+    EXPECT_NE(result.transcript.find("error press: no dialog is open"), std::string::npos);
+    EXPECT_NE(result.transcript.find("error type: no answer box 3"), std::string::npos);
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Drive, ShotWritesAPictureOfTheScreen) {
+    WorkDir folder;
+    folder.writeDefaultDataFiles();
+    const std::string shot = (folder.path() / "splash.png").string();
+    auto result = runDrive(folder, "texts\nshot " + shot + "\nclose\n");
+    EXPECT_NE(result.transcript.find("bitmap 0 0 bmp/numira.bmp"), std::string::npos) << result.transcript;
+    EXPECT_TRUE(folder.exists("splash.png"));
+}
+
+}  // namespace
+}  // namespace numira
