@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/menu_screens.h"
 #include "shell/splash_screen.h"
 
 namespace numira {
@@ -14,9 +15,9 @@ constexpr PaintFunction kPlaceholder = paintPlaceholderScreen;
 // ignore the mouse.
 constexpr std::array<ScreenEntry, 40> kScreens{{
     {0, paintSplashScreen, clickSplashScreen, nullptr},
-    {1, kPlaceholder, nullptr, nullptr},
-    {2, kPlaceholder, nullptr, nullptr},
-    {3, kPlaceholder, nullptr, nullptr},
+    {1, paintMainMenu, clickMainMenu, hoverMainMenu},
+    {2, paintTopicMenu, clickTopicMenu, hoverTopicMenu},
+    {3, paintGamesMenu, clickGamesMenu, hoverGamesMenu},
     // Topic 1
     {21, kPlaceholder, nullptr, nullptr},
     {2101, kPlaceholder, nullptr, nullptr},
