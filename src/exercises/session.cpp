@@ -2,8 +2,8 @@
 
 namespace numira {
 
-// The exercise sets are not built yet: they have no state to reset.
 void setSolutionPanelRect(Program&) {}
-void resetExerciseState(Program&) {}
+
+void resetExerciseState(Program& program) { clearTopicResults(program.exercises.results); }
 
 }  // namespace numira

@@ -3,8 +3,10 @@
 // per case.
 #pragma once
 
+#include "exercises/exercise_state.h"
 #include "shell/random_generator.h"
 #include "shell/screen_id.h"
+#include "users/users_state.h"
 
 namespace numira {
 
@@ -14,6 +16,8 @@ struct ShellState {
 
 struct Program {
     ShellState shell;
+    UsersState users;
+    ExerciseState exercises;
     RandomGenerator random;
 };
 
