@@ -1,17 +1,31 @@
 // The accounts as the rest of the program uses them: reading at start, committing
-// the pupil's points, the log-in sequence and the log-out.
+// the pupil's points, the log-in sequence and the log-out, and the menu commands of
+// the accounts.
 #pragma once
+
+#include <string>
 
 #include "platform/host.h"
 #include "shell/program.h"
 
 namespace numira {
 
+inline constexpr const char* kUsersFile = "DATA/users.dat";
+
+// The main window's title while somebody is logged in.
+std::string userTitle(const CurrentUser& user);
+
 // False when DATA/users.dat could not be read (the message has been shown).
 bool readAccounts(Program& program, Host& host);
-// Folds the exercise points into the pupil's best points and writes DATA/users.dat.
-// False when the file could not be written (the message has been shown).
+
+enum class AccountsSave { Written, OpenFailed, CloseFailed };
+// Copies the pupil's best points into the pupil's record and writes DATA/users.dat,
+// showing the message of a failure.
+AccountsSave writeAccounts(Program& program, Host& host);
+// Folds the exercise points into the pupil's best points, then writes the file.
+// False when it could not be written (the message has been shown).
 bool commitAccounts(Program& program, Host& host);
+
 void loginSequence(Program& program, Host& host);
 void logOut(Program& program, Host& host, bool erase);
 

@@ -1,0 +1,178 @@
+#include "resources/account_dialogs.h"
+
+#include <array>
+
+namespace numira::dialogs {
+namespace {
+
+using K = ControlKind;
+namespace F = ControlFlag;
+using namespace ids;
+
+constexpr ControlTemplate kLoginControls[] = {
+    {kNoId, K::Label, "Prihlasovacie meno:", 20, 10, 64, 8},
+    {kLoginName, K::Edit, "", 20, 20, 100, 12},
+    {kNoId, K::Label, "Heslo:", 20, 38, 21, 8},
+    {kLoginPassword, K::Edit, "", 20, 48, 60, 12, F::kMasked},
+    {kIdOk, K::DefaultButton, "&Prihlásiť", 67, 74, 60, 14},
+    {kLoginQuit, K::Button, "&Skončiť", 132, 74, 60, 14},
+    {kLoginNew, K::Button, "&Nový", 193, 20, 60, 14},
+};
+constexpr DialogTemplate kLogin{"ULogin", "NUMIRA - Prihlásenie užívateľa", 260, 95, false, kLoginControls};
+
+constexpr ControlTemplate kNewControls[] = {
+    {kNoId, K::Label, "Meno:", 20, 10, 22, 8},
+    {kNewName, K::Edit, "", 20, 20, 100, 12},
+    {kNoId, K::Label, "Priezvisko:", 20, 38, 37, 8},
+    {kNewSurname, K::Edit, "", 20, 48, 100, 12},
+    {kNoId, K::Label, "Trieda:", 20, 66, 24, 8},
+    {kNewClass, K::Edit, "", 20, 76, 40, 12},
+    {kNoId, K::Label, "Prihlasovacie meno:", 20, 106, 63, 8},
+    {kNewLogin, K::Edit, "", 20, 116, 100, 12},
+    {kNoId, K::Label, "heslo:", 180, 106, 20, 8},
+    {kNewPassword, K::Edit, "", 180, 116, 60, 12, F::kMasked},
+    {kNoId, K::Label, "potvrdiť heslo:", 180, 134, 46, 8},
+    {kNewConfirmation, K::Edit, "", 180, 144, 60, 12, F::kMasked},
+    {kIdOk, K::DefaultButton, "&OK", 67, 181, 60, 14},
+    {kIdCancel, K::Button, "&Zrušiť", 132, 181, 60, 14},
+};
+constexpr DialogTemplate kNew{"UNovy", "NUMIRA - Vytvorenie nového užívateľa", 260, 202, true, kNewControls};
+
+constexpr ControlTemplate kOpenControls[] = {
+    {kNoId, K::GroupBox, "Informácie o užívateľovi", 7, 7, 246, 82},
+    {kNoId, K::Label, "Meno:", 20, 20, 21, 8},
+    {kOpenName, K::Edit, "", 20, 30, 100, 12, F::kReadOnly},
+    {kNoId, K::Label, "Priezvisko:", 20, 48, 35, 8},
+    {kOpenSurname, K::Edit, "", 20, 58, 100, 12, F::kReadOnly},
+    {kNoId, K::Label, "Trieda:", 172, 60, 23, 8},
+    {kOpenClass, K::Edit, "", 200, 58, 40, 12, F::kReadOnly},
+    {kNoId, K::Label, "Prihlasovacie meno:", 20, 100, 63, 8},
+    {kOpenLogins, K::DropDownList, "", 20, 110, 110, 72, F::kSorted},
+    {kNoId, K::Label, "Heslo:", 180, 100, 21, 8},
+    {kOpenPassword, K::Edit, "", 180, 110, 60, 12, F::kMasked},
+    {kIdOk, K::DefaultButton, "&OK", 67, 149, 60, 14},
+    {kIdCancel, K::Button, "&Zrušiť", 132, 149, 60, 14},
+};
+constexpr DialogTemplate kOpen{"UOtvorit", "NUMIRA - Otvorenie užívateľa", 260, 170, true, kOpenControls};
+
+constexpr ControlTemplate kSaveControls[] = {
+    {kNoId, K::Icon, "", 13, 13, 21, 20},
+    {kNoId, K::Label, "Uložiť zmeny predchádzajúceho užívateľa ?", 55, 18, 141, 8},
+    {kSaveYes, K::DefaultButton, "&Ano", 45, 56, 60, 14},
+    {kSaveNo, K::Button, "&Nie", 110, 56, 60, 14},
+};
+constexpr DialogTemplate kSave{"SUChanges", "NUMIRA", 215, 77, false, kSaveControls};
+
+constexpr ControlTemplate kChangesControls[] = {
+    {kNoId, K::Label, "Meno:", 72, 10, 21, 8},
+    {kChangesName, K::Edit, "", 72, 20, 100, 12, F::kReadOnly},
+    {kChangeNameButton, K::Button, "Zmeniť", 7, 19, 60, 14},
+    {kNoId, K::Label, "Priezvisko:", 72, 38, 35, 8},
+    {kChangesSurname, K::Edit, "", 72, 48, 100, 12, F::kReadOnly},
+    {kChangeSurnameButton, K::Button, "Zmeniť", 7, 47, 60, 14},
+    {kNoId, K::Label, "Trieda:", 72, 66, 23, 8},
+    {kChangesClass, K::Edit, "", 72, 76, 40, 12, F::kReadOnly},
+    {kChangeClassButton, K::Button, "Zmeniť", 7, 75, 60, 14},
+    {kNoId, K::Label, "Prihlasovacie meno:", 72, 94, 65, 8},
+    {kChangesLogin, K::Edit, "", 72, 104, 100, 12, F::kReadOnly},
+    {kChangeLoginButton, K::Button, "Zmeniť", 7, 103, 60, 14},
+    {kChangePasswordButton, K::Button, "Zmeniť heslo", 223, 103, 70, 14},
+    {kIdCancel, K::DefaultButton, "&Zrušiť", 119, 144, 60, 14},
+};
+constexpr DialogTemplate kChanges{"UZmeny", "NUMIRA - Zmena údajov o užívateľovi", 300, 165, true, kChangesControls};
+
+// The four one-field change dialogs: new value (15, 20) and password (185, 20).
+constexpr std::array<ControlTemplate, 6> fieldChangeControls(const char* valueLabel, int valueId, int valueWidth,
+                                                             int passwordId) {
+    return {{
+        {kNoId, K::Label, valueLabel, 15, 10, 100, 8},
+        {valueId, K::Edit, "", 15, 20, valueWidth, 12},
+        {kNoId, K::Label, "Heslo:", 185, 10, 60, 8},
+        {passwordId, K::Edit, "", 185, 20, 60, 12, F::kMasked},
+        {kIdOk, K::DefaultButton, "&OK", 67, 50, 60, 14},
+        {kIdCancel, K::Button, "&Zrušiť", 132, 50, 60, 14},
+    }};
+}
+constexpr auto kNameControls = fieldChangeControls("Nové meno:", 1070, 100, 1071);
+constexpr auto kSurnameControls = fieldChangeControls("Nové priezvisko:", 1072, 100, 1073);
+constexpr auto kClassControls = fieldChangeControls("Nová trieda:", 1074, 40, 1075);
+constexpr auto kLoginChangeControls = fieldChangeControls("Nové prihlasovacie meno:", 1076, 100, 1077);
+
+constexpr DialogTemplate kNameChange{"UZmenyMeno", "NUMIRA - Zmena mena užívateľa", 260, 71, true, kNameControls};
+constexpr DialogTemplate kSurnameChange{"UZmenyPriezv", "NUMIRA - Zmena priezviska užívateľa", 260, 71, true,
+                                        kSurnameControls};
+constexpr DialogTemplate kClassChange{"UZmenyTrieda", "NUMIRA - Zmena triedy užívateľa", 260, 71, true,
+                                      kClassControls};
+constexpr DialogTemplate kLoginChange{"UZmenyLogin", "NUMIRA - Zmena prihlasovacieho mena užívateľa", 260, 71, true,
+                                      kLoginChangeControls};
+
+constexpr ControlTemplate kPasswordControls[] = {
+    {kNoId, K::Label, "Nové heslo:", 15, 10, 60, 8},
+    {kNewPasswordField, K::Edit, "", 15, 20, 60, 12, F::kMasked},
+    {kNoId, K::Label, "Potvrď nové heslo:", 15, 38, 70, 8},
+    {kConfirmPasswordField, K::Edit, "", 15, 48, 60, 12, F::kMasked},
+    {kNoId, K::Label, "Staré heslo:", 185, 38, 60, 8},
+    {kOldPasswordField, K::Edit, "", 185, 48, 60, 12, F::kMasked},
+    {kIdOk, K::DefaultButton, "&OK", 67, 77, 60, 14},
+    {kIdCancel, K::Button, "&Zrušiť", 132, 77, 60, 14},
+};
+constexpr DialogTemplate kPasswordChange{"UZmenyHeslo", "NUMIRA - Zmena hesla užívateľa", 260, 98, true,
+                                         kPasswordControls};
+
+constexpr ControlTemplate kPointsControls[] = {
+    {kNoId, K::CentredLabel, "Prehľad bodov", 50, 7, 86, 8, F::kBold},
+    {kNoId, K::Label, "Téma", 20, 24, 30, 8},
+    {kNoId, K::Label, "Počet získaných bodov", 66, 24, 100, 8},
+    {kNoId, K::Label, "1.>", 26, 42, 20, 8},
+    {kNoId, K::Label, "2.>", 26, 60, 20, 8},
+    {kNoId, K::Label, "3.>", 26, 78, 20, 8},
+    {kNoId, K::Label, "4.>", 26, 96, 20, 8},
+    {kNoId, K::Label, "5.>", 26, 114, 20, 8},
+    {1142, K::Edit, "", 66, 40, 40, 12, F::kReadOnly | F::kCentred},
+    {1143, K::Edit, "", 66, 58, 40, 12, F::kReadOnly | F::kCentred},
+    {1144, K::Edit, "", 66, 76, 40, 12, F::kReadOnly | F::kCentred},
+    {1145, K::Edit, "", 66, 94, 40, 12, F::kReadOnly | F::kCentred},
+    {1146, K::Edit, "", 66, 112, 40, 12, F::kReadOnly | F::kCentred},
+    {1148, K::Edit, "", 118, 40, 40, 12, F::kReadOnly | F::kCentred},
+    {1149, K::Edit, "", 118, 58, 40, 12, F::kReadOnly | F::kCentred},
+    {1150, K::Edit, "", 118, 76, 40, 12, F::kReadOnly | F::kCentred},
+    {1151, K::Edit, "", 118, 94, 40, 12, F::kReadOnly | F::kCentred},
+    {1152, K::Edit, "", 118, 112, 40, 12, F::kReadOnly | F::kCentred},
+    {kIdCancel, K::DefaultButton, "&Zrušiť", 62, 137, 60, 14},
+};
+constexpr DialogTemplate kPoints{"PrehladBodov", nullptr, 186, 158, false, kPointsControls};
+
+constexpr ControlTemplate kAboutControls[] = {
+    {kNoId, K::Icon, "", 13, 13, 21, 20},
+    {kNoId, K::CentredLabel, "NUMIRA", 71, 18, 70, 8, F::kBold},
+    {kNoId, K::CentredLabel, "Výučbový program elementárnej teórie čísel.", 29, 40, 154, 8},
+    {kNoId, K::CentredLabel, "verzia 1.0", 77, 54, 58, 8},
+    {kNoId, K::CentredLabel, "Vývojový tím NUMIRA", 46, 67, 120, 8},
+    {kNoId, K::Label, "email:", 41, 82, 22, 8},
+    {kNoId, K::Label, "numira@example.org", 65, 82, 100, 8},
+    {kIdOk, K::DefaultButton, "OK", 76, 105, 60, 14},
+};
+constexpr DialogTemplate kAbout{"OPrograme", nullptr, 211, 126, false, kAboutControls};
+
+}  // namespace
+
+const DialogTemplate& loginDialog() { return kLogin; }
+const DialogTemplate& newUserDialog() { return kNew; }
+const DialogTemplate& openUserDialog() { return kOpen; }
+const DialogTemplate& saveChangesDialog() { return kSave; }
+const DialogTemplate& changesDialog() { return kChanges; }
+const DialogTemplate& passwordChangeDialog() { return kPasswordChange; }
+const DialogTemplate& pointsOverviewDialog() { return kPoints; }
+const DialogTemplate& aboutDialog() { return kAbout; }
+
+FieldChangeDialog fieldChangeDialog(ChangedField field) {
+    switch (field) {
+        case ChangedField::Name: return {kNameChange, 1070, 1071};
+        case ChangedField::Surname: return {kSurnameChange, 1072, 1073};
+        case ChangedField::SchoolClass: return {kClassChange, 1074, 1075};
+        case ChangedField::Login: break;
+    }
+    return {kLoginChange, 1076, 1077};
+}
+
+}  // namespace numira::dialogs

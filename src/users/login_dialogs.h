@@ -1,0 +1,17 @@
+// The log-in dialog and the two account switches (new account, open account), with
+// the question whether to save the previous pupil's points.
+#pragma once
+
+#include "platform/host.h"
+#include "shell/program.h"
+
+namespace numira {
+
+// ULogin: returns after a log-in, or at once when the program is ending.
+void runLoginDialog(Program& program, Host& host);
+
+// The text tests of the account dialogs.
+bool isFilledText(std::string_view text);      // not empty and not only blanks
+bool isFieldFilled(const Dialog& dialog, int id);  // has text and isFilledText
+
+}  // namespace numira
