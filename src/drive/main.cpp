@@ -10,6 +10,7 @@
 #include "platform/qt/fonts.h"
 #include "shell/lifecycle.h"
 #include "support/test_host.h"
+#include "users/password_hash.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     numira::loadProgramFonts();
 
+    // Scripts create many accounts; a hash's cost is stored with it, so files written
+    // here still verify in the program.
+    numira::setPasswordHashCostForTests();
     numira::testing::TestHost host(options, std::cout);
     host.setScriptSource([&script]() -> std::optional<std::string> {
         std::string line;

@@ -1,0 +1,92 @@
+// The accounts file DATA/users.dat: ten lines per account (name, surname, class,
+// log-in name, stored password, then the best points of topics 1..5 as signed decimal
+// numbers), every line ending with a line feed except the last line of the file. The
+// bytes are Windows-1250; in memory the texts are UTF-8.
+//
+// Reading takes one field per line, so texts keep their inner blanks, and inserts each
+// record at the head of the list: the order of the records reverses with every
+// read-and-write cycle. A file that does not fit the format is refused whole.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "users/user_record.h"
+
+namespace numira {
+
+inline constexpr std::string_view kAccountsFilePath = "DATA/users.dat";
+inline constexpr int kLinesPerAccount = 10;
+
+enum class AccountsReadError {
+    OpenFailed,
+    ReadFailed,
+    RecordCutShort,        // fewer than ten lines left for the last record
+    BadNumber,             // a points line that is not a signed 32-bit decimal number
+    UndefinedByte,         // a byte that Windows-1250 leaves undefined (0x81, 0x83, ...)
+    CarriageReturnInText,  // a carriage return that does not end the line
+    DuplicateLogin,        // a log-in name that an earlier record already has
+};
+
+struct AccountsReadProblem {
+    AccountsReadError error;
+    // 1-based line of the fault; for RecordCutShort the first line of the cut record;
+    // 0 when the file could not be opened or read.
+    std::size_t line = 0;
+};
+
+struct AccountsReadResult {
+    UserList users;  // empty when the file was refused
+    std::optional<AccountsReadProblem> problem;
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+// Line feeds or CR LF end the lines. An empty file gives no records; blank lines after
+// the last complete record are ignored.
+AccountsReadResult parseAccountsFile(std::string_view bytes);
+AccountsReadResult readAccountsFile(const std::filesystem::path& path);
+
+enum class AccountField { Name, Surname, SchoolClass, Login, Password };
+
+enum class UnstorableTextReason {
+    NotWindows1250,  // a character Windows-1250 has not (or text that is not UTF-8)
+    LineBreak,       // a line feed or carriage return would split the field
+};
+
+struct UnstorableText {
+    UnstorableTextReason reason;
+    std::size_t recordIndex;  // position in the list, 0 = head
+    AccountField field;
+};
+
+struct AccountsFormatResult {
+    std::string bytes;  // empty when a text was refused
+    std::optional<UnstorableText> problem;
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+// Records in list order, head first.
+AccountsFormatResult formatAccountsFile(const UserList& users);
+
+enum class AccountsWriteStatus {
+    Written,
+    TextRefused,   // a text cannot be stored; nothing was written
+    OpenFailed,    // as AtomicWriteResult: the old file is untouched in every failure
+    WriteFailed,
+    RenameFailed,
+};
+
+struct AccountsWriteResult {
+    AccountsWriteStatus status;
+    std::optional<UnstorableText> refused;  // set with TextRefused
+};
+
+// Replaces the file whole through writeFileAtomically.
+AccountsWriteResult writeAccountsFile(const std::filesystem::path& path, const UserList& users);
+
+}  // namespace numira

@@ -1,0 +1,275 @@
+// DATA/users.dat: exact bytes written, round trips, the forms of file that are read,
+// the ones that are refused, and writing on disk.
+#include "users/accounts_file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/atomic_file.h"
+
+namespace numira {
+namespace {
+
+UserRecord record(std::string login, BestPoints points = {1, 2, 3, 4, 5}) {
+    return {"Ján", "Novák", "6.B", std::move(login), "tajne", points};
+}
+
+UserList listOf(std::initializer_list<UserRecord> records) { return UserList(records); }
+
+UserList reversed(const UserList& users) { return UserList(users.rbegin(), users.rend()); }
+
+// One record as the program writes it; `end` follows the topic-5 points.
+std::string recordLines(std::string_view login, std::string_view points5 = "5", std::string_view end = "") {
+    return "J\xE1n\nNov\xE1k\n6.B\n" + std::string(login) + "\ntajne\n1\n2\n3\n4\n" + std::string(points5) +
+           std::string(end);
+}
+
+TEST(FormatAccountsFile, OneRecordIsTenLinesWithoutFinalLineFeed) {
+    const AccountsFormatResult formatted = formatAccountsFile(listOf({record("jano")}));
+    ASSERT_TRUE(formatted.ok());
+    EXPECT_EQ(formatted.bytes, recordLines("jano"));
+    EXPECT_EQ(std::count(formatted.bytes.begin(), formatted.bytes.end(), '\n'), 9);
+}
+
+TEST(FormatAccountsFile, RecordsInListOrderSeparatedByLineFeeds) {
+    const AccountsFormatResult formatted = formatAccountsFile(listOf({record("eva"), record("jano")}));
+    ASSERT_TRUE(formatted.ok());
+    EXPECT_EQ(formatted.bytes, recordLines("eva", "5", "\n") + recordLines("jano"));
+}
+
+TEST(FormatAccountsFile, EmptyListIsAnEmptyFile) {
+    const AccountsFormatResult formatted = formatAccountsFile({});
+    ASSERT_TRUE(formatted.ok());
+    EXPECT_EQ(formatted.bytes, "");
+    const AccountsReadResult read = parseAccountsFile("");
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.users.empty());
+}
+
+TEST(FormatAccountsFile, SlovakLettersAreWindows1250OnDisk) {
+    UserRecord pupil{"Ľubomír", "Šťastný", "5.A", "ľubo", "čaj", {0, -3, 0, 0, 2147483647}};
+    const AccountsFormatResult formatted = formatAccountsFile(listOf({pupil}));
+    ASSERT_TRUE(formatted.ok());
+    EXPECT_EQ(formatted.bytes,
+              "\xBCubom\xEDr\n"  // Ľubomír
+              "\x8A\x9D" "astn\xFD\n"  // Šťastný
+              "5.A\n"
+              "\xBE" "ubo\n"  // ľubo
+              "\xE8" "aj\n"   // čaj
+              "0\n-3\n0\n0\n2147483647");
+    const AccountsReadResult read = parseAccountsFile(formatted.bytes);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.users.size(), 1u);
+    EXPECT_EQ(read.users[0], pupil);
+}
+
+TEST(AccountsFileRoundTrip, ReverseOrderEachCycle) {
+    const UserList original = listOf({
+        {"Ján", "Novák", "6.B", "Ján Novák", "$argon2id$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA", {7, 0, 12, 3, 0}},
+        {"  Eva ", "de la Cruz", "7. A", "eva", "   ", {-5, INT_MIN, INT_MAX, 0, 1}},
+        {"", "", "", "prázdna", "", {0, 0, 0, 0, 0}},
+        {"Ödön", "Ďuriš", "9.C", "odon", "€ 100 $ % \t tab", {10, 10, 12, 12, 10}},
+    });
+    const AccountsFormatResult first = formatAccountsFile(original);
+    ASSERT_TRUE(first.ok());
+    const AccountsReadResult once = parseAccountsFile(first.bytes);
+    ASSERT_TRUE(once.ok());
+    EXPECT_EQ(once.users, reversed(original));
+
+    const AccountsFormatResult second = formatAccountsFile(once.users);
+    ASSERT_TRUE(second.ok());
+    const AccountsReadResult twice = parseAccountsFile(second.bytes);
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(twice.users, original);
+}
+
+TEST(ParseAccountsFile, AcceptedForms) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t records;
+    };
+    const std::string two = recordLines("eva", "5", "\n") + recordLines("jano");
+    std::string crlf;
+    for (char c : two) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Case cases[] = {
+        {"as written", two, 2},
+        {"CR LF line ends", crlf, 2},
+        {"CR LF and a final CR LF", crlf + "\r\n", 2},
+        {"a trailing line feed", two + "\n", 2},
+        {"trailing blank lines", two + "\n\n  \n\t\r\n", 2},
+        {"only a line feed", "\n", 0},
+        {"only blank lines", " \r\n\n", 0},
+        {"numbers at the limits", recordLines("jano", "-2147483648"), 1},
+        {"leading zeros and minus zero", recordLines("jano", "-007"), 1},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const AccountsReadResult read = parseAccountsFile(testCase.bytes);
+        ASSERT_TRUE(read.ok()) << static_cast<int>(read.problem->error) << " at " << read.problem->line;
+        ASSERT_EQ(read.users.size(), testCase.records);
+        if (testCase.records == 2) {
+            EXPECT_EQ(read.users[0].login, "jano");  // the last record read is the head
+            EXPECT_EQ(read.users[1].login, "eva");
+            EXPECT_EQ(read.users[1].name, "Ján");
+            EXPECT_EQ(read.users[1].bestPoints, (BestPoints{1, 2, 3, 4, 5}));
+        }
+    }
+    EXPECT_EQ(parseAccountsFile(recordLines("jano", "-2147483648")).users[0].bestPoints[4], INT32_MIN);
+    EXPECT_EQ(parseAccountsFile(recordLines("jano", "-007")).users[0].bestPoints[4], -7);
+}
+
+TEST(ParseAccountsFile, NegativeNumbersAreReadUnchanged) {
+    const AccountsReadResult read = parseAccountsFile("a\nb\nc\nd\ne\n-1\n-20\n0\n-300\n-2147483647");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.users.size(), 1u);
+    EXPECT_EQ(read.users[0].bestPoints, (BestPoints{-1, -20, 0, -300, -2147483647}));
+}
+
+TEST(ParseAccountsFile, RefusedForms) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        AccountsReadError error;
+        std::size_t line;
+    };
+    const std::string first = recordLines("eva", "5", "\n");
+    auto withPoints3 = [&](std::string_view text) {
+        return first + "J\xE1n\nNov\xE1k\n6.B\njano\ntajne\n1\n2\n" + std::string(text) + "\n4\n5";
+    };
+    const Case cases[] = {
+        {"nine lines", "a\nb\nc\nd\ne\n1\n2\n3\n4", AccountsReadError::RecordCutShort, 1},
+        {"one line", "Ján", AccountsReadError::RecordCutShort, 1},
+        {"second record cut", first + "a\nb\nc\nd\ne", AccountsReadError::RecordCutShort, 11},
+        {"second record cut after a line feed", first + "a\nb\nc\nd\ne\n1\n", AccountsReadError::RecordCutShort, 11},
+        {"empty number", withPoints3(""), AccountsReadError::BadNumber, 18},
+        {"trailing letters", withPoints3("12a"), AccountsReadError::BadNumber, 18},
+        {"leading blank", withPoints3(" 12"), AccountsReadError::BadNumber, 18},
+        {"trailing blank", withPoints3("12 "), AccountsReadError::BadNumber, 18},
+        {"plus sign", withPoints3("+5"), AccountsReadError::BadNumber, 18},
+        {"minus alone", withPoints3("-"), AccountsReadError::BadNumber, 18},
+        {"decimal point", withPoints3("1.5"), AccountsReadError::BadNumber, 18},
+        {"hexadecimal", withPoints3("0x10"), AccountsReadError::BadNumber, 18},
+        {"above 32 bits", withPoints3("2147483648"), AccountsReadError::BadNumber, 18},
+        {"below 32 bits", withPoints3("-2147483649"), AccountsReadError::BadNumber, 18},
+        {"far too long", withPoints3("99999999999999999999999"), AccountsReadError::BadNumber, 18},
+        {"bad number before a cut", withPoints3("x") + "\nextra", AccountsReadError::BadNumber, 18},
+        {"carriage return inside a text", "a\nb\r\nc\nd\r\re\nf\n1\n2\n3\n4\n5",
+         AccountsReadError::CarriageReturnInText, 4},
+        {"log-in name twice", first + recordLines("eva"), AccountsReadError::DuplicateLogin, 14},
+        {"undefined Windows-1250 byte", "a\nb\nc\nd\xD0\x81\ne\n1\n2\n3\n4\n5", AccountsReadError::UndefinedByte, 4},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const AccountsReadResult read = parseAccountsFile(testCase.bytes);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.problem->error, testCase.error);
+        EXPECT_EQ(read.problem->line, testCase.line);
+        EXPECT_TRUE(read.users.empty());
+    }
+}
+
+TEST(FormatAccountsFile, RefusesTextsItCannotStore) {
+    struct Case {
+        const char* name;
+        AccountField field;
+        std::string text;
+        UnstorableTextReason reason;
+    };
+    const Case cases[] = {
+        {"line feed in a name", AccountField::Name, "Ján\nNovák", UnstorableTextReason::LineBreak},
+        {"carriage return in a password", AccountField::Password, "taj\rne", UnstorableTextReason::LineBreak},
+        {"line feed at the end of a login", AccountField::Login, "jano\n", UnstorableTextReason::LineBreak},
+        {"Cyrillic surname", AccountField::Surname, "Жуков", UnstorableTextReason::NotWindows1250},
+        {"not UTF-8", AccountField::SchoolClass, "6.\xFF", UnstorableTextReason::NotWindows1250},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        UserRecord bad = record("jano");
+        std::string* const fields[] = {&bad.name, &bad.surname, &bad.schoolClass, &bad.login, &bad.password};
+        *fields[static_cast<int>(testCase.field)] = testCase.text;
+        const AccountsFormatResult formatted = formatAccountsFile(listOf({record("eva"), bad, record("ivo")}));
+        ASSERT_FALSE(formatted.ok());
+        EXPECT_EQ(formatted.bytes, "");
+        EXPECT_EQ(formatted.problem->reason, testCase.reason);
+        EXPECT_EQ(formatted.problem->recordIndex, 1u);
+        EXPECT_EQ(formatted.problem->field, testCase.field);
+    }
+}
+
+class AccountsFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "numira-accounts-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        path = folder / "users.dat";
+    }
+    void TearDown() override {
+        setAtomicWriteFault(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string contents() const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path path;
+};
+
+TEST_F(AccountsFileOnDisk, WriteThenReadGivesTheRecordsReversed) {
+    const UserList users = listOf({record("eva"), record("jano"), record("ivo")});
+    const AccountsWriteResult written = writeAccountsFile(path, users);
+    ASSERT_EQ(written.status, AccountsWriteStatus::Written);
+    EXPECT_FALSE(written.refused.has_value());
+    EXPECT_EQ(contents(), formatAccountsFile(users).bytes);
+
+    const AccountsReadResult read = readAccountsFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.users, reversed(users));
+}
+
+TEST_F(AccountsFileOnDisk, RefusedTextLeavesTheFileAsItWas) {
+    ASSERT_EQ(writeAccountsFile(path, listOf({record("eva")})).status, AccountsWriteStatus::Written);
+    const std::string before = contents();
+    UserRecord bad = record("jano");
+    bad.password = "a\nb";
+    const AccountsWriteResult written = writeAccountsFile(path, listOf({record("ivo"), bad}));
+    EXPECT_EQ(written.status, AccountsWriteStatus::TextRefused);
+    ASSERT_TRUE(written.refused.has_value());
+    EXPECT_EQ(written.refused->recordIndex, 1u);
+    EXPECT_EQ(written.refused->field, AccountField::Password);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST_F(AccountsFileOnDisk, FailedWriteLeavesTheFileAsItWas) {
+    ASSERT_EQ(writeAccountsFile(path, listOf({record("eva")})).status, AccountsWriteStatus::Written);
+    const std::string before = contents();
+    setAtomicWriteFault([](const std::filesystem::path&) { return true; });
+    EXPECT_EQ(writeAccountsFile(path, listOf({record("ivo")})).status, AccountsWriteStatus::WriteFailed);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST_F(AccountsFileOnDisk, MissingFileOrFolder) {
+    const AccountsReadResult missing = readAccountsFile(path);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.problem->error, AccountsReadError::OpenFailed);
+    EXPECT_EQ(writeAccountsFile(folder / "DATA" / "users.dat", {}).status, AccountsWriteStatus::OpenFailed);
+}
+
+TEST_F(AccountsFileOnDisk, FolderInsteadOfFileIsAReadFailure) {
+    const AccountsReadResult read = readAccountsFile(folder);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.problem->error, AccountsReadError::ReadFailed);
+}
+
+}  // namespace
+}  // namespace numira
