@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     numira::loadProgramFonts();
+    if (!QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "numira-assets: cannot create %s\n", argv[1]);
+        return 1;
+    }
     numira::assets::PictureWriter writer(argv[1]);
     for (const auto& set : numira::assets::registry()) set.function(writer);
     std::printf("numira-assets: %zu pictures in %s\n", writer.written().size(), argv[1]);

@@ -6,13 +6,14 @@
 namespace numira {
 namespace {
 
+using testing::kLogInPupil;
 using testing::runDrive;
 using testing::WorkDir;
 
 TEST(Drive, CloseRunsTheShutDownAndEndsWithZero) {
     WorkDir folder;
-    folder.writeDefaultDataFiles();
-    auto result = runDrive(folder, "close\n");
+    folder.writeDataFilesWithPupil();
+    auto result = runDrive(folder, std::string(kLogInPupil) + "close\n");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.transcript.find("title \"Numira, v1.0\"\nscreen 0\n"), std::string::npos) << result.transcript;
     EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
@@ -33,8 +34,10 @@ TEST(Drive, SmallScreenShowsTheResolutionMessageAndEnds) {
 
 TEST(Drive, ReportsScriptErrorsAndGoesOn) {
     WorkDir folder;
-    folder.writeDefaultDataFiles();
-    auto result = runDrive(folder, "# a comment\nfly away\npress 1\ntype 3 12\nclose\n");
+    folder.writeDataFilesWithPupil();
+    auto result = runDrive(folder, "# a comment\nfly away\npress 1\nclick 1 1\n" + std::string(kLogInPupil) +
+                                       "press 1\ntype 3 12\nclose\n");
+    EXPECT_NE(result.transcript.find("error click: a dialog is open (ULogin)"), std::string::npos) << result.transcript;
     EXPECT_NE(result.transcript.find("error unknown command \"fly\""), std::string::npos) << result.transcript;
     EXPECT_NE(result.transcript.find("error press: no dialog is open"), std::string::npos);
     EXPECT_NE(result.transcript.find("error type: no answer box 3"), std::string::npos);
@@ -43,9 +46,9 @@ TEST(Drive, ReportsScriptErrorsAndGoesOn) {
 
 TEST(Drive, ShotWritesAPictureOfTheScreen) {
     WorkDir folder;
-    folder.writeDefaultDataFiles();
+    folder.writeDataFilesWithPupil();
     const std::string shot = (folder.path() / "splash.png").string();
-    auto result = runDrive(folder, "texts\nshot " + shot + "\nclose\n");
+    auto result = runDrive(folder, "texts\nshot " + shot + "\n" + std::string(kLogInPupil) + "close\n");
     EXPECT_NE(result.transcript.find("bitmap 0 0 bmp/numira.bmp"), std::string::npos) << result.transcript;
     EXPECT_TRUE(folder.exists("splash.png"));
 }

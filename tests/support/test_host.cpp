@@ -168,6 +168,8 @@ void TestHost::setTitle(std::string_view title) {
 
 int TestHost::runDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) {
     checkScreen();
+    // A pending quit closes a dialog before it shows.
+    if (m_quitting) return 0;
     ScriptedDialog dialog(*this, dialogTemplate, handler);
     return dialog.run();
 }
@@ -209,7 +211,9 @@ void TestHost::executeLine(const std::string& line) {
     const std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : std::string();
     if (ScriptedDialog* dialog = innermostDialog()) {
         if (dialog->execute(command, rest)) return;
-        if (command != "texts" && command != "boxes" && command != "shot") {
+        // The main window gets no input while a dialog is open.
+        if (command == "click" || command == "move" || command == "menu" || command == "type" ||
+            command == "close") {
             error(command + ": a dialog is open (" + dialog->dialogTemplate().name + ")");
             return;
         }

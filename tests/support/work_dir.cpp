@@ -47,6 +47,11 @@ void WorkDir::writeDefaultDataFiles() const {
     writeFile("DATA/skore.dat", scores);
 }
 
+void WorkDir::writeDataFilesWithPupil() const {
+    writeDefaultDataFiles();
+    writeFile("DATA/users.dat", "J\xE1n\nNov\xE1k\n6.B\njano\ntajne\n0\n0\n0\n0\n0");
+}
+
 DriveResult runDrive(const WorkDir& folder, const std::string& script, const std::string& extraArguments) {
     const std::filesystem::path scriptFile = folder.path() / "script.txt";
     std::ofstream(scriptFile) << script;

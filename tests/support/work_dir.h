@@ -20,10 +20,16 @@ public:
     bool exists(const std::string& relativePath) const;
     // DATA/users.dat empty and DATA/skore.dat with the default table.
     void writeDefaultDataFiles() const;
+    // The default files with one account (Ján Novák, 6.B, log-in "jano", password
+    // "tajne" stored in the clear as older files hold it).
+    void writeDataFilesWithPupil() const;
 
 private:
     std::filesystem::path m_path;
 };
+
+// Script lines that log the pupil of writeDataFilesWithPupil in.
+inline constexpr const char* kLogInPupil = "set 1029 jano\nset 1030 tajne\npress 1\n";
 
 struct DriveResult {
     std::string transcript;

@@ -1,0 +1,127 @@
+// The topic menu: the background with a dotted path that leads from topic to topic,
+// and the five topic buttons in their normal and highlighted looks, each in its
+// topic's colour, cut from the finished screen so their corners match it.
+#include <QPainter>
+#include <cmath>
+#include <QPainterPath>
+#include <QPen>
+
+#include "kit.h"
+#include "owl.h"
+#include "palette.h"
+#include "picture_set.h"
+
+namespace numira::assets {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kButtonWidth = 186;
+constexpr int kButtonHeight = 48;
+
+struct TopicButton {
+    int x;
+    int y;
+    const char* normalFile;
+    const char* highlightedFile;
+    const char* label;
+};
+
+// Drawing points of the buttons; each button lies inside its topic's click area.
+const TopicButton kTopicButtons[] = {
+    {112, 237, "tmpl19.bmp", "tmpl20.bmp", "Zápis čísla v\ndesiatkovej sústave"},
+    {401, 273, "tmpl21.bmp", "tmpl22.bmp", "Delenie so zvyškom\na deliteľnosť"},
+    {189, 337, "tmpl23.bmp", "tmpl24.bmp", "Kritériá\ndeliteľnosti"},
+    {493, 362, "tmpl25.bmp", "tmpl26.bmp", "Prvočísla,\nzložené čísla"},
+    {255, 418, "tmpl27.bmp", "tmpl28.bmp", "NSD, nsn"},
+};
+
+QRect buttonRect(const TopicButton& button) { return {button.x, button.y, kButtonWidth, kButtonHeight}; }
+
+void drawTopicButton(QPainter& painter, int topic, bool highlighted) {
+    const TopicButton& button = kTopicButtons[topic - 1];
+    const PlateButtonParts parts =
+        drawPlateButton(painter, QRectF(buttonRect(button)), topicColor(topic), highlighted, 37);
+    // The badge lights up too, so even the sun-coloured topic changes clearly.
+    drawNumberBadge(painter, parts.badge, QString::number(topic), highlighted ? lighter(kSun, 0.3) : QColor(Qt::white));
+    TextStyle label;
+    label.maximumPixelSize = 13;
+    label.condensed = true;
+    drawFittedText(painter, parts.plate, QString::fromUtf8(button.label), label);
+}
+
+// The path from topic 1 to topic 5, as on a board game, behind the buttons.
+void drawPath(QPainter& painter) {
+    QPainterPath path;
+    path.moveTo(60, 200);
+    path.cubicTo(120, 170, 180, 230, 205, 261);
+    path.cubicTo(300, 300, 400, 240, 494, 297);
+    path.cubicTo(560, 335, 380, 330, 282, 361);
+    path.cubicTo(180, 395, 480, 360, 586, 386);
+    path.cubicTo(700, 420, 460, 420, 348, 442);
+    path.cubicTo(250, 462, 330, 500, 420, 500);
+    painter.save();
+    makeSmooth(painter);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(lighter(kWood, 0.45), 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    QPen dots(kWood, 5, Qt::DotLine, Qt::RoundCap, Qt::RoundJoin);
+    dots.setDashPattern({0.1, 2.6});
+    painter.setPen(dots);
+    painter.drawPath(path);
+    // A start flag at the beginning of the path and a star at its end.
+    painter.setPen(QPen(kInk, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QPointF(52, 204), QPointF(52, 160));
+    painter.setBrush(kCoral);
+    painter.drawPolygon(QPolygonF({QPointF(52, 160), QPointF(84, 170), QPointF(52, 180)}));
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 20 : 9;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(440 + radius * std::cos(angle), 498 + radius * std::sin(angle));
+        if (i == 0) star.moveTo(point);
+        else star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.setBrush(kSun);
+    painter.drawPath(star);
+    painter.restore();
+}
+
+QImage drawTopicMenu(int highlightedTopic) {
+    QImage picture = newPicture(kWidth, kHeight, kPaper);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    drawScatteredDigits(painter, QRectF(0, 0, kWidth, kNavigationStripTop - 10), 45, 23u, 0.09);
+    drawNavigationStrip(painter, kWidth, kHeight);
+    TextStyle title;
+    title.maximumPixelSize = 40;
+    drawFittedText(painter, QRectF(100, 40, 600, 56), QString::fromUtf8("Vyber si tému"), title);
+    TextStyle subtitle;
+    subtitle.maximumPixelSize = 17;
+    subtitle.bold = false;
+    drawFittedText(painter, QRectF(100, 98, 600, 28),
+                   QString::fromUtf8("Začni prvou témou a choď po cestičke až k hviezde."), subtitle);
+    drawPath(painter);
+    OwlLook look;
+    look.graduationCap = true;
+    drawOwl(painter, QRectF(676, 418, 84, 100), look);
+    for (int topic = 1; topic <= 5; ++topic) drawTopicButton(painter, topic, topic == highlightedTopic);
+    return picture;
+}
+
+void drawTopicMenuPictures(PictureWriter& writer) {
+    const QImage normal = drawTopicMenu(0);
+    writer.save("tmpl18.bmp", normal);
+    for (int topic = 1; topic <= 5; ++topic) {
+        const TopicButton& button = kTopicButtons[topic - 1];
+        writer.save(button.normalFile, normal.copy(buttonRect(button)));
+        writer.save(button.highlightedFile, drawTopicMenu(topic).copy(buttonRect(button)));
+    }
+}
+
+}  // namespace
+
+NUMIRA_PICTURE_SET("topic menu", drawTopicMenuPictures);
+
+}  // namespace numira::assets
