@@ -4,6 +4,8 @@
 #pragma once
 
 #include "exercises/exercise_state.h"
+#include "games/memory/rules.h"
+#include "games/nim/rules.h"
 #include "shell/random_generator.h"
 #include "shell/screen_id.h"
 #include "users/users_state.h"
@@ -18,6 +20,8 @@ struct Program {
     ShellState shell;
     UsersState users;
     ExerciseState exercises;
+    PexesoGame memory;
+    NimGame nim;
     RandomGenerator random;
 };
 

@@ -128,6 +128,7 @@ void TestHost::messageBox(std::string_view caption, std::string_view text, Messa
 }
 
 void TestHost::invalidate(std::optional<Rect> area, bool erase) {
+    checkScreen();
     const QRegion region = area ? QRegion(toQRect(*area)) : QRegion(m_screen.rect());
     m_pending += region;
     if (erase) m_pendingErase += region;
@@ -162,6 +163,7 @@ bool TestHost::typeIntoBox(int number, const std::string& text) {
 }
 
 void TestHost::setTitle(std::string_view title) {
+    checkScreen();
     m_title = std::string(title);
     note("title " + quoteText(m_title));
 }
@@ -186,7 +188,9 @@ std::int64_t TestHost::clockSeconds() const {
         .count();
 }
 
-void TestHost::noteFileWritten(std::string_view relativePath) { note("write " + std::string(relativePath)); }
+void TestHost::noteFileWritten(std::string_view relativePath) {
+    checkScreen();
+    note("write " + std::string(relativePath)); }
 
 QImage TestHost::shot() const {
     QImage image = m_screen.copy();

@@ -1,13 +1,41 @@
 #include "games/memory/session.h"
 
+#include "games/memory/best_score_file.h"
+#include "shell/lifecycle.h"
 #include "shell/page_controls.h"
 #include "shell/screen_table.h"
 
 namespace numira {
+namespace {
 
-// The memory game is not built yet: its file steps do nothing.
-bool pexesoResetWithBestScores(Program&, Host&) { return true; }
-bool writeBestScores(Program&, Host&) { return true; }
+constexpr const char* kScoresFile = "DATA/skore.dat";
+
+}  // namespace
+
+bool pexesoResetWithBestScores(Program& program, Host& host) {
+    const BestScoreReadResult read = readBestScoreFile(host.workDir() / kScoresFile);
+    if (!read.ok()) {
+        host.messageBox(kMessageCaption,
+                        read.status == BestScoreReadStatus::CannotOpen ? kBestScoreOpenMessage : kBestScoreContentsMessage,
+                        MessageIcon::Stop);
+        return false;
+    }
+    pexesoReset(program.memory, program.random, host.clockSeconds(), read.table);
+    return true;
+}
+
+bool writeBestScores(Program& program, Host& host) {
+    switch (writeBestScoreFile(host.workDir() / kScoresFile, program.memory.bestScores)) {
+        case BestScoreWriteStatus::Written: host.noteFileWritten(kScoresFile); return true;
+        case BestScoreWriteStatus::CannotOpen:
+        case BestScoreWriteStatus::UnstorableName:
+            host.messageBox(kMessageCaption, kBestScoreOpenMessage, MessageIcon::Stop);
+            return false;
+        case BestScoreWriteStatus::WriteFailed: break;
+    }
+    host.messageBox(kMessageCaption, kBestScoreCloseMessage, MessageIcon::Stop);
+    return false;
+}
 
 void enterPexesoScreen(Program& program, Host& host) {
     destroyAllPageControls(program, host);

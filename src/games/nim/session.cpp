@@ -5,8 +5,7 @@
 
 namespace numira {
 
-// The NIM game is not built yet: it has no defaults to set.
-void nimStartUp(Program&) {}
+void nimStartUp(Program& program) { nimSetDefaults(program.nim); }
 
 void enterNimScreen(Program& program, Host& host) {
     destroyAllPageControls(program, host);
