@@ -1,0 +1,128 @@
+// The real Qt window end to end: log in through the real dialog, walk from the title
+// picture to the main menu with the mouse, and end by closing the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/window/qt_host.h"
+#include "shell/lifecycle.h"
+#include "support/work_dir.h"
+#include "users/password_hash.h"
+
+namespace numira {
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "numira-window-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* created = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        loadProgramFonts();
+        setPasswordHashCostForTests();
+        return created;
+    }();
+    return *app;
+}
+
+// Runs `step` once the event loop is idle, retrying until it returns true.
+void whenReady(std::function<bool()> step) {
+    QTimer::singleShot(20, [step] {
+        if (!step()) whenReady(step);
+    });
+}
+
+QPushButton* buttonNamed(QWidget* dialog, const QString& text) {
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+QMainWindow* mainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) return window;
+    return nullptr;
+}
+
+TEST(MainWindow, LogsInWalksToTheMainMenuAndClosesSaving) {
+    application();
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    QtHost host(folder.path());
+    std::string titleAfterLogIn;
+    QRgb splashPixel = 0;
+    QRgb menuPixel = 0;
+
+    whenReady([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return false;
+        auto edits = dialog->findChildren<QLineEdit*>();
+        if (edits.size() != 2) return false;
+        EXPECT_EQ(edits[0]->text(), QStringLiteral("Prihlasovacie meno"));
+        EXPECT_EQ(edits[1]->echoMode(), QLineEdit::Password);
+        edits[0]->setText("jano");
+        QTest::keyClicks(edits[1], "tajne");
+        QTest::keyClick(edits[1], Qt::Key_Return);  // the default button
+        whenReady([&] {
+            if (QApplication::activeModalWidget()) return false;
+            QMainWindow* window = mainWindow();
+            titleAfterLogIn = window->windowTitle().toStdString();
+            splashPixel = host.screenImage().pixel(400, 400);
+            QWidget* screen = window->centralWidget();
+            QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(400, 400));
+            whenReady([&, window] {
+                QApplication::processEvents();
+                menuPixel = host.screenImage().pixel(400, 400);
+                window->close();
+                return true;
+            });
+            return true;
+        });
+        return true;
+    });
+    const int exitCode = runNumira(host);
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(titleAfterLogIn, "Numira, v1.0 - Ján Novák, 6.B");
+    EXPECT_NE(splashPixel, menuPixel) << "the click on the title picture did not change the screen";
+    // Closing the window wrote the accounts, the plain password replaced by its hash.
+    const std::string accounts = folder.readFile("DATA/users.dat");
+    EXPECT_EQ(accounts.find("tajne"), std::string::npos);
+    EXPECT_NE(accounts.find("$argon2id$"), std::string::npos);
+}
+
+TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
+    application();
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    QtHost host(folder.path());
+    QStringList menus;
+    QSize client;
+    bool fixed = false;
+    whenReady([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return false;
+        QMainWindow* window = mainWindow();
+        for (QAction* action : window->menuBar()->actions()) menus << action->text();
+        client = window->centralWidget()->size();
+        fixed = window->minimumSize() == window->maximumSize();
+        QTest::mouseClick(buttonNamed(dialog, "&Skončiť"), Qt::LeftButton);
+        return true;
+    });
+    EXPECT_EQ(runNumira(host), 0);
+    EXPECT_EQ(menus, (QStringList{"&Užívateľ", "&Témy ", "&Hry ", "&Pomocník"}));
+    EXPECT_EQ(client, QSize(800, 560));
+    EXPECT_TRUE(fixed);
+}
+
+}  // namespace
+}  // namespace numira
