@@ -1,0 +1,102 @@
+// The drawing rules the screens rely on: right and bottom edges exclusive, lines
+// without their end point, text clipped to its rectangle, opaque text on white, and
+// drawing limited to the update region during a paint.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/qt/qt_canvas.h"
+#include "support/qt_test_environment.h"
+
+namespace numira {
+namespace {
+
+class QtCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::ensureQtApplication();
+        image = QImage(100, 100, QImage::Format_RGB32);
+        image.fill(QColor(10, 200, 10));
+    }
+    QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000u; }
+    bool isBackground(int x, int y) const { return at(x, y) == qRgb(10, 200, 10); }
+    int inkIn(const QRect& r) const {
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) count += qGray(image.pixel(x, y)) < 100;
+        return count;
+    }
+    QImage image;
+};
+
+TEST_F(QtCanvasTest, RectangleCoversLeftToRightMinusOne) {
+    QtCanvas canvas(image);
+    canvas.rectangle(Rect{10, 20, 30, 40});
+    EXPECT_EQ(at(10, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(at(29, 39), qRgb(0, 0, 0));
+    EXPECT_EQ(at(20, 30), qRgb(255, 255, 255));  // white brush inside
+    EXPECT_TRUE(isBackground(30, 30));
+    EXPECT_TRUE(isBackground(20, 40));
+
+    canvas.selectBrush(StockBrush::LightGrey);
+    canvas.rectangle(Rect{50, 50, 60, 60});
+    EXPECT_EQ(at(55, 55), qRgb(192, 192, 192));
+    canvas.selectBrush(StockBrush::Hollow);
+    canvas.rectangle(Rect{70, 70, 80, 80});
+    EXPECT_TRUE(isBackground(75, 75));
+}
+
+TEST_F(QtCanvasTest, LinesLeaveOutTheirEndPoint) {
+    QtCanvas canvas(image);
+    canvas.moveTo(10, 5);
+    canvas.lineTo(20, 5);
+    EXPECT_EQ(at(10, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(at(19, 5), qRgb(0, 0, 0));
+    EXPECT_TRUE(isBackground(20, 5));
+    canvas.lineTo(20, 15);  // goes on from the last end point
+    EXPECT_EQ(at(20, 5), qRgb(0, 0, 0));
+    EXPECT_TRUE(isBackground(20, 15));
+}
+
+TEST_F(QtCanvasTest, TextIsClippedToItsRectangleAndBreaksOnlyAtLineFeeds) {
+    QtCanvas canvas(image);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.drawText(Rect{0, 0, 40, 20}, "WWWWWWWWWWWWWW\nWWWW", TextAlign::Left);
+    EXPECT_GT(inkIn(QRect(0, 0, 40, 16)), 0);
+    EXPECT_EQ(inkIn(QRect(40, 0, 60, 40)), 0);  // nothing wraps or spills to the right
+    EXPECT_EQ(inkIn(QRect(0, 20, 40, 80)), 0);  // the second line is cut at the bottom
+}
+
+TEST_F(QtCanvasTest, OpaqueTextHasAWhiteBackground) {
+    QtCanvas canvas(image);
+    canvas.textOut(10, 10, "ab");
+    EXPECT_EQ(at(11, 11), qRgb(255, 255, 255));
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.textOut(10, 50, "ab");
+    EXPECT_TRUE(isBackground(11, 51));
+}
+
+TEST_F(QtCanvasTest, PaintsStayInsideTheUpdateRegion) {
+    QtCanvas canvas(image);
+    canvas.setClip(QRegion(0, 0, 50, 100));
+    canvas.fillRect(Rect{0, 0, 100, 100}, kRed);
+    Image picture(100, 100, 0xFF0000FFu);
+    canvas.drawImage(0, 0, picture, "");
+    EXPECT_EQ(at(49, 10), qRgb(0, 0, 255));
+    EXPECT_TRUE(isBackground(50, 10));
+    canvas.setClip(std::nullopt);
+    canvas.fillRect(Rect{60, 0, 61, 1}, kRed);
+    EXPECT_EQ(at(60, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(QtCanvasTest, CopiesOfTheScreenReadWhiteOutsideIt) {
+    QtCanvas canvas(image);
+    Image copy;
+    canvas.copyToImage(Rect{95, 95, 105, 105}, copy);
+    ASSERT_EQ(copy.width, 10);
+    EXPECT_EQ(copy.at(0, 0), qRgb(10, 200, 10));
+    EXPECT_EQ(copy.at(9, 9), 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace numira
