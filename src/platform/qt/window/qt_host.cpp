@@ -105,7 +105,13 @@ void QtHost::invalidate(std::optional<Rect> area, bool erase) {
 
 void QtHost::runProgramPaint() {
     m_paintScheduled = false;
-    if (m_painting || !m_events || m_pending.isEmpty()) return;
+    if (!m_events || m_pending.isEmpty()) return;
+    if (m_painting) {
+        // A message box opened by the paint runs its own loop; paint again afterwards.
+        m_paintScheduled = true;
+        QTimer::singleShot(10, m_window.get(), [this] { runProgramPaint(); });
+        return;
+    }
     const QRegion region = m_pending;
     const QRegion erase = m_pendingErase;
     m_pending = QRegion();
