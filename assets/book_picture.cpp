@@ -61,7 +61,7 @@ void drawOpenBook(QPainter& painter) {
         for (int line = 0; line < 3; ++line) {
             const double y = 6 + line * 3;
             const double from = side == 0 ? 7 : 23;
-            painter.drawLine(QPointF(from, y), QPointF(from + 10, y - (side == 0 ? 0.6 : -0.6) * 0));
+            painter.drawLine(QPointF(from, y), QPointF(from + 10, y));
         }
     }
     painter.setPen(outline);

@@ -39,8 +39,7 @@ QImage drawSelector(int exercise, bool highlighted) {
 void drawBulb(QPainter& painter, const QPointF& centre, double radius) {
     painter.save();
     makeSmooth(painter);
-    QColor rays = kInk;
-    painter.setPen(QPen(rays, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
     const double rayAngles[] = {-150, -120, -90, -60, -30};
     for (double angle : rayAngles) {
         const double radians = angle * M_PI / 180.0;
@@ -102,7 +101,8 @@ QImage drawResultIcon(Result result) {
         }
         case Result::Wrong: {
             const double arm = 4.5;
-            for (const QPen& pen : {QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap), QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap)}) {
+            for (const QPen& pen :
+                 {QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap), QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap)}) {
                 painter.setPen(pen);
                 painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
                 painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
@@ -115,10 +115,11 @@ QImage drawResultIcon(Result result) {
 
 // One question mark for each step of help the pupil asked for or was given.
 QImage drawQuestionMark() {
-    QImage picture = newPicture(17, 20, kSheet);
+    // 16 px wide: the second mark, 54 px right of the column, ends at the cell's edge.
+    QImage picture = newPicture(16, 20, kSheet);
     QPainter painter(&picture);
     makeSmooth(painter);
-    const QRectF circle(1, 2, 15, 15);
+    const QRectF circle(0.5, 2, 15, 15);
     painter.setPen(QPen(kInk, 1.5));
     painter.setBrush(kViolet);
     painter.drawEllipse(circle);

@@ -55,16 +55,18 @@ const SubPageButton kSubPageButtons[] = {
 const QRect kTitleRect(71, 14, 566, 36);
 const char* const kTitleFiles[] = {"tmpl32.bmp", "tmpl33.bmp", "tmpl34.bmp", "tmpl35.bmp", "tmpl36.bmp"};
 const char* const kTopicNames[] = {
-    "Zápis čísla v desiatkovej sústave", "Delenie so zvyškom a deliteľnosť", "Kritériá deliteľnosti",
-    "Prvočísla, zložené čísla",          "NSD, nsn",
+    "Zápis čísla v desiatkovej sústave",
+    "Delenie so zvyškom a deliteľnosť",
+    "Kritériá deliteľnosti",
+    "Prvočísla, zložené čísla",
+    "NSD, nsn",
 };
 
 void drawSectionButton(QPainter& painter, int section, bool highlighted) {
     const SectionButton& button = kSectionButtons[section - 1];
     const QRectF face = drawButton(painter, QRectF(button.rect), *button.fill, highlighted, 8);
-    const QRectF badge(face.left() + 1, face.top() - 1, face.height() + 2, face.height() + 2);
-    drawNumberBadge(painter, badge, QString::number(section),
-                    highlighted ? lighter(kSun, 0.3) : QColor(Qt::white));
+    const QRectF badge(face.left() + 2, face.top() - 1, face.height() + 2, face.height() + 2);
+    drawNumberBadge(painter, badge, QString::number(section), highlighted ? lighter(kSun, 0.3) : QColor(Qt::white));
     TextStyle label;
     label.maximumPixelSize = 13;
     drawFittedText(painter, QRectF(badge.right(), face.top(), face.right() - badge.right(), face.height()),
@@ -108,8 +110,10 @@ void drawMarker(QPainter& painter, const QRectF& area, bool current) {
             const double radius = i % 2 == 0 ? 7.6 : 3.4;
             const double angle = -M_PI / 2 + i * M_PI / 5;
             const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + 0.6 + radius * std::sin(angle));
-            if (i == 0) star.moveTo(point);
-            else star.lineTo(point);
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
         }
         star.closeSubpath();
         painter.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -152,9 +156,7 @@ void drawBackground(QPainter& painter) {
     look.graduationCap = true;
     drawOwl(painter, QRectF(16, 6, 40, 46), look);
     // The owl keeps the pupil company at the bottom of the sidebar.
-    OwlLook sitting;
-    sitting.lookRight = false;
-    drawOwl(painter, QRectF(680, 410, 86, 104), sitting);
+    drawOwl(painter, QRectF(680, 410, 86, 104));
 }
 
 QImage drawFrame() {
@@ -197,19 +199,18 @@ void drawFramePictures(PictureWriter& writer) {
     // They use the 12-byte core header, so that reading path serves a real picture.
     BmpFormat core;
     core.header = BmpHeader::Core12;
-    writer.save("tmpl30.bmp", cutPiece(background, kMarkerRect, [](QPainter& painter) {
-                    drawMarker(painter, QRectF(kMarkerRect), true);
-                }),
-                core);
-    writer.save("tmpl31.bmp", cutPiece(background, kMarkerRect, [](QPainter& painter) {
-                    drawMarker(painter, QRectF(kMarkerRect), false);
-                }),
-                core);
+    writer.save(
+        "tmpl30.bmp",
+        cutPiece(background, kMarkerRect, [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), true); }),
+        core);
+    writer.save(
+        "tmpl31.bmp",
+        cutPiece(background, kMarkerRect, [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), false); }),
+        core);
 
     for (const SubPageButton& button : kSubPageButtons) {
-        writer.save(button.normalFile, cutPiece(background, button.rect, [&](QPainter& painter) {
-                        drawSubPageButton(painter, button, false);
-                    }));
+        writer.save(button.normalFile, cutPiece(background, button.rect,
+                                                [&](QPainter& painter) { drawSubPageButton(painter, button, false); }));
         writer.save(button.highlightedFile, cutPiece(background, button.rect, [&](QPainter& painter) {
                         drawSubPageButton(painter, button, true);
                     }));
@@ -219,9 +220,8 @@ void drawFramePictures(PictureWriter& writer) {
     BmpFormat palette;
     palette.bitsPerPixel = 8;
     for (int topic = 1; topic <= 5; ++topic) {
-        const QImage banner = cutPiece(background, kTitleRect, [&](QPainter& painter) {
-            drawTitleBanner(painter, topic);
-        });
+        const QImage banner =
+            cutPiece(background, kTitleRect, [&](QPainter& painter) { drawTitleBanner(painter, topic); });
         writer.save(kTitleFiles[topic - 1], limitColours(banner, 256), palette);
     }
 }

@@ -32,8 +32,24 @@ struct GameButton {
 };
 
 const GameButton kGameButtons[] = {
-    {QRect(QPoint(27, 275), QPoint(314, 353)), "pre 2 až 5 hráčov", {80, 305, 232, 47}, "tmpl46.bmp", "tmpl47.bmp", "Varazurovad IDAVUZ", "pexeso s číslami", &kViolet, GameIcon::Cards},
-    {QRect(QPoint(231, 370), QPoint(518, 448)), "s počítačom alebo vo dvojici", {312, 400, 204, 47}, "tmpl49.bmp", "tmpl48.bmp", "Varuradud AZI", "odnášanie fliaš", &kGrass, GameIcon::Bottles},
+    {QRect(QPoint(27, 275), QPoint(314, 353)),
+     "pre 2 až 5 hráčov",
+     {80, 305, 232, 47},
+     "tmpl46.bmp",
+     "tmpl47.bmp",
+     "Varazurovad IDAVUZ",
+     "pexeso s číslami",
+     &kViolet,
+     GameIcon::Cards},
+    {QRect(QPoint(231, 370), QPoint(518, 448)),
+     "s počítačom alebo vo dvojici",
+     {312, 400, 204, 47},
+     "tmpl49.bmp",
+     "tmpl48.bmp",
+     "Varuradud AZI",
+     "odnášanie fliaš",
+     &kGrass,
+     GameIcon::Bottles},
 };
 
 void drawSmallCard(QPainter& painter, const QRectF& card, double angle, const QString& number) {
@@ -111,7 +127,8 @@ void drawGameButton(QPainter& painter, const GameButton& button, bool highlighte
     kind.maximumPixelSize = 11;
     kind.bold = false;
     kind.colour = lighter(kInk, 0.25);
-    drawFittedText(painter, QRectF(plate.left(), plate.top() + plate.height() * 0.55, plate.width(), plate.height() * 0.43),
+    drawFittedText(painter,
+                   QRectF(plate.left(), plate.top() + plate.height() * 0.55, plate.width(), plate.height() * 0.43),
                    QString::fromUtf8(button.kind), kind);
 }
 
@@ -122,7 +139,9 @@ void drawDecorations(QPainter& painter) {
         double angle;
         const char* number;
     } cards[] = {
-        {{470, 150, 70, 92}, -16, "24"}, {{535, 135, 70, 92}, -4, ""}, {{600, 140, 70, 92}, 9, "36"},
+        {{470, 150, 70, 92}, -16, "24"},
+        {{535, 135, 70, 92}, -4, ""},
+        {{600, 140, 70, 92}, 9, "36"},
         {{660, 160, 70, 92}, 20, ""},
     };
     for (const auto& card : cards) {
@@ -191,8 +210,8 @@ QImage drawGamesMenu(int highlightedGame) {
     TextStyle subtitle;
     subtitle.maximumPixelSize = 17;
     subtitle.bold = false;
-    drawFittedText(painter, QRectF(100, 98, 600, 28), QString::fromUtf8("Zahraj si s číslami sám, s kamarátmi alebo s počítačom."),
-                   subtitle);
+    drawFittedText(painter, QRectF(100, 98, 600, 28),
+                   QString::fromUtf8("Zahraj si s číslami sám, s kamarátmi alebo s počítačom."), subtitle);
     drawDecorations(painter);
     OwlLook look;
     look.wingRaised = true;

@@ -170,7 +170,7 @@ int drawFittedText(QPainter& painter, const QRectF& box, const QString& text, co
 
 QPainterPath arrowPath(const QRectF& area, ArrowDirection direction) {
     // Drawn pointing right in a unit square, then mapped onto the area.
-    const std::pair<double, double> shape[] = {{0.0, 0.3}, {0.48, 0.3}, {0.48, 0.0}, {1.0, 0.5},
+    const std::pair<double, double> shape[] = {{0.0, 0.3},  {0.48, 0.3}, {0.48, 0.0}, {1.0, 0.5},
                                                {0.48, 1.0}, {0.48, 0.7}, {0.0, 0.7}};
     QPainterPath path;
     bool first = true;
@@ -184,16 +184,17 @@ QPainterPath arrowPath(const QRectF& area, ArrowDirection direction) {
         } else {
             point = {area.left() + across * area.width(), area.top() + along * area.height()};
         }
-        if (first) path.moveTo(point);
-        else path.lineTo(point);
+        if (first)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
         first = false;
     }
     path.closeSubpath();
     return path;
 }
 
-void drawArrow(QPainter& painter, const QRectF& area, ArrowDirection direction, const QColor& fill,
-               bool highlighted) {
+void drawArrow(QPainter& painter, const QRectF& area, ArrowDirection direction, const QColor& fill, bool highlighted) {
     painter.save();
     makeSmooth(painter);
     const QPainterPath path = arrowPath(area, direction);

@@ -32,8 +32,8 @@ inline constexpr double kOutlineWidth = 2.0;
 // `margin` px (room for the shadow below, or for the glow), outlined 2 px in
 // ink. The highlighted look is the same button brighter, with a sun glow
 // around it, at the same place and size. Returns the inner face for labels.
-QRectF drawButton(QPainter& painter, const QRectF& area, const QColor& fill, bool highlighted,
-                  double radius = 8.0, double margin = 3.0);
+QRectF drawButton(QPainter& painter, const QRectF& area, const QColor& fill, bool highlighted, double radius = 8.0,
+                  double margin = 3.0);
 // The fill a button gets in its normal or highlighted look.
 QColor buttonFill(const QColor& fill, bool highlighted);
 
@@ -66,8 +66,7 @@ enum class ArrowDirection { Left, Right, Up, Down };
 // A chunky arrow (shaft and head) filling `area`.
 QPainterPath arrowPath(const QRectF& area, ArrowDirection direction);
 // A filled arrow with an ink outline; highlighted: brighter with a sun glow.
-void drawArrow(QPainter& painter, const QRectF& area, ArrowDirection direction, const QColor& fill,
-               bool highlighted);
+void drawArrow(QPainter& painter, const QRectF& area, ArrowDirection direction, const QColor& fill, bool highlighted);
 
 // The strip under the bottom navigation bar, from kNavigationStripTop down to
 // the picture's bottom: every full-screen background draws it, so the bar

@@ -25,8 +25,7 @@ constexpr int kTopicsTextOffset = 5;
 const QColor kChalkboard{0x2F, 0x6B, 0x4F};
 const QColor kFelt{0x3E, 0x9C, 0x6E};
 
-void drawChalkLine(QPainter& painter, const QPointF& baseline, const QString& text, const QColor& colour,
-                   int size) {
+void drawChalkLine(QPainter& painter, const QPointF& baseline, const QString& text, const QColor& colour, int size) {
     painter.setFont(pictureFont(size, false));
     painter.setPen(colour);
     painter.drawText(baseline, text);
@@ -34,7 +33,7 @@ void drawChalkLine(QPainter& painter, const QPointF& baseline, const QString& te
 
 // The topics picture: a chalkboard full of the topics' sums, with a TÉMY sign.
 void drawTopicsBoard(QPainter& painter) {
-    const QRectF frame(36, 36, 268, 132);
+    const QRectF frame(36, 34, 268, 128);
     QColor shadow = kInk;
     shadow.setAlpha(70);
     painter.setPen(Qt::NoPen);
@@ -46,20 +45,21 @@ void drawTopicsBoard(QPainter& painter) {
     painter.setBrush(kChalkboard);
     painter.drawRect(frame.adjusted(9, 9, -9, -9));
     const QColor chalk = lighter(kPaper, 0.3);
-    drawChalkLine(painter, QPointF(56, 68), QString::fromUtf8("352 = 3·100 + 5·10 + 2"), chalk, 15);
-    drawChalkLine(painter, QPointF(56, 90), QString::fromUtf8("17 : 5 = 3  zv. 2"), lighter(kSun, 0.3), 15);
-    drawChalkLine(painter, QPointF(56, 112), QString::fromUtf8("3 | 123"), lighter(kGrass, 0.4), 15);
-    drawChalkLine(painter, QPointF(150, 112), QString::fromUtf8("7 je prvočíslo"), lighter(kCoral, 0.4), 15);
-    drawChalkLine(painter, QPointF(56, 134), QString::fromUtf8("NSD(12, 18) = 6"), lighter(kSky, 0.45), 15);
+    drawChalkLine(painter, QPointF(56, 64), QString::fromUtf8("352 = 3·100 + 5·10 + 2"), chalk, 15);
+    drawChalkLine(painter, QPointF(56, 86), QString::fromUtf8("17 : 5 = 3  zv. 2"), lighter(kSun, 0.3), 15);
+    drawChalkLine(painter, QPointF(56, 108), QString::fromUtf8("3 | 123"), lighter(kGrass, 0.4), 15);
+    drawChalkLine(painter, QPointF(150, 108), QString::fromUtf8("7 je prvočíslo"), lighter(kCoral, 0.4), 15);
+    drawChalkLine(painter, QPointF(56, 130), QString::fromUtf8("NSD(12, 18) = 6"), lighter(kSky, 0.45), 15);
     // A stick of chalk on the ledge.
     painter.setPen(QPen(kInk, 1.2));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(250, 152, 24, 6), 2, 2);
+    painter.drawRoundedRect(QRectF(250, 147, 24, 6), 2, 2);
 
-    const QRectF sign(95, 166, 150, 34);
+    // The sign ends at y 200 with the picture's click area.
+    const QRectF sign(95, 165, 150, 36);
     const QRectF face = drawButton(painter, sign, kSky, false, 10);
     TextStyle label;
-    label.maximumPixelSize = 22;
+    label.maximumPixelSize = 20;
     drawFittedText(painter, face, QString::fromUtf8("TÉMY"), label);
 }
 
@@ -203,9 +203,7 @@ void drawDescriptionPanel(QPainter& painter, PanelContent content) {
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 12, 12);
 
-    const QColor header = content == PanelContent::Topics  ? kSky
-                          : content == PanelContent::Games ? kGrass
-                                                           : kSun;
+    const QColor header = content == PanelContent::Topics ? kSky : content == PanelContent::Games ? kGrass : kSun;
     QPainterPath strip;
     strip.addRoundedRect(card, 12, 12);
     QPainterPath top;

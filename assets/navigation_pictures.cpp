@@ -47,8 +47,7 @@ QImage drawNavigationButton(const NavigationButton& button, bool highlighted) {
         style.minimumPixelSize = 8;
         drawFittedText(painter, face.adjusted(-3, 0, 3, 0), QString::fromUtf8(button.label), style);
     } else {
-        const auto direction =
-            button.face == NavigationFace::BackArrow ? ArrowDirection::Left : ArrowDirection::Right;
+        const auto direction = button.face == NavigationFace::BackArrow ? ArrowDirection::Left : ArrowDirection::Right;
         drawArrow(painter, area.adjusted(3, 2.5, -3, -3), direction, *button.fill, highlighted);
     }
     return picture;

@@ -427,22 +427,19 @@ void drawStatus(QPainter& painter) {
     painter.drawLine(QPointF(kPanelLeft + 6, line), QPointF(kPanelRight - 6, line));
 }
 
+void drawMarkers(QPainter& painter, const QImage& marker) {
+    for (int y : kButtonMarkerY) painter.drawImage(QPoint(kMarkerX, y), marker);
+}
+
 void drawButtonCard(QPainter& painter, const QImage& marker) {
     drawPanelCard(painter, kButtonCard);
     const QFont font = pictureFont(13, true, false);
     const QColor colour = darker(kSky, 0.45);
+    drawMarkers(painter, marker);
     for (int i = 0; i < 3; ++i) {
-        painter.drawImage(QPoint(kMarkerX, kButtonMarkerY[i]), marker);
-        drawLabel(painter, kButtonLabelLeft, kButtonMarkerY[i] + kMarkerHeight / 2.0, QString::fromUtf8(kButtonLabels[i]),
-                  font, colour);
+        drawLabel(painter, kButtonLabelLeft, kButtonMarkerY[i] + kMarkerHeight / 2.0,
+                  QString::fromUtf8(kButtonLabels[i]), font, colour);
     }
-}
-
-// The pictures the hover draws over the background (carry button and markers) stay
-// exact, so nothing shifts when the pointer moves.
-void drawHoverPictures(QPainter& painter, const QImage& carryButton, const QImage& marker) {
-    painter.drawImage(QPoint(kCarryButton.left(), kCarryButton.top()), carryButton);
-    for (int y : kButtonMarkerY) painter.drawImage(QPoint(kMarkerX, y), marker);
 }
 
 QImage drawBackground(const QImage& emptyShelfPlace, const QImage& emptyTablePlace, const QImage& carryButton,
@@ -457,19 +454,19 @@ QImage drawBackground(const QImage& emptyShelfPlace, const QImage& emptyTablePla
     drawTray(painter, emptyShelfPlace);
     drawStatus(painter);
     drawButtonCard(painter, marker);
-    drawHoverPictures(painter, carryButton, marker);
+    painter.drawImage(QPoint(kCarryButton.left(), kCarryButton.top()), carryButton);
     drawNavigationStrip(painter, kWidth, kHeight);
     return picture;
 }
 
-// The background in at most 256 colours for an 8-bit palette file: its own colours
-// limited (only antialiased edges change), the hover pictures put back exact. Null
-// when they do not fit (then the picture is written with 24 bits).
-QImage limitBackgroundColours(const QImage& background, const QImage& carryButton, const QImage& marker) {
+// The background in at most 256 colours for an 8-bit palette file: its colours limited
+// (only antialiased edges change) and the memory game's markers put back exact, so
+// nothing shifts when the hover redraws them. Null when that does not fit.
+QImage limitBackgroundColours(const QImage& background, const QImage& marker) {
     for (int budget = 224; budget >= 96; budget -= 32) {
         QImage limited = limitColours(background, budget);
         QPainter painter(&limited);
-        drawHoverPictures(painter, carryButton, marker);
+        drawMarkers(painter, marker);
         painter.end();
         if (countColours(limited) <= 256) return limited;
     }
@@ -482,18 +479,21 @@ void drawNimPictures(PictureWriter& writer) {
     const QImage carryButton = drawCarryButton(false);
     const QImage marker = drawButtonMarker();
     const QImage background = drawBackground(emptyBottlePlace, emptyTablePlace, carryButton, marker);
-    const QImage limited = limitBackgroundColours(background, carryButton, marker);
+    const QImage limited = limitBackgroundColours(background, marker);
     BmpFormat eightBits;
     eightBits.bitsPerPixel = 8;
-    if (limited.isNull())
+    if (limited.isNull()) {
         writer.save("cernim/nim.bmp", background);
-    else
+        writer.save("cernim/odniestN.bmp", carryButton);
+    } else {
+        // The normal carry button is cut from the background, so the two are the same pixels.
         writer.save("cernim/nim.bmp", limited, eightBits);
+        writer.save("cernim/odniestN.bmp", limited.copy(kCarryButton));
+    }
     writer.save("cernim/flasaA.bmp", drawBottle());
     writer.save("cernim/flasaN.bmp", emptyBottlePlace);
     writer.save("cernim/vrchnakA.bmp", drawBottleFromAbove());
     writer.save("cernim/vrchnakN.bmp", emptyTablePlace);
-    writer.save("cernim/odniestN.bmp", carryButton);
     writer.save("cernim/odniestA.bmp", drawCarryButton(true));
 }
 

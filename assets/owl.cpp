@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "kit.h"
 #include "palette.h"
@@ -25,7 +26,7 @@ void drawOwl(QPainter& painter, const QRectF& area, const OwlLook& look) {
     painter.translate((area.width() - kDesignWidth * scale) / 2.0, (area.height() - kDesignHeight * scale) / 2.0);
     painter.scale(scale, scale);
     // The ink outline stays about 2 screen pixels wide whatever the size.
-    const QPen outline(kInk, std::max(1.2, kOutlineWidth) / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen outline(kInk, kOutlineWidth / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QColor feathers = kWood;
     const QColor darkFeathers = darker(kWood, 0.25);
     const QColor face = lighter(kWood, 0.6);
@@ -69,7 +70,7 @@ void drawOwl(QPainter& painter, const QRectF& area, const OwlLook& look) {
     painter.setBrush(kPaper);
     painter.drawEllipse(QPointF(50, 90), 23, 21);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(feathers, 1.6 / scale * 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(feathers, 1.9 / scale, Qt::SolidLine, Qt::RoundCap));
     for (int row = 0; row < 3; ++row) {
         const int count = row == 1 ? 3 : 2;
         for (int i = 0; i < count; ++i) {
@@ -106,7 +107,7 @@ void drawOwl(QPainter& painter, const QRectF& area, const OwlLook& look) {
         painter.setBrush(kInk);
         painter.drawRect(QRectF(33, 22, 34, 9));
         painter.drawPolygon(QPolygonF({QPointF(50, 6), QPointF(90, 17), QPointF(50, 28), QPointF(10, 17)}));
-        painter.setPen(QPen(kSun, 2.2 / scale * 1.2, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(kSun, 2.6 / scale, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(50, 17), QPointF(84, 21));
         painter.drawLine(QPointF(84, 21), QPointF(85, 36));
         painter.setPen(Qt::NoPen);

@@ -107,8 +107,10 @@ void drawDoor(QPainter& painter, const QRectF& frame) {
     painter.setBrush(kWood);
     painter.drawPolygon(leaf);
     painter.setPen(QPen(darker(kWood, 0.3), 2));
-    painter.drawLine(QPointF(frame.left() + 10, frame.top() + 20), QPointF(frame.left() + frame.width() * 0.45, frame.top() + 26));
-    painter.drawLine(QPointF(frame.left() + 10, frame.bottom() - 20), QPointF(frame.left() + frame.width() * 0.45, frame.bottom() - 24));
+    painter.drawLine(QPointF(frame.left() + 10, frame.top() + 20),
+                     QPointF(frame.left() + frame.width() * 0.45, frame.top() + 26));
+    painter.drawLine(QPointF(frame.left() + 10, frame.bottom() - 20),
+                     QPointF(frame.left() + frame.width() * 0.45, frame.bottom() - 24));
     painter.setPen(QPen(kInk, 2));
     painter.setBrush(kSun);
     painter.drawEllipse(QPointF(frame.left() + frame.width() * 0.46, frame.center().y() + 4), 5, 5);

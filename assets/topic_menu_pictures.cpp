@@ -2,9 +2,9 @@
 // and the five topic buttons in their normal and highlighted looks, each in its
 // topic's colour, cut from the finished screen so their corners match it.
 #include <QPainter>
-#include <cmath>
 #include <QPainterPath>
 #include <QPen>
+#include <cmath>
 
 #include "kit.h"
 #include "owl.h"
@@ -79,8 +79,10 @@ void drawPath(QPainter& painter) {
         const double radius = i % 2 == 0 ? 20 : 9;
         const double angle = -M_PI / 2 + i * M_PI / 5;
         const QPointF point(440 + radius * std::cos(angle), 498 + radius * std::sin(angle));
-        if (i == 0) star.moveTo(point);
-        else star.lineTo(point);
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
     }
     star.closeSubpath();
     painter.setBrush(kSun);

@@ -1,0 +1,90 @@
+// The window icon (icon103.png, the owl on a sky-blue badge) and the mouse pointer
+// (cursor102.png, a sun-yellow arrow whose tip, the hot spot, is pixel (0, 0)).
+// Both need transparency, so they are PNG files in the output folder's root.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kit.h"
+#include "owl.h"
+#include "palette.h"
+#include "picture_set.h"
+
+namespace numira::assets {
+namespace {
+
+constexpr int kIconSize = 64;
+constexpr int kCursorSize = 32;
+
+QImage transparentPicture(int size) {
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+QImage drawIcon() {
+    QImage picture = transparentPicture(kIconSize);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    const QRectF badge(2, 2, kIconSize - 4, kIconSize - 4);
+    painter.setPen(QPen(kInk, 2.5));
+    painter.setBrush(kSky);
+    painter.drawRoundedRect(badge, 14, 14);
+    // The topic colours as a little band along the badge's bottom.
+    for (int topic = 1; topic <= 5; ++topic) {
+        painter.setPen(QPen(kInk, 1.2));
+        painter.setBrush(topicColor(topic));
+        painter.drawEllipse(QPointF(12 + (topic - 1) * 10, 54.5), 3.4, 3.4);
+    }
+    OwlLook look;
+    look.graduationCap = true;
+    drawOwl(painter, QRectF(12, 5, 40, 46), look);
+    return picture;
+}
+
+QImage drawCursor() {
+    QImage picture = transparentPicture(kCursorSize);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    // The outline's centre line starts just inside the tip, so the tip's ink covers
+    // pixel (0, 0) and the pointer points exactly at its hot spot.
+    const QPolygonF arrow({QPointF(1.2, 1.2), QPointF(1.2, 22), QPointF(6.5, 17), QPointF(10.5, 26),
+                           QPointF(14.5, 24.2), QPointF(10.6, 15.6), QPointF(17.5, 15.6)});
+    QPainterPath shadow;
+    shadow.addPolygon(arrow.translated(1.5, 1.5));
+    QColor shade = kInk;
+    shade.setAlpha(70);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(shadow);
+    painter.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setBrush(kSun);
+    painter.drawPolygon(arrow);
+    return picture;
+}
+
+void savePng(const PictureWriter& writer, const char* name, const QImage& picture) {
+    const QString path = QString::fromStdString(writer.folder() + "/" + name);
+    QDir().mkpath(QString::fromStdString(writer.folder()));
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "numira-assets: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+void drawWindowIconAndCursor(PictureWriter& writer) {
+    savePng(writer, "icon103.png", drawIcon());
+    savePng(writer, "cursor102.png", drawCursor());
+}
+
+}  // namespace
+
+NUMIRA_PICTURE_SET("window icon and cursor", drawWindowIconAndCursor);
+
+}  // namespace numira::assets
