@@ -15,6 +15,9 @@ enum class BackgroundMode { Transparent, Opaque };
 enum class StockBrush { White, LightGrey, Hollow };
 enum class StockPen { Black, White };
 enum class TextAlign { Left, Centre, Right };
+// The page font, or its narrow cut for panels whose lines are written close to their
+// width (the solution panel); both keep the 16-pixel lines.
+enum class PageFont { Regular, Narrow };
 
 inline constexpr int kPageLineHeight = 16;
 
@@ -34,6 +37,7 @@ public:
     virtual void drawText(const Rect& box, std::string_view text, TextAlign align = TextAlign::Left) = 0;
     virtual void setTextColor(Rgb color) = 0;
     virtual void setBackgroundMode(BackgroundMode mode) = 0;
+    virtual void selectFont(PageFont font) = 0;
 
     virtual void selectBrush(StockBrush brush) = 0;
     virtual void selectPen(StockPen pen) = 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "exercises/exercise_frame.h"
+
 namespace numira {
 namespace {
 
@@ -14,9 +16,9 @@ struct PageTeardown {
 
 // In this order: the exercise sets' teardowns are destroyAnswerBoxes of their page.
 constexpr std::array<PageTeardown, 18> kTeardowns{{
-    {213, nullptr}, {222, nullptr}, {223, nullptr}, {23, nullptr}, {231, nullptr}, {23102, nullptr},
-    {23103, nullptr}, {23202, nullptr}, {23203, nullptr}, {233, nullptr}, {24, nullptr}, {242, nullptr},
-    {24201, nullptr}, {24202, nullptr}, {243, nullptr}, {25, nullptr}, {252, nullptr}, {253, nullptr},
+    {213, destroyExercisePageBoxes<1>}, {222, nullptr}, {223, destroyExercisePageBoxes<2>}, {23, nullptr}, {231, nullptr}, {23102, nullptr},
+    {23103, nullptr}, {23202, nullptr}, {23203, nullptr}, {233, destroyExercisePageBoxes<3>}, {24, nullptr}, {242, nullptr},
+    {24201, nullptr}, {24202, nullptr}, {243, destroyExercisePageBoxes<4>}, {25, nullptr}, {252, nullptr}, {253, destroyExercisePageBoxes<5>},
 }};
 
 }  // namespace

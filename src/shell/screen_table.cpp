@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "exercises/exercise_frame.h"
+#include "games/memory/screen.h"
+#include "games/nim/screen.h"
 #include "shell/menu_screens.h"
 #include "shell/splash_screen.h"
 
@@ -23,13 +26,13 @@ constexpr std::array<ScreenEntry, 40> kScreens{{
     {2101, kPlaceholder, nullptr, nullptr},
     {211, kPlaceholder, nullptr, nullptr},
     {212, kPlaceholder, nullptr, nullptr},
-    {213, kPlaceholder, nullptr, nullptr},
+    {213, paintExerciseScreen<1>, clickExerciseScreen<1>, hoverExerciseScreen<1>},
     // Topic 2
     {22, kPlaceholder, nullptr, nullptr},
     {221, kPlaceholder, nullptr, nullptr},
     {22101, kPlaceholder, nullptr, nullptr},
     {222, kPlaceholder, nullptr, nullptr},
-    {223, kPlaceholder, nullptr, nullptr},
+    {223, paintExerciseScreen<2>, clickExerciseScreen<2>, hoverExerciseScreen<2>},
     // Topic 3
     {23, kPlaceholder, nullptr, nullptr},
     {23101, kPlaceholder, nullptr, nullptr},
@@ -40,7 +43,7 @@ constexpr std::array<ScreenEntry, 40> kScreens{{
     {23201, kPlaceholder, nullptr, nullptr},
     {23202, kPlaceholder, nullptr, nullptr},
     {23203, kPlaceholder, nullptr, nullptr},
-    {233, kPlaceholder, nullptr, nullptr},
+    {233, paintExerciseScreen<3>, clickExerciseScreen<3>, hoverExerciseScreen<3>},
     // Topic 4
     {24, kPlaceholder, nullptr, nullptr},
     {241, kPlaceholder, nullptr, nullptr},
@@ -49,17 +52,17 @@ constexpr std::array<ScreenEntry, 40> kScreens{{
     {24102, kPlaceholder, nullptr, nullptr},
     {24201, kPlaceholder, nullptr, nullptr},
     {24202, kPlaceholder, nullptr, nullptr},
-    {243, kPlaceholder, nullptr, nullptr},
+    {243, paintExerciseScreen<4>, clickExerciseScreen<4>, hoverExerciseScreen<4>},
     // Topic 5
     {25, kPlaceholder, nullptr, nullptr},
     {2501, kPlaceholder, nullptr, nullptr},
     {251, kPlaceholder, nullptr, nullptr},
     {25101, kPlaceholder, nullptr, nullptr},
     {252, kPlaceholder, nullptr, nullptr},
-    {253, kPlaceholder, nullptr, nullptr},
+    {253, paintExerciseScreen<5>, clickExerciseScreen<5>, hoverExerciseScreen<5>},
     // Games
-    {31, kPlaceholder, nullptr, nullptr},
-    {32, kPlaceholder, nullptr, nullptr},
+    {31, paintPexesoScreen, clickPexesoScreen, hoverPexesoScreen},
+    {32, paintNimScreen, clickNimScreen, hoverNimScreen},
 }};
 
 }  // namespace

@@ -69,9 +69,13 @@ void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& pa
     }
 }
 
-void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
+void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
     hoverNavBar(host, canvas, page.nav, x, y);
     hoverHotAreas(host, canvas, kSectionButtons, x, y);
+}
+
+void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
+    hoverBarAndSectionButtons(host, canvas, page, x, y);
     hoverHotAreas(host, canvas, kSubPageButtons, x, y);
 }
 

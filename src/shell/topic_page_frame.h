@@ -33,6 +33,9 @@ void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, 
 // The section buttons' screens for topic T: 2T, 2T1, 2T2, 2T3.
 ScreenId sectionScreen(int topic, int section);
 
+// The bar and the four section buttons only (pages without sub-page buttons).
+void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y);
+
 // Whether the point is on a button that leaves the page (bar, section or sub-page
 // button with a target): pages tear down their answer boxes first.
 bool topicFrameHit(const TopicPageSettings& page, int x, int y);

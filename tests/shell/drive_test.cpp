@@ -15,7 +15,7 @@ TEST(Drive, CloseRunsTheShutDownAndEndsWithZero) {
     folder.writeDataFilesWithPupil();
     auto result = runDrive(folder, std::string(kLogInPupil) + "close\n");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.transcript.find("title \"Numira, v1.0\"\nscreen 0\n"), std::string::npos) << result.transcript;
+    EXPECT_EQ(result.transcript.rfind("screen 0\ntitle \"Numira, v1.0\"\n", 0), 0u) << result.transcript;
     EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
     EXPECT_NE(result.transcript.rfind("exit 0\n"), std::string::npos);
 }

@@ -34,6 +34,7 @@ public:
     void drawText(const Rect&, std::string_view, TextAlign) override {}
     void setTextColor(Rgb) override {}
     void setBackgroundMode(BackgroundMode) override {}
+    void selectFont(PageFont) override {}
     void selectBrush(StockBrush) override {}
     void selectPen(StockPen) override {}
     void rectangle(const Rect&) override {}

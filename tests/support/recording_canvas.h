@@ -22,6 +22,7 @@ public:
         m_inner.setTextColor(color);
     }
     void setBackgroundMode(BackgroundMode mode) override { m_inner.setBackgroundMode(mode); }
+    void selectFont(PageFont font) override { m_inner.selectFont(font); }
     void selectBrush(StockBrush brush) override { m_inner.selectBrush(brush); }
     void selectPen(StockPen pen) override { m_inner.selectPen(pen); }
     void rectangle(const Rect& box) override { m_inner.rectangle(box); }

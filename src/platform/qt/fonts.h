@@ -12,6 +12,7 @@ namespace numira {
 bool loadProgramFonts();
 
 QFont pageFont();       // page texts: line height 16 px
+QFont narrowPageFont(); // the page font's condensed cut, same size
 QFont answerBoxFont();  // answer boxes: five digits fit a 40-pixel box
 QFont dialogFont();     // dialogs
 // Labels drawn into pictures.

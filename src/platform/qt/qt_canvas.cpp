@@ -16,7 +16,10 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()
 
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& target) : m_image(target), m_font(pageFont()) {
+QtCanvas::QtCanvas(QImage& target) : m_image(target) { selectFont(PageFont::Regular); }
+
+void QtCanvas::selectFont(PageFont font) {
+    m_font = font == PageFont::Regular ? pageFont() : narrowPageFont();
     QFontMetrics metrics(m_font);
     // Centre the font's cell in the 16-pixel line.
     m_baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
@@ -30,6 +33,7 @@ void QtCanvas::resetState() {
     m_brush = StockBrush::White;
     m_pen = StockPen::Black;
     m_position = {};
+    selectFont(PageFont::Regular);
 }
 
 QRegion QtCanvas::effectiveClip() const {

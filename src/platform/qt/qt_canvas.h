@@ -26,6 +26,7 @@ public:
     void drawText(const Rect& box, std::string_view text, TextAlign align) override;
     void setTextColor(Rgb color) override { m_textColor = color; }
     void setBackgroundMode(BackgroundMode mode) override { m_backgroundMode = mode; }
+    void selectFont(PageFont font) override;
     void selectBrush(StockBrush brush) override { m_brush = brush; }
     void selectPen(StockPen pen) override { m_pen = pen; }
     void rectangle(const Rect& box) override;

@@ -1,0 +1,270 @@
+// The exercise-set frame: painting, hover, the click steps, checking, help and the
+// solution panel.
+#include "exercises/exercise_frame.h"
+
+#include <array>
+#include <cassert>
+#include <string>
+
+#include "exercises/feedback.h"
+#include "shell/bitmap_drawing.h"
+#include "shell/lifecycle.h"
+#include "shell/topic_page_frame.h"
+
+namespace numira {
+namespace {
+
+constexpr std::array<const char*, kMaxExercisesPerPage> kSelectorNormal{
+    "bmp/su/1n.bmp", "bmp/su/2n.bmp", "bmp/su/3n.bmp", "bmp/su/4n.bmp", "bmp/su/5n.bmp", "bmp/su/6n.bmp"};
+constexpr std::array<const char*, kMaxExercisesPerPage> kSelectorHighlighted{
+    "bmp/su/1a.bmp", "bmp/su/2a.bmp", "bmp/su/3a.bmp", "bmp/su/4a.bmp", "bmp/su/5a.bmp", "bmp/su/6a.bmp"};
+constexpr const char* kHelpNormal = "bmp/su/helpn.bmp";
+constexpr const char* kHelpHighlighted = "bmp/su/helpa.bmp";
+constexpr const char* kQuestionMark = "bmp/su/otaznik.bmp";
+// Indexed by ExerciseSlot::result.
+constexpr std::array<const char*, 3> kResultIcons{"bmp/su/neries.bmp", "bmp/su/ano.bmp", "bmp/su/nie.bmp"};
+
+constexpr int kSelectorTop = 60;
+constexpr int kStatusIconTop = 112;
+constexpr int kPointsTop = 140;
+constexpr int kQuestionMarkOffset = 36;
+constexpr int kSecondQuestionMarkOffset = 54;
+constexpr int kCellWidth = 69;  // the cell covers x(i)..x(i) + 69
+constexpr int kStatusCellBottom = 160;
+constexpr int kQuestionMarkCellBottom = 133;
+constexpr int kPanelTextInset = 10;
+
+TopicPageSettings frameSettings(const ExercisePage& page) {
+    return {page.topic, 4, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
+}
+
+ExercisePageState& stateOf(Program& program, const ExercisePage& page) { return program.exercises.page(page.topic); }
+
+std::size_t indexOf(int exercise) {
+    assert(exercise >= 1 && exercise <= kMaxExercisesPerPage);
+    return static_cast<std::size_t>(exercise - 1);
+}
+
+bool isSelected(const ExercisePageState& state, const ExercisePage& page) {
+    return state.currentExercise >= 1 && state.currentExercise <= exerciseCount(page.topic);
+}
+
+const ExerciseDefinition* definitionOf(const ExercisePage& page, int exercise) {
+    if (!page.exercises || exercise < 1) return nullptr;
+    const auto exercises = page.exercises().exercises;
+    if (exercise > static_cast<int>(exercises.size())) return nullptr;
+    return &exercises[static_cast<std::size_t>(exercise - 1)];
+}
+
+void drawPanel(Canvas& canvas, const SolutionPanel& panel, const char* text) {
+    const Rect box = solutionPanelRect(panel);
+    canvas.selectBrush(StockBrush::LightGrey);
+    canvas.selectPen(StockPen::Black);
+    canvas.rectangle(box);
+    canvas.setTextColor(kGreen);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.selectFont(PageFont::Narrow);
+    if (text)
+        canvas.drawText({box.left + kPanelTextInset, box.top + kPanelTextInset, box.right - kPanelTextInset,
+                         box.bottom - kPanelTextInset},
+                        text);
+}
+
+// Drawing outside a paint starts from a fresh context's state; leave it that way.
+void restoreFreshState(Canvas& canvas) {
+    canvas.selectFont(PageFont::Regular);
+    canvas.selectBrush(StockBrush::White);
+    canvas.selectPen(StockPen::Black);
+    canvas.setTextColor(kBlack);
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+}
+
+void drawStatusCell(Host& host, Canvas& canvas, const ExerciseSlot& slot, int exercise) {
+    const int x = exerciseColumn(exercise);
+    drawBitmapFile(host, canvas, x, kStatusIconTop, kResultIcons[slot.result < kResultIcons.size() ? slot.result : 0]);
+    if (slot.helpLevel >= kHelpHint) drawBitmapFile(host, canvas, x + kQuestionMarkOffset, kStatusIconTop, kQuestionMark);
+    if (slot.helpLevel >= kHelpSolution)
+        drawBitmapFile(host, canvas, x + kSecondQuestionMarkOffset, kStatusIconTop, kQuestionMark);
+    canvas.textOut(x, kPointsTop, std::to_string(slot.points));
+}
+
+void drawExercise(Program& program, Host& host, Canvas& canvas, const ExerciseDefinition& exercise) {
+    canvas.setTextColor(kBlack);
+    canvas.drawText(kStatementArea, exercise.statement);
+    if (exercise.drawFigures) exercise.drawFigures(program, host, canvas);
+    canvas.setTextColor(kBlack);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    for (const FigureText& text : exercise.figureTexts) canvas.textOut(text.x, text.y, text.text);
+}
+
+void createBoxes(Host& host, ExercisePageState& state, int exercise, const ExerciseDefinition& definition) {
+    assert(definition.boxes.size() <= static_cast<std::size_t>(kMaxBoxesPerExercise));
+    ExerciseBoxes& boxes = state.answerBoxes[indexOf(exercise)];
+    std::size_t slot = 0;
+    for (const AnswerBoxPlace& place : definition.boxes)
+        boxes[slot++] = host.createEditBox(Rect::fromSize(place.x, place.y, place.width, place.height), place.border);
+    state.boxesCreated[indexOf(exercise)] = 1;
+}
+
+void showPanelFor(Program& program, Host& host, const ExercisePage& page, int exercise, PanelToShow show) {
+    if (show == PanelToShow::Hint) showSolutionPanel(program, host, page, panelCode(page.topic, exercise, PanelKind::Hint));
+    if (show == PanelToShow::Solution)
+        showSolutionPanel(program, host, page, panelCode(page.topic, exercise, PanelKind::Solution));
+}
+
+}  // namespace
+
+Rect solutionPanelRect(const SolutionPanel& panel) { return Rect::fromSize(panel.x, panel.y, panel.width, panel.height); }
+
+const char* panelText(const ExercisePage& page, int code) {
+    if (code / 100 != page.topic) return nullptr;
+    const ExerciseDefinition* definition = definitionOf(page, code / 10 % 10);
+    if (!definition) return nullptr;
+    switch (code % 10) {
+        case static_cast<int>(PanelKind::Hint): return definition->hint;
+        case static_cast<int>(PanelKind::Solution): return definition->solution;
+        default: return nullptr;
+    }
+}
+
+Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const SolutionPanel& panel) {
+    const int x = exerciseColumn(exercise);
+    const Rect cell = Rect::inclusive(x, kStatusIconTop, x + kCellWidth, kStatusCellBottom);
+    const Rect panelRect = solutionPanelRect(panel);
+    if (state.panelShown && cell.right > panelRect.left && cell.left < panelRect.right && cell.bottom > panelRect.top)
+        return {cell.left, cell.top, cell.right, panelRect.top};
+    return cell;
+}
+
+void paintExercisePage(Program& program, Host& host, Canvas& canvas, const ExercisePage& page) {
+    ExercisePageState& state = stateOf(program, page);
+    const int count = exerciseCount(page.topic);
+
+    paintTopicPageFrame(host, canvas, frameSettings(page));
+    for (int exercise = 1; exercise <= count; ++exercise)
+        drawBitmapFile(host, canvas, exerciseColumn(exercise), kSelectorTop, kSelectorNormal[indexOf(exercise)]);
+    drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y, kHelpNormal);
+
+    canvas.setTextColor(kBlack);
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+    for (int exercise = 1; exercise <= count; ++exercise)
+        drawStatusCell(host, canvas, program.exercises.results.slot(page.topic, exercise), exercise);
+
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    if (isSelected(state, page)) {
+        const int exercise = state.currentExercise;
+        if (const ExerciseDefinition* definition = definitionOf(page, exercise)) {
+            drawExercise(program, host, canvas, *definition);
+            if (!state.boxesCreated[indexOf(exercise)]) createBoxes(host, state, exercise, *definition);
+        }
+        canvas.selectPen(StockPen::Black);
+        canvas.selectBrush(StockBrush::White);
+        canvas.rectangle(kCheckFrame);
+        canvas.setTextColor(kBlack);
+        canvas.setBackgroundMode(BackgroundMode::Transparent);
+        canvas.textOut(kCheckText.x, kCheckText.y, kCheckLabel);
+    }
+    if (state.panelShown) drawPanel(canvas, program.exercises.panel, panelText(page, state.shownPanelCode));
+}
+
+void hoverExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y) {
+    Canvas& canvas = host.directCanvas();
+    const ExercisePageState& state = stateOf(program, page);
+    if (isSelected(state, page)) {
+        canvas.setBackgroundMode(BackgroundMode::Transparent);
+        canvas.setTextColor(kCheckButton.contains(x, y) ? kRed : kBlack);
+        canvas.textOut(kCheckText.x, kCheckText.y, kCheckLabel);
+        restoreFreshState(canvas);
+    }
+    for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
+        const bool over = selectorButton(exercise).contains(x, y);
+        drawBitmapFile(host, canvas, exerciseColumn(exercise), kSelectorTop,
+                       (over ? kSelectorHighlighted : kSelectorNormal)[indexOf(exercise)]);
+    }
+    drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y,
+                   kHelpButton.contains(x, y) ? kHelpHighlighted : kHelpNormal);
+    hoverBarAndSectionButtons(host, canvas, frameSettings(page), x, y);
+}
+
+void clickExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y) {
+    ExercisePageState& state = stateOf(program, page);
+    if (page.exercises && page.exercises().beforeClick && isSelected(state, page))
+        page.exercises().beforeClick(program, host, state.currentExercise, x, y);
+
+    const bool onHelp = kHelpButton.contains(x, y);
+    if (!onHelp && state.panelShown) {
+        host.invalidate(solutionPanelRect(program.exercises.panel), false);
+        state.panelShown = 0;
+    }
+    if (kCheckButton.contains(x, y) && isSelected(state, page)) checkExercise(program, host, page, state.currentExercise);
+    if (onHelp && !state.panelShown && isSelected(state, page)) helpStep(program, host, page, state.currentExercise);
+    for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
+        if (!selectorButton(exercise).contains(x, y)) continue;
+        // Selecting the exercise already selected also gives it fresh, empty boxes.
+        destroyAnswerBoxes(state, host);
+        state.currentExercise = static_cast<std::uint8_t>(exercise);
+        host.invalidate(kStatementArea, false);
+    }
+    const TopicPageSettings settings = frameSettings(page);
+    if (topicFrameHit(settings, x, y)) {
+        destroyAnswerBoxes(state, host);
+        clickTopicFrame(program, host, settings, x, y);
+    }
+}
+
+void showSolutionPanel(Program& program, Host& host, const ExercisePage& page, int code) {
+    ExercisePageState& state = stateOf(program, page);
+    Canvas& canvas = host.directCanvas();
+    drawPanel(canvas, program.exercises.panel, panelText(page, code));
+    restoreFreshState(canvas);
+    state.shownPanelCode = code;
+    state.panelShown = 1;
+}
+
+void checkExercise(Program& program, Host& host, const ExercisePage& page, int exercise) {
+    ExercisePageState& state = stateOf(program, page);
+    ExerciseSlot& slot = program.exercises.results.slot(page.topic, exercise);
+    const ExerciseDefinition* definition = definitionOf(page, exercise);
+    if (!definition || !acceptsAnswer(slot)) return;
+
+    std::array<std::string, kMaxBoxesPerExercise> answers;
+    const ExerciseBoxes& boxes = state.answerBoxes[indexOf(exercise)];
+    const std::size_t boxCount = definition->boxes.size();
+    // The host gives at most the first 11 characters of each box.
+    for (std::size_t box = 0; box < boxCount; ++box)
+        if (boxes[box] != kNoEditBox) answers[box] = host.editBoxText(boxes[box]);
+    const bool right = definition->accepts(program, std::span<const std::string>(answers.data(), boxCount));
+
+    host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
+                    right ? MessageIcon::Information : MessageIcon::Stop);
+    const SlotTransition transition = applySlotEvent(slot, right ? SlotEvent::Right : SlotEvent::Wrong);
+    slot = transition.slot;
+    showPanelFor(program, host, page, exercise, transition.show);
+    host.invalidate(statusCellRepaintArea(exercise, state, program.exercises.panel), false);
+}
+
+void helpStep(Program& program, Host& host, const ExercisePage& page, int exercise) {
+    if (!definitionOf(page, exercise)) return;
+    ExerciseSlot& slot = program.exercises.results.slot(page.topic, exercise);
+    const SlotTransition transition = applySlotEvent(slot, SlotEvent::Help);
+    if (transition.ignored) return;
+    slot = transition.slot;
+    showPanelFor(program, host, page, exercise, transition.show);
+    const int x = exerciseColumn(exercise);
+    host.invalidate(Rect::inclusive(x + kQuestionMarkOffset, kStatusIconTop, x + kCellWidth, kQuestionMarkCellBottom),
+                    false);
+}
+
+void destroyAnswerBoxes(ExercisePageState& state, Host& host) {
+    for (std::size_t exercise = 0; exercise < state.answerBoxes.size(); ++exercise) {
+        if (!state.boxesCreated[exercise]) continue;
+        for (EditBoxId& box : state.answerBoxes[exercise]) {
+            if (box != kNoEditBox) host.destroyEditBox(box);
+            box = kNoEditBox;
+        }
+        state.boxesCreated[exercise] = 0;
+    }
+    state.panelShown = 0;
+}
+
+}  // namespace numira

@@ -1,0 +1,437 @@
+// The exercise-set frame through the screen: selection, check, help, scoring, the
+// solution panel, the status row, hover, navigation and the frame-only pages.
+#include "exercises/exercise_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exercises/answer_reading.h"
+#include "exercises/exercise_page_fixture.h"
+#include "shell/page_controls.h"
+#include "support/transcript.h"
+#include "topics/topic1/exercise_set.h"
+
+namespace numira {
+namespace {
+
+using testing::ExercisePageFixture;
+using testing::kRightMessage;
+using testing::kWrongMessage;
+
+const std::vector<std::string> kExercise1Right{"28", "19", "7", "3"};
+const std::vector<std::string> kExercise1Wrong{"28", "19", "7", "4"};
+
+std::string bitmapEntry(int x, int y, const std::string& path) {
+    return "bitmap " + std::to_string(x) + " " + std::to_string(y) + " " + path;
+}
+
+std::string textEntry(int x, int y, const char* color, const std::string& text) {
+    return "text " + std::to_string(x) + " " + std::to_string(y) + " " + color + " " + testing::quoteText(text);
+}
+
+std::string panelEntry(int code) {
+    return textEntry(347, 145, "#008000", panelText(exercisePage(1), code));
+}
+
+// What the whole page shows for the exercise's status cell.
+void expectStatus(ExercisePageFixture& f, int exercise, const std::string& icon, int questionMarks, int points) {
+    f.host.invalidate(std::nullopt, false);
+    f.host.flushPaint();
+    const int x = exerciseColumn(exercise);
+    EXPECT_TRUE(f.drew(bitmapEntry(x, 112, "bmp/su/" + icon + ".bmp"))) << "icon " << icon;
+    EXPECT_EQ(f.drew(bitmapEntry(x + 36, 112, "bmp/su/otaznik.bmp")), questionMarks >= 1);
+    EXPECT_EQ(f.drew(bitmapEntry(x + 54, 112, "bmp/su/otaznik.bmp")), questionMarks >= 2);
+    EXPECT_TRUE(f.drew(textEntry(x, 140, "#000000", std::to_string(points)))) << "points " << points;
+}
+
+// The panel is on screen with the text of `code`, drawn over the page.
+void expectPanel(ExercisePageFixture& f, int code) {
+    EXPECT_EQ(f.page().panelShown, 1);
+    EXPECT_EQ(f.page().shownPanelCode, code);
+    f.host.invalidate(std::nullopt, false);
+    f.host.flushPaint();
+    EXPECT_TRUE(f.drew(panelEntry(code))) << code;
+    EXPECT_EQ(f.pixel(630, 314), kLightGrey);
+    EXPECT_EQ(f.pixel(337, 135), kBlack);  // its frame
+}
+
+void expectNoPanel(ExercisePageFixture& f) {
+    EXPECT_EQ(f.page().panelShown, 0);
+    EXPECT_NE(f.pixel(630, 314), kLightGrey);
+}
+
+TEST(ExerciseFrame, TheEmptyPageShowsSelectorsHelpAndFreshStatusButNoCheckButton) {
+    ExercisePageFixture f;
+    f.host.invalidate(std::nullopt, false);
+    f.host.flushPaint();
+    for (int exercise = 1; exercise <= 5; ++exercise) {
+        const int x = exerciseColumn(exercise);
+        EXPECT_TRUE(f.drew(bitmapEntry(x, 60, "bmp/su/" + std::to_string(exercise) + "n.bmp")));
+        EXPECT_TRUE(f.drew(bitmapEntry(x, 112, "bmp/su/neries.bmp")));
+        EXPECT_TRUE(f.drew(textEntry(x, 140, "#000000", "0")));
+    }
+    EXPECT_FALSE(f.drew(bitmapEntry(exerciseColumn(6), 60, "bmp/su/6n.bmp")));
+    EXPECT_TRUE(f.drew(bitmapEntry(568, 60, "bmp/su/helpn.bmp")));
+    EXPECT_TRUE(f.drew(bitmapEntry(71, 14, "bmp/tmpl32.bmp")));
+    EXPECT_TRUE(f.drew(bitmapEntry(772, 212, "bmp/tmpl30.bmp")));
+    EXPECT_TRUE(f.drew(bitmapEntry(773, 114, "bmp/tmpl31.bmp")));
+    EXPECT_FALSE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
+    EXPECT_TRUE(f.host.editBoxes().empty());
+    // Every picture the page draws is one it names.
+    EXPECT_EQ(f.transcript.str().find("message \"Numira, v1.0\""), std::string::npos) << f.transcript.str();
+
+    // Check and help do nothing while no exercise is selected.
+    f.check();
+    f.help();
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(1), ExerciseSlot{});
+    expectNoPanel(f);
+}
+
+TEST(ExerciseFrame, SelectingAnExerciseShowsItsStatementBoxesAndTheCheckButton) {
+    ExercisePageFixture f;
+    f.select(2);
+    EXPECT_EQ(f.page().currentExercise, 2);
+    EXPECT_TRUE(f.drew(textEntry(10, 200, "#000000", topic1Exercises().exercises[1].statement)));
+    EXPECT_TRUE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
+    ASSERT_EQ(f.host.editBoxes().size(), 4u);
+    EXPECT_EQ(f.host.editBoxes()[0]->rect, Rect::fromSize(130, 360, 40, 20));
+    EXPECT_EQ(f.host.editBoxes()[3]->rect, Rect::fromSize(450, 405, 20, 20));
+    EXPECT_EQ(f.page().boxesCreated[1], 1);
+    // The paint creates them once: more paints add no boxes.
+    f.host.invalidate(std::nullopt, false);
+    f.host.flushPaint();
+    EXPECT_EQ(f.host.editBoxes().size(), 4u);
+}
+
+TEST(ExerciseFrame, ARightFirstAnswerGivesTheYesIconAndTwoPoints) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Right);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
+    expectNoPanel(f);
+    expectStatus(f, 1, "ano", 0, 2);
+    // The boxes keep their text; a solved exercise takes no more checks or help.
+    EXPECT_EQ(f.boxTexts(), kExercise1Right);
+    f.check();
+    f.help();
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
+    expectNoPanel(f);
+}
+
+TEST(ExerciseFrame, AWrongFirstAnswerShowsTheHintThenARightOneGivesOnePoint) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Wrong);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{0, 1, 0}));
+    expectPanel(f, 111);
+    expectStatus(f, 1, "neries", 1, 0);
+
+    f.click(testing::kQuietClick);  // removes the hint
+    expectNoPanel(f);
+    f.select(1);  // fresh boxes
+    f.type(kExercise1Right);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 1, 1}));
+    expectStatus(f, 1, "ano", 1, 1);
+}
+
+TEST(ExerciseFrame, TwoWrongAnswersFailTheExerciseAndShowTheSolution) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Wrong);
+    f.check();
+    f.check();  // the first click on the check removes the hint before checking
+    EXPECT_EQ(f.takeMessages(), (std::vector<std::string>{kWrongMessage, kWrongMessage}));
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{2, 2, 0}));
+    expectPanel(f, 112);
+    expectStatus(f, 1, "nie", 2, 0);
+
+    f.select(1);
+    f.type(kExercise1Right);
+    f.check();
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{2, 2, 0}));
+    // Help on a failed exercise shows the solution again.
+    f.help();
+    expectPanel(f, 112);
+}
+
+TEST(ExerciseFrame, HelpThenAWrongAnswerClosesTheExerciseWithTheSolution) {
+    ExercisePageFixture f;
+    f.select(3);
+    f.help();
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(3), (ExerciseSlot{0, 1, 0}));
+    expectPanel(f, 131);
+    expectStatus(f, 3, "neries", 1, 0);
+
+    f.check();  // empty boxes
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(f.slot(3), (ExerciseSlot{2, 2, 0}));
+    expectPanel(f, 132);
+    expectStatus(f, 3, "nie", 2, 0);
+}
+
+TEST(ExerciseFrame, HelpTwiceShowsTheSolutionAndBlocksTheCheck) {
+    ExercisePageFixture f;
+    f.select(2);
+    f.help();
+    expectPanel(f, 121);
+    // Help is ignored while the panel is shown.
+    f.help();
+    EXPECT_EQ(f.slot(2), (ExerciseSlot{0, 1, 0}));
+    EXPECT_EQ(f.page().shownPanelCode, 121);
+    // A click elsewhere removes the hint; help then shows the solution.
+    f.click(testing::kQuietClick);
+    expectNoPanel(f);
+    f.help();
+    EXPECT_EQ(f.slot(2), (ExerciseSlot{0, 2, 0}));
+    expectPanel(f, 122);
+    expectStatus(f, 2, "neries", 2, 0);
+
+    f.type({"2148", "15", "5237", "17"});
+    f.check();
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(2), (ExerciseSlot{0, 2, 0}));
+    expectNoPanel(f);  // the click on the check still removed the panel
+    // Help keeps showing the solution and changes nothing.
+    f.help();
+    expectPanel(f, 122);
+    EXPECT_EQ(f.slot(2), (ExerciseSlot{0, 2, 0}));
+}
+
+TEST(ExerciseFrame, SwitchingExercisesEmptiesTheBoxesAndKeepsTheResults) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Wrong);
+    f.check();
+    f.select(5);
+    EXPECT_EQ(f.page().currentExercise, 5);
+    EXPECT_EQ(f.page().boxesCreated[0], 0);
+    expectNoPanel(f);
+    ASSERT_EQ(f.host.editBoxes().size(), 3u);
+    EXPECT_EQ(f.host.editBoxes()[0]->rect, Rect::fromSize(300, 445, 12, 20));
+    f.type({"1", "4", "2"});
+
+    f.select(1);
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{0, 1, 0}));
+    expectStatus(f, 1, "neries", 1, 0);
+    f.select(5);
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"", "", ""}));
+
+    // Selecting the exercise already selected also empties its boxes.
+    f.type({"1", "4", "2"});
+    f.select(5);
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST(ExerciseFrame, AllFiveRightAtTheFirstTryGiveTenPoints) {
+    const std::vector<std::vector<std::string>> answers{
+        kExercise1Right,
+        {"2148", "15", "5237", "17"},
+        {"1000", "99999", "20", "3"},
+        {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"},
+        {"4", "2", "1"},
+    };
+    ExercisePageFixture f;
+    for (int exercise = 1; exercise <= 5; ++exercise) {
+        f.select(exercise);
+        f.type(answers[static_cast<std::size_t>(exercise - 1)]);
+        f.check();
+        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage}) << exercise;
+    }
+    EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 10);
+    for (int exercise = 1; exercise <= 5; ++exercise) expectStatus(f, exercise, "ano", 0, 2);
+}
+
+TEST(ExerciseFrame, AStatusRepaintNeverCoversThePanel) {
+    for (const Rect& panel : {solutionPanelRect(kSolutionPanelPlace)}) {
+        ExercisePageState shown;
+        shown.panelShown = 1;
+        for (int exercise = 1; exercise <= kMaxExercisesPerPage; ++exercise) {
+            const int x = exerciseColumn(exercise);
+            const Rect cell = Rect::inclusive(x, 112, x + 69, 160);
+            EXPECT_EQ(statusCellRepaintArea(exercise, ExercisePageState{}, kSolutionPanelPlace), cell);
+            const Rect area = statusCellRepaintArea(exercise, shown, kSolutionPanelPlace);
+            EXPECT_TRUE(area.intersected(panel).isEmpty()) << exercise;
+            EXPECT_EQ(area, exercise >= 5 ? Rect::inclusive(x, 112, x + 69, 134) : cell) << exercise;
+        }
+    }
+
+    // On screen: the hint of exercise 5 stays whole after its cell is repainted.
+    ExercisePageFixture f;
+    f.select(5);
+    f.check();
+    EXPECT_EQ(f.slot(5), (ExerciseSlot{0, 1, 0}));
+    for (int y : {136, 150, 159}) EXPECT_EQ(f.pixel(exerciseColumn(5) + 5, y), kLightGrey) << y;
+    EXPECT_EQ(f.pixel(exerciseColumn(5) + 5, 135), kBlack);
+}
+
+TEST(ExerciseFrame, HoverHighlightsTheCheckWordAndTheButtonsUnderThePointer) {
+    auto has = [](const std::vector<std::string>& drawn, const std::string& entry) {
+        return std::find(drawn.begin(), drawn.end(), entry) != drawn.end();
+    };
+    ExercisePageFixture f;
+    EXPECT_FALSE(has(f.drawnByMove(600, 500), textEntry(562, 490, "#FF0000", "Skontroluj")));  // none selected
+    f.select(1);
+    auto drawn = f.drawnByMove(600, 500);
+    EXPECT_TRUE(has(drawn, textEntry(562, 490, "#FF0000", "Skontroluj")));
+    EXPECT_TRUE(has(drawn, bitmapEntry(10, 60, "bmp/su/1n.bmp")));
+    EXPECT_TRUE(has(drawn, bitmapEntry(568, 60, "bmp/su/helpn.bmp")));
+
+    drawn = f.drawnByMove(exerciseColumn(3) + 69, 102);
+    EXPECT_TRUE(has(drawn, textEntry(562, 490, "#000000", "Skontroluj")));
+    EXPECT_TRUE(has(drawn, bitmapEntry(exerciseColumn(3), 60, "bmp/su/3a.bmp")));
+    EXPECT_TRUE(has(drawn, bitmapEntry(exerciseColumn(4), 60, "bmp/su/4n.bmp")));
+    EXPECT_TRUE(has(f.drawnByMove(637, 60), bitmapEntry(568, 60, "bmp/su/helpa.bmp")));
+    EXPECT_TRUE(has(f.drawnByMove(630, 510), textEntry(562, 490, "#FF0000", "Skontroluj")));
+    EXPECT_TRUE(has(f.drawnByMove(631, 510), textEntry(562, 490, "#000000", "Skontroluj")));
+    // The bar and the section buttons as on every topic page.
+    EXPECT_TRUE(has(f.drawnByMove(700, 210), bitmapEntry(653, 203, "bmp/tmpl44.bmp")));
+    EXPECT_TRUE(has(f.drawnByMove(100, 540), bitmapEntry(95, 532, "bmp/tmpl05.bmp")));
+}
+
+TEST(ExerciseFrame, LeavingThePageDestroysTheBoxesAndComingBackGivesThemEmpty) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Wrong);
+    f.check();
+    f.click(100, 540);  // TÉMY
+    EXPECT_EQ(f.program.shell.screen, kTopicMenu);
+    EXPECT_TRUE(f.host.editBoxes().empty());
+    EXPECT_EQ(f.page().panelShown, 0);
+
+    goToScreen(f.program, f.host, 213);
+    f.host.flushPaint();
+    EXPECT_EQ(f.page().currentExercise, 1);
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{0, 1, 0}));
+
+    // From outside the page (a menu command): every page's boxes go, the panel with them.
+    f.help();
+    EXPECT_EQ(f.page().panelShown, 1);
+    destroyAllPageControls(f.program, f.host);
+    EXPECT_TRUE(f.host.editBoxes().empty());
+    EXPECT_EQ(f.page().panelShown, 0);
+    EXPECT_EQ(f.page().currentExercise, 1);
+}
+
+TEST(ExerciseFrame, AChangeOfUserStartsEveryTopicAfresh) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Right);
+    f.check();
+    f.program.exercises.results.slot(3, 6) = {0, 2, 0};
+    f.program.exercises.page(3).currentExercise = 6;
+    destroyAllPageControls(f.program, f.host);
+    resetExerciseState(f.program);
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        EXPECT_EQ(topicPoints(f.program.exercises.results, topic), 0);
+        EXPECT_EQ(f.page(topic).currentExercise, 0);
+        EXPECT_EQ(f.page(topic).panelShown, 0);
+        for (int exercise = 1; exercise <= kSlotsPerTopic; ++exercise)
+            EXPECT_EQ(f.slot(exercise, topic), ExerciseSlot{});
+    }
+}
+
+TEST(ExerciseFrame, EachPageHasItsTopicsExercisesAndNavigationTargets) {
+    struct PageCase {
+        ScreenId screen;
+        int topic;
+        int exercises;
+        ScreenId back;
+        ScreenId forward;
+        const char* title;
+    };
+    const PageCase cases[] = {
+        {213, 1, 5, 212, 22, "bmp/tmpl32.bmp"}, {223, 2, 5, 222, 23, "bmp/tmpl33.bmp"},
+        {233, 3, 6, 232, 24, "bmp/tmpl34.bmp"}, {243, 4, 6, 242, 25, "bmp/tmpl35.bmp"},
+        {253, 5, 5, 252, 2, "bmp/tmpl36.bmp"},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ExercisePageFixture f(c.screen);
+        const int last = c.exercises;
+        EXPECT_TRUE(f.drew(bitmapEntry(71, 14, c.title)));
+        EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(last), 60, "bmp/su/" + std::to_string(last) + "n.bmp")));
+        EXPECT_FALSE(f.drew(bitmapEntry(exerciseColumn(last + 1), 60, "bmp/su/" + std::to_string(last + 1) + "n.bmp")));
+        f.select(last);
+        EXPECT_EQ(f.page(c.topic).currentExercise, last);
+        f.select(last + 1);  // beyond the page's exercises: not a button
+        EXPECT_EQ(f.page(c.topic).currentExercise, last);
+
+        f.click(720, 540);
+        EXPECT_EQ(f.program.shell.screen, c.back);
+        f.program.shell.screen = c.screen;
+        f.click(770, 540);
+        EXPECT_EQ(f.program.shell.screen, c.forward);
+        for (int section = 1; section <= 4; ++section) {
+            f.program.shell.screen = c.screen;
+            f.click(700, 110 + 33 * (section - 1));
+            const ScreenId first = topicFirstPage(c.topic);
+            EXPECT_EQ(f.program.shell.screen, section == 1 ? first : first * 10 + static_cast<ScreenId>(section - 1));
+        }
+    }
+}
+
+TEST(ExerciseFrame, PagesWithoutWrittenExercisesShowTheFrameOnly) {
+    for (int topic = 2; topic <= kTopicCount; ++topic) {
+        SCOPED_TRACE(topic);
+        ExercisePageFixture f(topicExercisePage(topic));
+        f.select(1);
+        EXPECT_TRUE(f.host.editBoxes().empty());
+        EXPECT_TRUE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
+        f.check();
+        f.help();
+        EXPECT_TRUE(f.takeMessages().empty());
+        EXPECT_EQ(f.slot(1, topic), ExerciseSlot{});
+        EXPECT_EQ(f.page(topic).panelShown, 0);
+    }
+}
+
+// A page whose topic takes clicks first (as pages with digit cards do).
+struct HookRecord {
+    std::vector<std::string> calls;
+};
+HookRecord gHookRecord;
+
+bool acceptsSeven(const Program&, std::span<const std::string> answers) { return answerValue(answers[0]) == 7; }
+constexpr AnswerBoxPlace kHookBoxes[] = {{100, 350, 30, 20}};
+constexpr ExerciseDefinition kHookExercises[] = {
+    {"úloha 1:", nullptr, {}, kHookBoxes, acceptsSeven, "nápoveda", "riešenie"},
+};
+const TopicExercises kHookTopic{kHookExercises, [](Program& program, Host&, int exercise, int x, int y) {
+                                     gHookRecord.calls.push_back(
+                                         std::to_string(exercise) + " " + std::to_string(x) + " " + std::to_string(y) +
+                                         " panel " + std::to_string(program.exercises.page(2).panelShown));
+                                 }};
+const TopicExercises& hookTopic() { return kHookTopic; }
+
+TEST(ExerciseFrame, TheTopicSeesEveryClickFirstWhileAnExerciseIsSelected) {
+    const ExercisePage page{2, 223, 222, 23, hookTopic};
+    ExercisePageFixture f(223);
+    gHookRecord = {};
+    clickExercisePage(f.program, f.host, page, exerciseColumn(1) + 10, 80);
+    EXPECT_TRUE(gHookRecord.calls.empty());  // nothing selected yet
+    f.host.flushPaint();
+    clickExercisePage(f.program, f.host, page, kHelpButton.left, kHelpButton.top);
+    EXPECT_EQ(f.page(2).panelShown, 1);
+    clickExercisePage(f.program, f.host, page, 300, 300);
+    // The topic's step runs before the frame removes the panel.
+    EXPECT_EQ(gHookRecord.calls, (std::vector<std::string>{"1 568 60 panel 0", "1 300 300 panel 1"}));
+    EXPECT_EQ(f.page(2).panelShown, 0);
+}
+
+}  // namespace
+}  // namespace numira

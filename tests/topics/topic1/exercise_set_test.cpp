@@ -1,0 +1,236 @@
+// Topic 1's exercise set: the acceptance tests of its five exercises, its answer
+// boxes (places, styles and room for the right answers) and the page walked through.
+#include "topics/topic1/exercise_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exercises/exercise_page_fixture.h"
+
+namespace numira {
+namespace {
+
+using testing::ExercisePageFixture;
+using Answers = std::vector<std::string>;
+
+bool accepts(int exercise, const Answers& answers) {
+    const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
+    EXPECT_EQ(definition.boxes.size(), answers.size()) << "exercise " << exercise;
+    return definition.accepts(Program{}, answers);
+}
+
+struct AcceptanceCase {
+    int exercise;
+    Answers answers;
+    bool right;
+};
+
+const AcceptanceCase kAcceptanceCases[] = {
+    {1, {"28", "19", "7", "3"}, true},
+    {1, {" 28", "19abc", "+7", "3 "}, true},
+    {1, {"27", "19", "7", "3"}, false},
+    {1, {"28", "18", "7", "3"}, false},
+    {1, {"28", "19", "6", "3"}, false},
+    {1, {"28", "19", "7", "4"}, false},
+    {1, {"", "", "", ""}, false},
+    {2, {"2148", "15", "5237", "17"}, true},
+    {2, {"2148", "15", "5237", "71"}, false},
+    {2, {"5237", "17", "2148", "15"}, false},
+    {3, {"1000", "99999", "20", "3"}, true},
+    {3, {" 1000", "99999", "20", "3"}, true},
+    {3, {"1000", "9999", "20", "3"}, false},
+    {3, {"1000", "99999", "2", "3"}, false},
+    {4, {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"}, true},
+    // The two zeros must be typed: an empty box is not 0.
+    {4, {"3", "2", "1", "2", "0", "", "5", "6", "1", "8", "3", "7"}, false},
+    {4, {"3", "2", "1", "2", "", "0", "5", "6", "1", "8", "3", "7"}, false},
+    {4, {"3", "2", "1", "2", " 0", "0", "5", "6", "1", "8", "3", "7"}, false},
+    {4, {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "8"}, false},
+    {4, {"3", "0", "1", "2", "2", "0", "5", "6", "1", "8", "3", "7"}, false},
+    {5, {"1", "4", "2"}, true},
+    {5, {"4", "2", "1"}, true},
+    {5, {"2", "4", "1"}, false},
+    {5, {"1", "2", "4"}, false},
+    {5, {"2", "1", "4"}, false},
+    {5, {"0", "5", "2"}, false},
+    {5, {"", "", ""}, false},
+};
+
+TEST(Topic1Exercises, AcceptExactlyTheRightAnswers) {
+    for (const AcceptanceCase& c : kAcceptanceCases) {
+        std::string shown;
+        for (const std::string& answer : c.answers) shown += "[" + answer + "]";
+        EXPECT_EQ(accepts(c.exercise, c.answers), c.right) << "exercise " << c.exercise << " " << shown;
+    }
+}
+
+TEST(Topic1Exercises, AnOverlongNumberIsNoAnswer) {
+    // 2^32 + 3 would read 3 if the reading wrapped around.
+    EXPECT_FALSE(accepts(1, {"28", "19", "7", "4294967299"}));
+    EXPECT_FALSE(accepts(3, {"1000", "99999", "20", "99999999999"}));
+}
+
+TEST(Topic1Exercises, PanelTextsHaveTheirCodes) {
+    const ExercisePage& page = exercisePage(1);
+    for (int exercise = 1; exercise <= 5; ++exercise) {
+        const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
+        EXPECT_EQ(panelText(page, 100 + exercise * 10 + 1), definition.hint);
+        EXPECT_EQ(panelText(page, 100 + exercise * 10 + 2), definition.solution);
+    }
+    EXPECT_EQ(panelText(page, 161), nullptr);
+    EXPECT_EQ(panelText(page, 113), nullptr);
+    EXPECT_EQ(panelText(page, 211), nullptr);
+}
+
+struct BoxCase {
+    int exercise;
+    std::vector<Rect> places;
+    EditBorder border;
+    Answers rightAnswer;
+};
+
+std::vector<Rect> rowOf12x20(std::initializer_list<Point> corners) {
+    std::vector<Rect> places;
+    for (Point corner : corners) places.push_back(Rect::fromSize(corner.x, corner.y, 12, 20));
+    return places;
+}
+
+const std::vector<BoxCase>& boxCases() {
+    static const std::vector<BoxCase> cases{
+        {1,
+         {Rect::fromSize(30, 375, 30, 20), Rect::fromSize(30, 405, 30, 20), Rect::fromSize(30, 440, 30, 20),
+          Rect::fromSize(30, 470, 30, 20)},
+         EditBorder::Bordered,
+         {"28", "19", "7", "3"}},
+        {2,
+         {Rect::fromSize(130, 360, 40, 20), Rect::fromSize(130, 405, 20, 20), Rect::fromSize(450, 360, 40, 20),
+          Rect::fromSize(450, 405, 20, 20)},
+         EditBorder::Bordered,
+         {"2148", "15", "5237", "17"}},
+        {3,
+         {Rect::fromSize(359, 320, 35, 20), Rect::fromSize(405, 320, 40, 20), Rect::fromSize(315, 360, 20, 20),
+          Rect::fromSize(270, 399, 10, 20)},
+         EditBorder::Borderless,
+         {" 1000", "99999", "20", "3"}},
+        {4,
+         rowOf12x20({{50, 330},
+                     {75, 365},
+                     {100, 365},
+                     {125, 365},
+                     {150, 365},
+                     {175, 330},
+                     {350, 330},
+                     {375, 365},
+                     {400, 365},
+                     {425, 365},
+                     {450, 365},
+                     {475, 330}}),
+         EditBorder::Bordered,
+         {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"}},
+        {5, rowOf12x20({{300, 445}, {470, 445}, {555, 445}}), EditBorder::Bordered, {"1", "4", "2"}},
+    };
+    return cases;
+}
+
+TEST(Topic1ExercisePage, EachExerciseHasItsBoxesAndTheyHoldTheRightAnswer) {
+    ExercisePageFixture f;
+    for (const BoxCase& c : boxCases()) {
+        SCOPED_TRACE(c.exercise);
+        f.select(c.exercise);
+        const auto boxes = f.host.editBoxes();
+        ASSERT_EQ(boxes.size(), c.places.size());
+        for (std::size_t box = 0; box < boxes.size(); ++box) {
+            EXPECT_EQ(boxes[box]->rect, c.places[box]) << "box " << box + 1;
+            EXPECT_EQ(boxes[box]->border, c.border) << "box " << box + 1;
+        }
+        // Typed through the boxes' width limit, every answer fits whole.
+        f.type(c.rightAnswer);
+        EXPECT_EQ(f.boxTexts(), c.rightAnswer);
+        f.check();
+        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
+    }
+    EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 10);
+}
+
+TEST(Topic1ExercisePage, ANarrowBoxRefusesWhatDoesNotFit) {
+    ExercisePageFixture f;
+    f.select(5);
+    f.type({"12", "4", "2"});
+    EXPECT_EQ(f.boxTexts(), (Answers{"1", "4", "2"}));
+}
+
+TEST(Topic1ExercisePage, FiguresAreDrawnWithTheStatement) {
+    ExercisePageFixture f;
+    struct FigureCase {
+        int exercise;
+        std::vector<std::string> entries;
+    };
+    const FigureCase cases[] = {
+        {1, {"text 202 265 #000000 \"128.10  + 3.10  + 5\"", "text 202 260 #000000 \"           3          2\""}},
+        {3, {"text 70 320 #000000 \"Číslo 1\"", "text 307 320 #000000 \"7481\"", "text 415 360 #000000 \"45\""}},
+        {4, {"text 75 330 #000000 \"1\"", "text 475 365 #000000 \"4\"", "text 175 405 #000000 \"1\""}},
+        {5, {"bitmap 23 380 bmp/t1/vlacik.bmp", "text 215 445 #000000 \"3\"", "text 385 445 #000000 \"5\""}},
+    };
+    for (const FigureCase& c : cases) {
+        f.select(c.exercise);
+        for (const std::string& entry : c.entries) EXPECT_TRUE(f.drew(entry)) << c.exercise << ": " << entry;
+    }
+    // The table of exercise 3: its frame and its inner lines in black.
+    f.select(3);
+    EXPECT_EQ(f.pixel(50, 360), kBlack);
+    EXPECT_EQ(f.pixel(449, 360), kBlack);
+    EXPECT_EQ(f.pixel(100, 340), kBlack);
+    EXPECT_EQ(f.pixel(150, 410), kBlack);
+    EXPECT_EQ(f.pixel(400, 305), kBlack);
+    // The sum lines of exercise 4.
+    f.select(4);
+    EXPECT_EQ(f.pixel(100, 395), kBlack);
+    EXPECT_EQ(f.pixel(400, 395), kBlack);
+}
+
+// The page walked through the scripted host's own commands, as numira-drive takes them.
+TEST(Topic1ExercisePage, AScriptWalksThePage) {
+    ExercisePageFixture f;
+    f.host.queueLines({
+        "click 20 80",
+        "boxes",
+        "type 1 28",
+        "type 2 19",
+        "type 3 7",
+        "type 4 3",
+        "click 570 500",
+        "click 104 80",
+        "boxes",
+        "type 1 5237",
+        "click 570 500",
+        "click 570 500",
+        "click 100 540",
+    });
+    EXPECT_EQ(f.host.runMessageLoop(), 0);
+    const std::string transcript = f.transcript.str();
+    const std::vector<std::string> expectedInOrder{
+        "box 1 30 375 30 20 \"\"",
+        "box 4 30 470 30 20 \"\"",
+        "message \"NUMIRA\" info \"          Správne.          \"",
+        "box 1 130 360 40 20 \"\"",
+        "message \"NUMIRA\" stop \"          Nesprávne.          \"",
+        "message \"NUMIRA\" stop \"          Nesprávne.          \"",
+        "screen 2",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expectedInOrder) {
+        const std::size_t found = transcript.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << transcript;
+        at = found + line.size();
+    }
+    EXPECT_EQ(transcript.find("error"), std::string::npos) << transcript;
+    EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
+    EXPECT_EQ(f.slot(2), (ExerciseSlot{2, 2, 0}));
+    EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 2);
+    EXPECT_TRUE(f.host.editBoxes().empty());
+}
+
+}  // namespace
+}  // namespace numira
