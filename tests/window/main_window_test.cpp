@@ -11,27 +11,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/qt/fonts.h"
 #include "platform/qt/window/qt_host.h"
 #include "shell/lifecycle.h"
 #include "support/work_dir.h"
-#include "users/password_hash.h"
+#include "window/widget_application.h"
 
 namespace numira {
 namespace {
 
 QApplication& application() {
-    static int argc = 1;
-    static char name[] = "numira-window-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* created = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        loadProgramFonts();
-        setPasswordHashCostForTests();
-        return created;
-    }();
-    return *app;
+    QApplication& app = testing::widgetApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+    return app;
 }
 
 // Runs `step` once the event loop is idle, retrying until it returns true.

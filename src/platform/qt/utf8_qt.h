@@ -1,6 +1,8 @@
 // The one place where the program's UTF-8 texts meet QString.
 #pragma once
 
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -16,9 +18,15 @@ inline std::string fromQString(const QString& text) { return text.toUtf8().toStd
 
 namespace numira {
 
-// The order of a sorted drop-down list: case-insensitive, then exact.
+// The order of a sorted drop-down list: Slovak alphabetical order ignoring case (so
+// Č follows C and Š follows S), then exact.
 inline bool listEntryBefore(const QString& a, const QString& b) {
-    int c = QString::compare(a, b, Qt::CaseInsensitive);
+    static const QCollator collator = [] {
+        QCollator slovak{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+        slovak.setCaseSensitivity(Qt::CaseInsensitive);
+        return slovak;
+    }();
+    const int c = collator.compare(a, b);
     return c != 0 ? c < 0 : a < b;
 }
 

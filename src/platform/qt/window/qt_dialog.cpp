@@ -1,18 +1,24 @@
 #include "platform/qt/window/qt_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QValidator>
+#include <qdrawutil.h>
+
 #include <algorithm>
 
 #include "platform/qt/edit_fit.h"
@@ -42,6 +48,14 @@ BaseUnits baseUnits(const QFont& font) {
     return {average, metrics.height()};
 }
 
+// Opening a drop-down list moves the focus into its popup, which still belongs to
+// the list: the list has not lost the focus.
+bool focusStaysInList(QObject* watched, const QFocusEvent& event) {
+    auto* list = qobject_cast<QComboBox*>(watched);
+    if (!list) return false;
+    return event.reason() == Qt::PopupFocusReason || list->view()->isVisible();
+}
+
 }  // namespace
 
 QtDialog::QtDialog(QtHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler, QWidget* owner)
@@ -52,8 +66,8 @@ QtDialog::QtDialog(QtHost& host, const DialogTemplate& dialogTemplate, DialogHan
         if (m_template.hasCloseBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         setWindowTitle(toQString(m_template.caption));
     } else {
+        // Without a caption the window system draws no frame: paintEvent draws one.
         flags |= Qt::FramelessWindowHint;
-        setStyleSheet("QtDialog, numira--QtDialog { border: 2px outset #a0a0a0; }");
     }
     setWindowFlags(flags);
     setModal(true);
@@ -69,6 +83,7 @@ void QtDialog::build() {
     int neededWidth = px(m_template.width);
     int neededHeight = py(m_template.height);
 
+    int templateIndex = 0;
     for (const ControlTemplate& c : m_template.controls) {
         QRect geometry(px(c.x), py(c.y), px(c.width), py(c.height));
         QWidget* widget = nullptr;
@@ -100,6 +115,10 @@ void QtDialog::build() {
                 if (c.flags & ControlFlag::kReadOnly) {
                     edit->setReadOnly(true);
                     edit->setFocusPolicy(Qt::NoFocus);
+                    // Shown on the dialog's grey, so that nobody tries to type into it.
+                    QPalette greyed = edit->palette();
+                    greyed.setColor(QPalette::Base, greyed.color(QPalette::Window));
+                    edit->setPalette(greyed);
                 }
                 if (c.flags & ControlFlag::kCentred) edit->setAlignment(Qt::AlignCenter);
                 edit->setValidator(new TypeableValidator(edit));
@@ -160,6 +179,7 @@ void QtDialog::build() {
             }
         }
         widget->setGeometry(geometry);
+        widget->setProperty(kTemplateIndexProperty, templateIndex++);
         if (c.id != kNoId) m_controls[c.id] = widget;
         neededWidth = std::max(neededWidth, geometry.right() + px(6));
         neededHeight = std::max(neededHeight, geometry.bottom() + py(6));
@@ -220,11 +240,18 @@ void QtDialog::closeEvent(QCloseEvent* event) {
 }
 
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && !focusStaysInList(watched, *static_cast<QFocusEvent*>(event))) {
         for (const auto& [id, widget] : m_controls)
             if (widget == watched) command(id, ControlEvent::FocusLost);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void QtDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_template.caption) return;
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 std::string QtDialog::itemText(int id) const {

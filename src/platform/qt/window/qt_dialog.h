@@ -16,6 +16,10 @@ class QtHost;
 class QtDialog : public QDialog, public Dialog {
     Q_OBJECT
 public:
+    // Each control's widget carries its position in the template under this property
+    // (the widgets' stacking order differs when a group box goes below the others).
+    static constexpr const char* kTemplateIndexProperty = "numiraTemplateIndex";
+
     QtDialog(QtHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler, QWidget* owner);
     int run();
 
@@ -40,6 +44,7 @@ protected:
     void reject() override;  // Escape
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // the frame of a dialog without caption
 
 private:
     void build();
