@@ -131,6 +131,7 @@ void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
     if (!record) return;
     insertAtHead(state.users, std::move(*record));
     state.current = user;
+    state.currentIsAccount = true;
     saveNewAccount(program, host);
     if (wasLoggedIn) host.setTitle(userTitle(state.current));
     else state.loggedIn = 1;
@@ -175,6 +176,7 @@ private:
             if (!stringsEqual(record.login, login) || !recordPasswordMatches(record, password)) continue;
             upgradeLegacyPassword(record, password);
             state.current = currentUserFromRecord(record, password);
+            state.currentIsAccount = true;
             state.loggedIn = 1;
             matched = true;
         }
@@ -266,6 +268,7 @@ void runAccountDialog(Program& program, Host& host, bool newAccount) {
         host.runDialog(dialogs::saveChangesDialog(), save);
     }
     state.current = *handler.opened;
+    state.currentIsAccount = true;
     host.setTitle(userTitle(state.current));
     backToSplash(program, host);
 }

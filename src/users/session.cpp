@@ -27,6 +27,7 @@ std::string userTitle(const CurrentUser& user) {
 bool readAccounts(Program& program, Host& host) {
     UsersState& state = program.users;
     state.current = CurrentUser{};
+    state.currentIsAccount = false;
     state.loggedIn = 0;
     state.users.clear();
     AccountsReadResult result = readAccountsFile(host.workDir() / kUsersFile);
@@ -66,7 +67,7 @@ bool commitAccounts(Program& program, Host& host) {
 
 void loginSequence(Program& program, Host& host) {
     bool written = writeBestScores(program, host);
-    if (!holdsPlaceholderLogin(program.users.current)) written = commitAccounts(program, host) && written;
+    if (program.users.currentIsAccount) written = commitAccounts(program, host) && written;
     if (!written) {
         // The old files stay whole; the program ends with the failure reported.
         host.quit(kExitDataFileError);

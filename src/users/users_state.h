@@ -12,6 +12,10 @@ struct UsersState {
     // 1 after a log-in or after creating an account in the log-in dialog; 0 at start
     // and after every log-out.
     int loggedIn = 0;
+    // Whether CurrentUser is an account (logged in, created or opened since the start)
+    // rather than the placeholders. Kept apart from the placeholder log-in name, which
+    // a pupil may choose as a real log-in name.
+    bool currentIsAccount = false;
 };
 
 }  // namespace numira
