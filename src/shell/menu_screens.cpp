@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "games/memory/screen.h"
 #include "shell/bitmap_drawing.h"
 #include "shell/hot_area.h"
 #include "shell/nav_bar.h"
+#include "shell/screen_table.h"
 
 namespace numira {
 namespace {
@@ -40,7 +42,9 @@ const std::array<HotArea, 2> kGameButtons{{
     {Rect::inclusive(27, 275, 314, 353), {80, 305}, "bmp/tmpl46.bmp", "bmp/tmpl47.bmp"},
     {Rect::inclusive(231, 370, 518, 448), {312, 400}, "bmp/tmpl49.bmp", "bmp/tmpl48.bmp"},
 }};
-constexpr std::array<ScreenId, 2> kGameScreens{kMemoryGameScreen, kNimGameScreen};
+// The memory game keeps a game left through the menu bar running; NIM is simply shown.
+void openNimScreen(Program& program, Host& host) { goToScreen(program, host, kNimGameScreen); }
+constexpr std::array<void (*)(Program&, Host&), 2> kGameButtonActions{openPexesoFromGamesMenu, openNimScreen};
 
 }  // namespace
 
@@ -97,10 +101,8 @@ void paintGamesMenu(Program&, Host& host, Canvas& canvas) {
 
 void clickGamesMenu(Program& program, Host& host, int x, int y) {
     clickNavBar(program, host, kGamesMenuTargets, x, y);
-    for (std::size_t i = 0; i < kGameButtons.size(); ++i) {
-        const ClickArea area{kGameButtons[i].bounds, ClickAction::GoToScreen, kGameScreens[i]};
-        clickAreas(program, host, std::span(&area, 1), x, y);
-    }
+    for (std::size_t i = 0; i < kGameButtons.size(); ++i)
+        if (kGameButtons[i].bounds.contains(x, y)) kGameButtonActions[i](program, host);
 }
 
 void hoverGamesMenu(Program&, Host& host, int x, int y) {

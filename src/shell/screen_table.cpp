@@ -8,57 +8,58 @@
 #include "games/nim/screen.h"
 #include "shell/menu_screens.h"
 #include "shell/splash_screen.h"
+#include "topics/lesson_frames.h"
 
 namespace numira {
 namespace {
 
-constexpr PaintFunction kPlaceholder = paintPlaceholderScreen;
+// Lesson pages whose content is not written yet: their frame alone.
+constexpr PaintFunction kLessonFrame = paintLessonFrame;
 
-// Every screen the program can show. Pages not built yet show the title picture and
-// ignore the mouse.
+// Every screen the program can show.
 constexpr std::array<ScreenEntry, 40> kScreens{{
     {0, paintSplashScreen, clickSplashScreen, nullptr},
     {1, paintMainMenu, clickMainMenu, hoverMainMenu},
     {2, paintTopicMenu, clickTopicMenu, hoverTopicMenu},
     {3, paintGamesMenu, clickGamesMenu, hoverGamesMenu},
     // Topic 1
-    {21, kPlaceholder, nullptr, nullptr},
-    {2101, kPlaceholder, nullptr, nullptr},
-    {211, kPlaceholder, nullptr, nullptr},
-    {212, kPlaceholder, nullptr, nullptr},
+    {21, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {2101, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {211, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {212, kLessonFrame, clickLessonFrame, hoverLessonFrame},
     {213, paintExerciseScreen<1>, clickExerciseScreen<1>, hoverExerciseScreen<1>},
     // Topic 2
-    {22, kPlaceholder, nullptr, nullptr},
-    {221, kPlaceholder, nullptr, nullptr},
-    {22101, kPlaceholder, nullptr, nullptr},
-    {222, kPlaceholder, nullptr, nullptr},
+    {22, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {221, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {22101, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {222, kLessonFrame, clickLessonFrame, hoverLessonFrame},
     {223, paintExerciseScreen<2>, clickExerciseScreen<2>, hoverExerciseScreen<2>},
     // Topic 3
-    {23, kPlaceholder, nullptr, nullptr},
-    {23101, kPlaceholder, nullptr, nullptr},
-    {231, kPlaceholder, nullptr, nullptr},
-    {23102, kPlaceholder, nullptr, nullptr},
-    {23103, kPlaceholder, nullptr, nullptr},
-    {232, kPlaceholder, nullptr, nullptr},
-    {23201, kPlaceholder, nullptr, nullptr},
-    {23202, kPlaceholder, nullptr, nullptr},
-    {23203, kPlaceholder, nullptr, nullptr},
+    {23, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23101, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {231, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23102, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23103, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {232, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23201, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23202, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {23203, kLessonFrame, clickLessonFrame, hoverLessonFrame},
     {233, paintExerciseScreen<3>, clickExerciseScreen<3>, hoverExerciseScreen<3>},
     // Topic 4
-    {24, kPlaceholder, nullptr, nullptr},
-    {241, kPlaceholder, nullptr, nullptr},
-    {242, kPlaceholder, nullptr, nullptr},
-    {24101, kPlaceholder, nullptr, nullptr},
-    {24102, kPlaceholder, nullptr, nullptr},
-    {24201, kPlaceholder, nullptr, nullptr},
-    {24202, kPlaceholder, nullptr, nullptr},
+    {24, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {241, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {242, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {24101, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {24102, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {24201, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {24202, kLessonFrame, clickLessonFrame, hoverLessonFrame},
     {243, paintExerciseScreen<4>, clickExerciseScreen<4>, hoverExerciseScreen<4>},
     // Topic 5
-    {25, kPlaceholder, nullptr, nullptr},
-    {2501, kPlaceholder, nullptr, nullptr},
-    {251, kPlaceholder, nullptr, nullptr},
-    {25101, kPlaceholder, nullptr, nullptr},
-    {252, kPlaceholder, nullptr, nullptr},
+    {25, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {2501, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {251, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {25101, kLessonFrame, clickLessonFrame, hoverLessonFrame},
+    {252, kLessonFrame, clickLessonFrame, hoverLessonFrame},
     {253, paintExerciseScreen<5>, clickExerciseScreen<5>, hoverExerciseScreen<5>},
     // Games
     {31, paintPexesoScreen, clickPexesoScreen, hoverPexesoScreen},

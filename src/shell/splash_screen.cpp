@@ -16,8 +16,4 @@ void clickSplashScreen(Program& program, Host& host, int x, int y) {
     if (Rect::inclusive(170, 295, 780, 510).contains(x, y)) goToScreen(program, host, kMainMenu);
 }
 
-void paintPlaceholderScreen(Program&, Host& host, Canvas& canvas) {
-    drawBitmapFile(host, canvas, 0, 0, kSplashPicture);
-}
-
 }  // namespace numira

@@ -11,7 +11,5 @@ inline constexpr const char* kSplashPicture = "bmp/numira.bmp";
 
 void paintSplashScreen(Program& program, Host& host, Canvas& canvas);
 void clickSplashScreen(Program& program, Host& host, int x, int y);
-// What screens that are not built yet show: the title picture alone.
-void paintPlaceholderScreen(Program& program, Host& host, Canvas& canvas);
 
 }  // namespace numira

@@ -1,3 +1,5 @@
+// The memory game as the rest of the program meets it: start-up and account switches
+// (reset with the best scores read), the best-score file, and the menu command.
 #include "games/memory/session.h"
 
 #include "games/memory/best_score_file.h"
@@ -40,6 +42,7 @@ bool writeBestScores(Program& program, Host& host) {
 void enterPexesoScreen(Program& program, Host& host) {
     destroyAllPageControls(program, host);
     goToScreen(program, host, kMemoryGameScreen);
+    program.memory.gameRunning = false;
 }
 
 }  // namespace numira

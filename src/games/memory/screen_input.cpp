@@ -1,0 +1,137 @@
+// Clicks and pointer movements on screen 31: the navigation bar, the four buttons, the
+// card places and the choices for a pair, and the end of a game.
+#include <string>
+
+#include "games/memory/dialogs.h"
+#include "games/memory/rules_dialog.h"
+#include "games/memory/screen.h"
+#include "games/memory/screen_layout.h"
+#include "resources/memory_dialogs.h"
+#include "shell/bitmap_drawing.h"
+#include "shell/nav_bar.h"
+#include "shell/screen_table.h"
+
+namespace numira {
+namespace {
+
+using namespace pexeso_layout;
+
+void invalidate(Host& host, const Rect& area) { host.invalidate(area, false); }
+
+void requestRedraw(Host& host, const PexesoRedraw& redraw) {
+    if (redraw.board) invalidate(host, kBoardRect);
+    if (redraw.playerPanel) {
+        invalidate(host, kPlayerNameRect);
+        invalidate(host, kPlayerScoreRect);
+    }
+    if (redraw.playerCount) invalidate(host, kPlayerCountRect);
+}
+
+void drawAtPlace(Host& host, CardPlace place, const std::string& picture) {
+    const Point at = cardPosition(place);
+    drawBitmapFile(host, host.directCanvas(), at.x, at.y, picture);
+}
+
+// The board is empty: the two dialogs, then the best scores and a fresh board that
+// waits for the new-game button.
+void finishGame(Program& program, Host& host) {
+    const PexesoFinalScores scores = pexesoFinalScores(program.memory);
+    // Nobody is congratulated when every score is negative.
+    if (!scores.winners.empty()) showPexesoCongratulation(host, congratulationLines(scores));
+    showPexesoFinalScores(host, scores.players);
+    requestRedraw(host, pexesoEndGame(program.memory, program.random, host.clockSeconds()));
+}
+
+void showTurnResult(Program& program, Host& host, const TurnResult& result) {
+    if (result.pairRemoved()) {
+        drawAtPlace(host, result.firstCard, kEmptyPlace);
+        drawAtPlace(host, result.secondCard, kEmptyPlace);
+    }
+    if (result.pairReturned()) {
+        invalidate(host, cardRect(result.firstCard));
+        invalidate(host, cardRect(result.secondCard));
+    }
+    if (result.playerPanelChanged()) requestRedraw(host, {.playerPanel = true});
+    if (result.gameOver) finishGame(program, host);
+}
+
+void pressButton(Program& program, Host& host, PexesoButton button) {
+    PexesoGame& game = program.memory;
+    switch (button) {
+        case PexesoButton::NewGame:
+            requestRedraw(host, pexesoNewGame(game, program.random, host.clockSeconds()));
+            game.gameRunning = true;
+            // The new game clears the points line too.
+            invalidate(host, kPointsRect);
+            break;
+        case PexesoButton::Settings:
+            runPexesoSettings(game, host);
+            requestRedraw(host, {.playerPanel = true, .playerCount = true});
+            break;
+        case PexesoButton::Rules: showRulesDialog(host, dialogs::memoryRulesDialog()); break;
+        case PexesoButton::BestScores: showPexesoBestScores(game, host); break;
+    }
+}
+
+void choose(Program& program, Host& host, const ChoiceRow& choice) {
+    PexesoGame& game = program.memory;
+    switch (choice.action) {
+        case ChoiceAction::Pass: showTurnResult(program, host, passTurn(game)); break;
+        case ChoiceAction::Discard: showTurnResult(program, host, discardPair(game)); break;
+        case ChoiceAction::Property: showTurnResult(program, host, claimProperty(game, choice.property)); break;
+    }
+}
+
+}  // namespace
+
+void clickPexesoScreen(Program& program, Host& host, int x, int y) {
+    PexesoGame& game = program.memory;
+    // Every way off the screen stops the game (after the log-in that KONIEC opens).
+    if (navBarHit(kNavTargets, x, y)) {
+        clickNavBar(program, host, kNavTargets, x, y);
+        game.gameRunning = false;
+    }
+    for (const ButtonRow& button : kButtonRows)
+        if (button.row.area().contains(x, y)) pressButton(program, host, button.button);
+    for (int row = 0; row < kBoardRows; ++row) {
+        for (int column = 0; column < kBoardColumns; ++column) {
+            const CardPlace place{row, column};
+            if (!cardClickArea(place).contains(x, y)) continue;
+            const PickResult picked = pickCard(game, place);
+            if (picked.outcome != PickOutcome::Ignored) drawAtPlace(host, picked.place, cardFacePicture(picked.number));
+        }
+    }
+    for (const ChoiceRow& choice : kChoiceRows)
+        if (choice.row.area().contains(x, y)) choose(program, host, choice);
+}
+
+void hoverPexesoScreen(Program& program, Host& host, int x, int y) {
+    PexesoGame& game = program.memory;
+    Canvas& canvas = host.directCanvas();
+    hoverNavBar(host, canvas, kNavTargets, x, y);
+    bool onChoice = false;
+    for (const ChoiceRow& choice : kChoiceRows) {
+        const bool inside = choice.row.area().contains(x, y);
+        const Point marker = choice.row.marker();
+        drawBitmapFile(host, canvas, marker.x, marker.y, inside ? kChoiceMarkerLit : kChoiceMarker);
+        if (!inside) continue;
+        onChoice = true;
+        if (game.hoverPoints != choice.shownPoints) {
+            game.hoverPoints = choice.shownPoints;
+            invalidate(host, kPointsRect);
+        }
+    }
+    if (!onChoice && game.hoverPoints != kNoHoverPoints) {
+        game.hoverPoints = kNoHoverPoints;
+        invalidate(host, kPointsRect);
+    }
+    for (const ButtonRow& button : kButtonRows) {
+        const Point marker = button.row.marker();
+        drawBitmapFile(host, canvas, marker.x, marker.y,
+                       button.row.area().contains(x, y) ? kButtonMarkerLit : kButtonMarker);
+    }
+}
+
+void openPexesoFromGamesMenu(Program& program, Host& host) { goToScreen(program, host, kMemoryGameScreen); }
+
+}  // namespace numira

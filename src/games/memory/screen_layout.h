@@ -1,0 +1,107 @@
+// Where things are on screen 31, the memory game: the card places, the player panel
+// and the right-hand column of properties, options and buttons. Click and hover rows
+// are inclusive on all four sides; redraw rectangles are drawing rectangles.
+#pragma once
+
+#include <array>
+
+#include "games/memory/properties.h"
+#include "games/memory/rules.h"
+#include "platform/geometry.h"
+#include "shell/nav_bar.h"
+
+namespace numira::pexeso_layout {
+
+inline constexpr NavTargets kNavTargets{kGamesMenu, std::nullopt};
+
+// Card places: 45 x 45 pixels, 47 apart, the first at (4, 53).
+inline constexpr int kCardLeft = 4;
+inline constexpr int kCardTop = 53;
+inline constexpr int kCardPitch = 47;
+inline constexpr int kCardSize = 45;
+
+constexpr Point cardPosition(CardPlace place) {
+    return {kCardLeft + kCardPitch * place.column, kCardTop + kCardPitch * place.row};
+}
+// What a redraw of one place covers.
+constexpr Rect cardRect(CardPlace place) {
+    const Point at = cardPosition(place);
+    return Rect::fromSize(at.x, at.y, kCardSize, kCardSize);
+}
+// A click area is one pixel wider and taller than the picture.
+constexpr Rect cardClickArea(CardPlace place) {
+    const Point at = cardPosition(place);
+    return Rect::inclusive(at.x, at.y, at.x + kCardSize, at.y + kCardSize);
+}
+
+inline constexpr Rect kBoardRect{4, 53, 613, 521};
+
+// The player panel: texts drawn at the top-left corner of each rectangle, which holds
+// one 16-pixel line (the points line a little more).
+inline constexpr Rect kPlayerCountRect = Rect::inclusive(625, 60, 640, 75);
+inline constexpr Rect kPlayerNameRect = Rect::inclusive(625, 90, 794, 105);
+inline constexpr Rect kPlayerScoreRect = Rect::inclusive(625, 110, 650, 125);
+inline constexpr Rect kPointsRect = Rect::inclusive(625, 140, 680, 160);
+
+// The right-hand column: every row reacts within x 624..644; its marker is drawn at
+// (624, markerY).
+inline constexpr int kColumnLeft = 624;
+inline constexpr int kColumnRight = 644;
+
+struct ColumnRow {
+    int top;
+    int bottom;
+    int markerY;
+
+    constexpr Rect area() const { return Rect::inclusive(kColumnLeft, top, kColumnRight, bottom); }
+    constexpr Point marker() const { return {kColumnLeft, markerY}; }
+};
+
+enum class ChoiceAction { Property, Pass, Discard };
+
+// What the player can choose while both cards are up, top to bottom.
+struct ChoiceRow {
+    ChoiceAction action;
+    int property;  // 1..9 for ChoiceAction::Property
+    ColumnRow row;
+    int shownPoints;  // the points line while the pointer is on the row
+};
+
+inline constexpr std::array<ChoiceRow, 11> kChoiceRows{{
+    {ChoiceAction::Property, 1, {173, 188, 177}, kPexesoProperties[0].points},
+    {ChoiceAction::Property, 2, {189, 204, 193}, kPexesoProperties[1].points},
+    {ChoiceAction::Property, 3, {206, 221, 210}, kPexesoProperties[2].points},
+    {ChoiceAction::Property, 4, {223, 238, 227}, kPexesoProperties[3].points},
+    {ChoiceAction::Property, 5, {242, 257, 246}, kPexesoProperties[4].points},
+    {ChoiceAction::Property, 6, {260, 275, 264}, kPexesoProperties[5].points},
+    {ChoiceAction::Property, 7, {279, 294, 283}, kPexesoProperties[6].points},
+    {ChoiceAction::Property, 8, {298, 313, 302}, kPexesoProperties[7].points},
+    {ChoiceAction::Property, 9, {315, 330, 319}, kPexesoProperties[8].points},
+    {ChoiceAction::Pass, 0, {350, 365, 354}, kPexesoOptions[0].shownPoints},
+    {ChoiceAction::Discard, 0, {367, 382, 371}, kPexesoOptions[1].shownPoints},
+}};
+
+enum class PexesoButton { NewGame, Settings, Rules, BestScores };
+
+struct ButtonRow {
+    PexesoButton button;
+    ColumnRow row;
+};
+
+inline constexpr std::array<ButtonRow, 4> kButtonRows{{
+    {PexesoButton::NewGame, {403, 418, 407}},
+    {PexesoButton::Settings, {420, 435, 424}},
+    {PexesoButton::Rules, {438, 453, 442}},
+    {PexesoButton::BestScores, {455, 470, 459}},
+}};
+
+// Pictures; the markers' normal looks are also part of the background.
+inline constexpr const char* kBackground = "bmp/matpex/tmpl.bmp";
+inline constexpr const char* kCardBack = "bmp/matpex/kartaF.bmp";
+inline constexpr const char* kEmptyPlace = "bmp/matpex/kartaB.bmp";
+inline constexpr const char* kChoiceMarker = "bmp/matpex/tz.bmp";
+inline constexpr const char* kChoiceMarkerLit = "bmp/matpex/sz.bmp";
+inline constexpr const char* kButtonMarker = "bmp/matpex/sm.bmp";
+inline constexpr const char* kButtonMarkerLit = "bmp/matpex/tm.bmp";
+
+}  // namespace numira::pexeso_layout

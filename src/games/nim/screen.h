@@ -1,0 +1,25 @@
+// Screen 32, the NIM game: storeroom shelves, the table of bottles, the tray with its
+// carry-away button, the status column with its three buttons, and the navigation bar.
+// The screen keeps no state: it shows the NimGame and maps clicks to its operations.
+#pragma once
+
+#include "games/nim/rules.h"
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "shell/program.h"
+
+namespace numira {
+
+void paintNimScreen(Program& program, Host& host, Canvas& canvas);
+void clickNimScreen(Program& program, Host& host, int x, int y);
+void hoverNimScreen(Program& program, Host& host, int x, int y);
+
+// Asks for a repaint of one element's rectangle, without erase.
+void nimInvalidate(Host& host, NimElement element);
+void nimInvalidate(Host& host, const NimChanges& changes);
+
+// What the screen does with an operation's step: redraws its changes, shows the
+// end-of-game dialog when there is one, then redraws what changed after it.
+void showNimStep(Host& host, const NimStep& step);
+
+}  // namespace numira
