@@ -20,6 +20,8 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
+#include "resources/memory_dialogs.h"
+#include "resources/nim_dialogs.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 
@@ -40,7 +42,16 @@ std::vector<const DialogTemplate*> allDialogs() {
             &fieldChangeDialog(ChangedField::Login).dialogTemplate,
             &passwordChangeDialog(),
             &pointsOverviewDialog(),
-            &aboutDialog()};
+            &aboutDialog(),
+            &memorySettingsDialog(),
+            &memoryBestScoresDialog(),
+            &memoryCongratulationDialog(),
+            &memoryFinalScoresDialog(),
+            &memoryRulesDialog(),
+            &nimSettingsDialog(),
+            &nimCongratulationDialog(),
+            &nimLossDialog(),
+            &nimRulesDialog()};
 }
 
 // Fills every field with a text as long as a pupil's data gets, so that the pictures
