@@ -50,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        "click 120 540\nclick 245 540\nclick 720 540\nclick 720 540\n",
              {"1", "2", "1", "3", "1", "2", "3", "1", "0"}},
         Walk{"thirdBarPictureNeverReacts", "click 400 400\nclick 190 540\n", {"1"}},
+        // Both topic buttons run: the screen passes 22 and ends on 23.
         Walk{"topicMenuOverlapRunsBothAndTheLastWins", "click 400 400\nclick 100 100\nclick 375 320\n",
-             {"1", "2", "23"}},
+             {"1", "2", "22", "23"}},
         Walk{"topicMenuForwardAndTopics", "click 400 400\nclick 100 100\nclick 770 540\nclick 120 540\n"
                                           "click 500 370\nclick 120 540\nclick 300 430\n",
              {"1", "2", "21", "2", "24", "2", "25"}},
