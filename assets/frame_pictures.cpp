@@ -196,17 +196,21 @@ void drawFramePictures(PictureWriter& writer) {
     }
 
     // The markers' background is the plain sidebar, the same at all four places.
-    // They use the 12-byte core header, so that reading path serves a real picture.
+    // They use the 12-byte core header, so that reading path serves real pictures.
     BmpFormat core;
     core.header = BmpHeader::Core12;
     writer.save(
         "tmpl30.bmp",
         cutPiece(background, kMarkerRect, [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), true); }),
         core);
-    writer.save(
-        "tmpl31.bmp",
-        cutPiece(background, kMarkerRect, [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), false); }),
-        core);
+    // The plain dot needs few colours: a 4-bit palette picture, for that reading path.
+    BmpFormat coreFourBit = core;
+    coreFourBit.bitsPerPixel = 4;
+    writer.save("tmpl31.bmp",
+                limitColours(cutPiece(background, kMarkerRect,
+                                      [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), false); }),
+                             16),
+                coreFourBit);
 
     for (const SubPageButton& button : kSubPageButtons) {
         writer.save(button.normalFile, cutPiece(background, button.rect,
