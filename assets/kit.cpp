@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QStringList>
 #include <algorithm>
@@ -299,6 +300,46 @@ QImage limitColours(const QImage& picture, int maximumColours) {
         }
     }
     return rgb;
+}
+
+QColor withAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+void drawPanelCard(QPainter& painter, const QRectF& card) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(kInk, 60));
+    painter.drawRoundedRect(card.translated(0, 2), 8, 8);
+    painter.setPen(QPen(kInk, kOutlineWidth));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(card, 8, 8);
+}
+
+QImage drawRowMarker(RowMarker kind, bool highlighted) {
+    QImage picture = newPicture(kRowMarkerWidth, kRowMarkerHeight, Qt::white);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    const QRectF body(1, 1, kRowMarkerWidth - 2, kRowMarkerHeight - 2);
+    const QColor normal = kind == RowMarker::Choice ? kMist : kSky;
+    painter.setPen(QPen(kInk, 1.5));
+    painter.setBrush(highlighted ? kSun : normal);
+    painter.drawRoundedRect(body, 5, 5);
+    if (highlighted) {
+        painter.setPen(QPen(withAlpha(Qt::white, 150), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(4.5, 3), QPointF(kRowMarkerWidth - 5.5, 3));
+    }
+    QPainterPath triangle;
+    const double middle = kRowMarkerHeight / 2.0;
+    triangle.moveTo(8, middle - 3.2);
+    triangle.lineTo(14, middle);
+    triangle.lineTo(8, middle + 3.2);
+    triangle.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kind == RowMarker::Button && !highlighted ? QColor(Qt::white) : kInk);
+    painter.drawPath(triangle);
+    return picture;
 }
 
 }  // namespace numira::assets

@@ -28,6 +28,19 @@ void makeSmooth(QPainter& painter);
 // Width of the ink outline of buttons, cards and panels.
 inline constexpr double kOutlineWidth = 2.0;
 
+QColor withAlpha(QColor colour, int alpha);
+
+// A panel card of the game screens: white, rounded, ink outline, soft shadow below.
+void drawPanelCard(QPainter& painter, const QRectF& card);
+
+// The small row markers of the game screens' right-hand columns (21 x 12): a pill with
+// a right-pointing triangle. Choices are quiet (mist), buttons sky blue; both turn sun
+// yellow under the pointer.
+inline constexpr int kRowMarkerWidth = 21;
+inline constexpr int kRowMarkerHeight = 12;
+enum class RowMarker { Choice, Button };
+QImage drawRowMarker(RowMarker kind, bool highlighted);
+
 // A rounded button that owns the whole rectangle `area`: the body is inset by
 // `margin` px (room for the shadow below, or for the glow), outlined 2 px in
 // ink. The highlighted look is the same button brighter, with a sun glow

@@ -41,8 +41,7 @@ const QColor kFelt{0x3E, 0x9C, 0x6E};
 // Markers fill the clickable column x 624..644 from their row's drawing point down to
 // the row's last line.
 constexpr int kMarkerX = 624;
-constexpr int kMarkerWidth = 21;
-constexpr int kMarkerHeight = 12;
+constexpr int kMarkerHeight = kRowMarkerHeight;
 constexpr int kPropertyMarkerY[9] = {177, 193, 210, 227, 246, 264, 283, 302, 319};
 constexpr int kOptionMarkerY[2] = {354, 371};
 constexpr int kButtonMarkerY[4] = {407, 424, 442, 459};
@@ -55,27 +54,11 @@ const QRectF kPlayerCard(kPanelLeft, 52.5, kPanelRight - kPanelLeft, 114);
 const QRectF kPropertyCard(kPanelLeft, 169.5, kPanelRight - kPanelLeft, 165);
 const QRectF kOptionCard(kPanelLeft, 338.5, kPanelRight - kPanelLeft, 49);
 const QRectF kButtonCard(kPanelLeft, 394.5, kPanelRight - kPanelLeft, 81);
-const QColor kCardFill = Qt::white;
 
 // Labels start right of the markers; the points badges sit at the right edge.
 constexpr double kLabelLeft = 649;
 constexpr double kBadgeLeft = 772;
 constexpr double kBadgeWidth = 22;
-
-QColor withAlpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
-// A panel card: white, rounded, ink outline, soft shadow below.
-void drawPanelCard(QPainter& painter, const QRectF& card) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(kInk, 60));
-    painter.drawRoundedRect(card.translated(0, 2), 8, 8);
-    painter.setPen(QPen(kInk, kOutlineWidth));
-    painter.setBrush(kCardFill);
-    painter.drawRoundedRect(card, 8, 8);
-}
 
 // ---- cards --------------------------------------------------------------------
 
@@ -143,36 +126,6 @@ QImage drawCardFace(int number) {
 }
 
 // ---- markers ------------------------------------------------------------------
-
-enum class MarkerKind { Choice, Button };
-
-// A small pill button with a right-pointing triangle. Choices are quiet (mist) and
-// turn sun yellow under the pointer; buttons are sky blue and turn sun yellow too.
-QImage drawMarker(MarkerKind kind, bool highlighted) {
-    QImage picture = newPicture(kMarkerWidth, kMarkerHeight, kCardFill);
-    QPainter painter(&picture);
-    makeSmooth(painter);
-    const QRectF body(1, 1, kMarkerWidth - 2, kMarkerHeight - 2);
-    const QColor normal = kind == MarkerKind::Choice ? kMist : kSky;
-    painter.setPen(QPen(kInk, 1.5));
-    painter.setBrush(highlighted ? kSun : normal);
-    painter.drawRoundedRect(body, 5, 5);
-    if (highlighted) {
-        painter.setPen(QPen(withAlpha(Qt::white, 150), 1.0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(4.5, 3), QPointF(kMarkerWidth - 5.5, 3));
-    }
-    QPainterPath triangle;
-    const double middle = kMarkerHeight / 2.0;
-    triangle.moveTo(8, middle - 3.2);
-    triangle.lineTo(14, middle);
-    triangle.lineTo(8, middle + 3.2);
-    triangle.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kind == MarkerKind::Button && !highlighted ? QColor(Qt::white) : kInk);
-    painter.drawPath(triangle);
-    return picture;
-}
 
 // ---- background ---------------------------------------------------------------
 
@@ -331,9 +284,9 @@ QImage drawBackground(const QImage& emptyPlace) {
     drawTitleStrip(painter);
     drawTable(painter, emptyPlace);
     drawPlayerCard(painter);
-    drawPropertyCard(painter, drawMarker(MarkerKind::Choice, false));
-    drawOptionCard(painter, drawMarker(MarkerKind::Choice, false));
-    drawButtonCard(painter, drawMarker(MarkerKind::Button, false));
+    drawPropertyCard(painter, drawRowMarker(RowMarker::Choice, false));
+    drawOptionCard(painter, drawRowMarker(RowMarker::Choice, false));
+    drawButtonCard(painter, drawRowMarker(RowMarker::Button, false));
     drawNavigationStrip(painter, kWidth, kHeight);
     return picture;
 }
@@ -343,10 +296,10 @@ void drawMemoryPictures(PictureWriter& writer) {
     writer.save("matpex/tmpl.bmp", drawBackground(emptyPlace));
     writer.save("matpex/kartaB.bmp", emptyPlace);
     writer.save("matpex/kartaF.bmp", drawCardBack());
-    writer.save("matpex/tz.bmp", drawMarker(MarkerKind::Choice, false));
-    writer.save("matpex/sz.bmp", drawMarker(MarkerKind::Choice, true));
-    writer.save("matpex/sm.bmp", drawMarker(MarkerKind::Button, false));
-    writer.save("matpex/tm.bmp", drawMarker(MarkerKind::Button, true));
+    writer.save("matpex/tz.bmp", drawRowMarker(RowMarker::Choice, false));
+    writer.save("matpex/sz.bmp", drawRowMarker(RowMarker::Choice, true));
+    writer.save("matpex/sm.bmp", drawRowMarker(RowMarker::Button, false));
+    writer.save("matpex/tm.bmp", drawRowMarker(RowMarker::Button, true));
     BmpFormat palette;
     palette.bitsPerPixel = 8;
     for (int number = 0; number < 100; ++number) {

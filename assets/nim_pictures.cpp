@@ -39,8 +39,7 @@ const QRect kCarryButton(420, 371, 141, 36);
 // The button markers are those of the memory game's screen (bmp/matpex/sm.bmp):
 // 21 x 12 sky pills with a white triangle, on the white of the button card.
 constexpr int kMarkerX = 624;
-constexpr int kMarkerWidth = 21;
-constexpr int kMarkerHeight = 12;
+constexpr int kMarkerHeight = kRowMarkerHeight;
 constexpr int kButtonMarkerY[3] = {407, 424, 442};
 const char* const kButtonLabels[3] = {"Nová hra", "Nastavenia", "Pravidlá hry"};
 
@@ -63,10 +62,6 @@ const CounterRow kCounterRows[] = {
     {kNimCapacityCounter, "Kapacita tácky"},
 };
 
-QColor withAlpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
 
 QRectF toRectF(const Rect& rect) { return QRectF(rect.left, rect.top, rect.width(), rect.height()); }
 
@@ -204,35 +199,9 @@ QImage drawCarryButton(bool highlighted) {
 
 // ---- markers ---------------------------------------------------------------------
 
-QImage drawButtonMarker() {
-    QImage picture = newPicture(kMarkerWidth, kMarkerHeight, kCardFill);
-    QPainter painter(&picture);
-    makeSmooth(painter);
-    painter.setPen(QPen(kInk, 1.5));
-    painter.setBrush(kSky);
-    painter.drawRoundedRect(QRectF(1, 1, kMarkerWidth - 2, kMarkerHeight - 2), 5, 5);
-    QPainterPath triangle;
-    const double middle = kMarkerHeight / 2.0;
-    triangle.moveTo(8, middle - 3.2);
-    triangle.lineTo(14, middle);
-    triangle.lineTo(8, middle + 3.2);
-    triangle.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawPath(triangle);
-    return picture;
-}
 
 // ---- background --------------------------------------------------------------------
 
-void drawPanelCard(QPainter& painter, const QRectF& card) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(kInk, 60));
-    painter.drawRoundedRect(card.translated(0, 2), 8, 8);
-    painter.setPen(QPen(kInk, kOutlineWidth));
-    painter.setBrush(kCardFill);
-    painter.drawRoundedRect(card, 8, 8);
-}
 
 void drawTitle(QPainter& painter) {
     const QRectF face = drawButton(painter, QRectF(6, 6, 190, 36), kGrass, false, 10);
@@ -477,7 +446,7 @@ void drawNimPictures(PictureWriter& writer) {
     const QImage emptyBottlePlace = drawEmptyBottlePlace();
     const QImage emptyTablePlace = drawEmptyTablePlace();
     const QImage carryButton = drawCarryButton(false);
-    const QImage marker = drawButtonMarker();
+    const QImage marker = drawRowMarker(RowMarker::Button, false);
     const QImage background = drawBackground(emptyBottlePlace, emptyTablePlace, carryButton, marker);
     const QImage limited = limitBackgroundColours(background, marker);
     BmpFormat eightBits;
