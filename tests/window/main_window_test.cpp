@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/window/qt_host.h"
 #include "shell/lifecycle.h"
@@ -29,6 +32,16 @@ QApplication& application() {
 void whenReady(std::function<bool()> step) {
     QTimer::singleShot(20, [step] {
         if (!step()) whenReady(step);
+    });
+}
+
+// Runs the steps one after another from the event loop (also inside dialogs and
+// message boxes); each is retried until it returns true.
+void runSteps(std::vector<std::function<bool()>> steps, std::size_t next = 0) {
+    if (next >= steps.size()) return;
+    QTimer::singleShot(20, [steps = std::move(steps), next]() mutable {
+        if (steps[next]()) ++next;
+        runSteps(std::move(steps), next);
     });
 }
 
@@ -113,6 +126,82 @@ TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
     EXPECT_EQ(menus, (QStringList{"&Užívateľ", "&Témy ", "&Hry ", "&Pomocník"}));
     EXPECT_EQ(client, QSize(800, 560));
     EXPECT_TRUE(fixed);
+}
+
+TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
+    application();
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    QtHost host(folder.path());
+    QWidget* screen = nullptr;
+    QString feedback;
+    QString pointsShown;
+    auto click = [&](int x, int y) { QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(x, y)); };
+    auto answerBoxes = [&] { return screen->findChildren<QLineEdit*>(); };
+
+    runSteps({
+        [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return false;
+            auto edits = dialog->findChildren<QLineEdit*>();
+            edits[0]->setText("jano");
+            edits[1]->setText("tajne");
+            QTest::mouseClick(buttonNamed(dialog, "&Prihlásiť"), Qt::LeftButton);
+            return true;
+        },
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            screen = mainWindow()->centralWidget();
+            click(400, 400);  // the title picture: main menu
+            click(100, 100);  // topics
+            click(150, 260);  // topic 1
+            click(700, 215);  // its exercise set
+            click(370, 80);   // exercise 5
+            return true;
+        },
+        [&] {
+            auto boxes = answerBoxes();
+            if (boxes.size() != 3) return false;  // created by the next paint
+            QTest::keyClicks(boxes[0], "1");
+            QTest::keyClicks(boxes[1], "4");
+            QTest::keyClicks(boxes[2], "22");  // the box takes one digit only
+            EXPECT_EQ(boxes[2]->text(), QStringLiteral("2"));
+            runSteps({[&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return false;
+                feedback = box->text();
+                box->accept();
+                return true;
+            }});
+            click(570, 500);  // Skontroluj: the message box runs inside this click
+            return true;
+        },
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            runSteps({[&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return false;
+                pointsShown = dialog->findChildren<QLineEdit*>().value(0)->text();
+                QTest::mouseClick(buttonNamed(dialog, "&Zrušiť"), Qt::LeftButton);
+                return true;
+            }});
+            for (QAction* menu : mainWindow()->menuBar()->actions())
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == "&Prehľad bodov") item->trigger();
+            return true;
+        },
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            mainWindow()->close();
+            return true;
+        },
+    });
+    EXPECT_EQ(runNumira(host), 0);
+    EXPECT_EQ(feedback, QStringLiteral("          Správne.          "));
+    EXPECT_EQ(pointsShown, QStringLiteral("2"));
+    // Closing folded the exercise points into topic 1's best points.
+    const std::string accounts = folder.readFile("DATA/users.dat");
+    EXPECT_NE(accounts.find("\n2\n0\n0\n0\n0"), std::string::npos) << accounts;
 }
 
 }  // namespace
