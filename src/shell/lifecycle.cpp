@@ -16,23 +16,15 @@ constexpr int kMinimumScreenWidth = 800;
 constexpr int kMinimumScreenHeight = 600;
 constexpr const char* kResolutionMessage = "Tento program vyžaduje rozlíšenie obrazovky 800x600 a vyššie.";
 
-// Sends the window's events to the current screen and to the menu commands.
-class ShellEvents : public WindowEvents {
-public:
-    ShellEvents(Program& program, Host& host) : m_program(program), m_host(host) {}
-    void onPaint(Canvas& canvas) override { dispatchPaint(m_program, m_host, canvas); }
-    void onClick(int x, int y) override { dispatchClick(m_program, m_host, x, y); }
-    void onMouseMove(int x, int y) override { dispatchMouseMove(m_program, m_host, x, y); }
-    void onMenuCommand(int code) override { runMenuCommand(m_program, m_host, code); }
-    void onClose() override { shutDown(m_program, m_host); }
-    std::uint32_t currentScreen() const override { return m_program.shell.screen; }
-
-private:
-    Program& m_program;
-    Host& m_host;
-};
 
 }  // namespace
+
+void ShellEvents::onPaint(Canvas& canvas) { dispatchPaint(m_program, m_host, canvas); }
+void ShellEvents::onClick(int x, int y) { dispatchClick(m_program, m_host, x, y); }
+void ShellEvents::onMouseMove(int x, int y) { dispatchMouseMove(m_program, m_host, x, y); }
+void ShellEvents::onMenuCommand(int code) { runMenuCommand(m_program, m_host, code); }
+void ShellEvents::onClose() { shutDown(m_program, m_host); }
+std::uint32_t ShellEvents::currentScreen() const { return m_program.shell.screen; }
 
 bool startUp(Program& program, Host& host) {
     program.shell.screen = kSplashScreen;

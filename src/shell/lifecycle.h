@@ -9,6 +9,23 @@ namespace numira {
 inline constexpr const char* kProgramTitle = "Numira, v1.0";
 inline constexpr const char* kMessageCaption = "NUMIRA";
 
+// Sends the window's events to the current screen, the menu commands and the
+// shut-down. runNumira installs one; tests that drive screens directly use it too.
+class ShellEvents : public WindowEvents {
+public:
+    ShellEvents(Program& program, Host& host) : m_program(program), m_host(host) {}
+    void onPaint(Canvas& canvas) override;
+    void onClick(int x, int y) override;
+    void onMouseMove(int x, int y) override;
+    void onMenuCommand(int code) override;
+    void onClose() override;
+    std::uint32_t currentScreen() const override;
+
+private:
+    Program& m_program;
+    Host& m_host;
+};
+
 // Runs the whole program on the host: start-up, the first paint, the log-in and the
 // message loop. Returns the exit code.
 int runNumira(Host& host);

@@ -13,28 +13,13 @@
 #include "exercises/session.h"
 #include "platform/bmp_writer.h"
 #include "shell/menu_commands.h"
+#include "shell/lifecycle.h"
 #include "shell/screen_table.h"
 #include "support/qt_test_environment.h"
 #include "support/test_host.h"
 #include "support/work_dir.h"
 
 namespace numira::testing {
-
-// The shell's event sink, reduced to the screen table and the menu.
-class ScreenEvents : public WindowEvents {
-public:
-    ScreenEvents(Program& program, Host& host) : m_program(program), m_host(host) {}
-    void onPaint(Canvas& canvas) override { dispatchPaint(m_program, m_host, canvas); }
-    void onClick(int x, int y) override { dispatchClick(m_program, m_host, x, y); }
-    void onMouseMove(int x, int y) override { dispatchMouseMove(m_program, m_host, x, y); }
-    void onMenuCommand(int code) override { runMenuCommand(m_program, m_host, code); }
-    void onClose() override {}
-    std::uint32_t currentScreen() const override { return m_program.shell.screen; }
-
-private:
-    Program& m_program;
-    Host& m_host;
-};
 
 struct PlainPicture {
     std::string path;  // under bmp/
@@ -151,7 +136,7 @@ public:
     std::ostringstream transcript;
     TestHost host{{folder.path()}, transcript};
     Program program;
-    ScreenEvents events{program, host};
+    ShellEvents events{program, host};
 
 private:
     std::size_t m_read = 0;

@@ -190,22 +190,6 @@ private:
     std::deque<std::variant<std::string, NamedLook, Probe>> m_steps;
 };
 
-// The window's events sent where the program's shell sends them.
-class ScreenEvents : public WindowEvents {
-public:
-    ScreenEvents(Program& program, Host& host) : m_program(program), m_host(host) {}
-    void onPaint(Canvas& canvas) override { dispatchPaint(m_program, m_host, canvas); }
-    void onClick(int x, int y) override { dispatchClick(m_program, m_host, x, y); }
-    void onMouseMove(int x, int y) override { dispatchMouseMove(m_program, m_host, x, y); }
-    void onMenuCommand(int code) override { runMenuCommand(m_program, m_host, code); }
-    void onClose() override { shutDown(m_program, m_host); }
-    std::uint32_t currentScreen() const override { return m_program.shell.screen; }
-
-private:
-    Program& m_program;
-    Host& m_host;
-};
-
 // Screen 31 shown on a scripted host whose clock stands at kClock, with the default
 // best-score file read; no game started yet.
 struct PexesoScreen {
@@ -269,7 +253,7 @@ struct PexesoScreen {
     std::ostringstream transcript;
     TestHost host;
     Program program;
-    ScreenEvents events;
+    ShellEvents events;
     Steps steps;
 };
 

@@ -20,6 +20,7 @@
 #include "games/nim/rules.h"
 #include "platform/geometry.h"
 #include "shell/menu_commands.h"
+#include "shell/lifecycle.h"
 #include "shell/screen_table.h"
 #include "support/qt_test_environment.h"
 #include "support/scripted_dialog.h"
@@ -38,22 +39,6 @@ inline constexpr Point kCarryButton{490, 388};
 
 inline Point cellPoint(int cell) { return {62 + 25 * (cell % 10), 372 + 25 * (cell / 10)}; }
 inline Point trayPoint(int place) { return {421 + 22 * place, 477}; }
-
-// The shell's event sink, reduced to the screen table and the menu.
-class NimScreenEvents : public WindowEvents {
-public:
-    NimScreenEvents(Program& program, Host& host) : m_program(program), m_host(host) {}
-    void onPaint(Canvas& canvas) override { dispatchPaint(m_program, m_host, canvas); }
-    void onClick(int x, int y) override { dispatchClick(m_program, m_host, x, y); }
-    void onMouseMove(int x, int y) override { dispatchMouseMove(m_program, m_host, x, y); }
-    void onMenuCommand(int code) override { runMenuCommand(m_program, m_host, code); }
-    void onClose() override {}
-    std::uint32_t currentScreen() const override { return m_program.shell.screen; }
-
-private:
-    Program& m_program;
-    Host& m_host;
-};
 
 inline constexpr std::int64_t kFixedClock = 1'700'000'000;
 
@@ -195,7 +180,7 @@ private:
         return std::nullopt;
     }
 
-    NimScreenEvents events{program, host};
+    ShellEvents events{program, host};
     std::deque<std::variant<std::string, NamedLook>> m_steps;
     std::size_t m_read = 0;
 };

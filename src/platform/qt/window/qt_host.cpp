@@ -82,7 +82,9 @@ void QtHost::showWindow() {
 
 int QtHost::runMessageLoop() {
     if (m_quitting) return m_exitCode;
+    m_inMessageLoop = true;
     const int code = QApplication::exec();
+    m_inMessageLoop = false;
     return m_quitting ? m_exitCode : code;
 }
 
@@ -202,7 +204,10 @@ void QtHost::quit(int exitCode) {
     m_exitCode = exitCode;
     for (QDialog* dialog : m_dialogs) dialog->done(0);
     m_window->allowClose();
-    QApplication::exit(exitCode);
+    // Before the message loop runs (a quit from the log-in dialog or the start-up),
+    // closing the dialogs is enough: runMessageLoop then returns at once. Asking the
+    // application to exit then would leave it refusing every later event loop.
+    if (m_inMessageLoop) QApplication::exit(exitCode);
 }
 
 Size QtHost::screenSize() const {

@@ -77,6 +77,7 @@ private:
     EditBoxId m_nextBoxId = 1;
     std::vector<QDialog*> m_dialogs;
     bool m_quitting = false;
+    bool m_inMessageLoop = false;
     int m_exitCode = 0;
 };
 
