@@ -202,16 +202,8 @@ QImage drawGamesMenu(int highlightedGame) {
     QImage picture = newPicture(kWidth, kHeight, kPaper);
     QPainter painter(&picture);
     makeSmooth(painter);
-    drawScatteredDigits(painter, QRectF(0, 0, kWidth, kNavigationStripTop - 10), 45, 31u, 0.09);
-    drawNavigationStrip(painter, kWidth, kHeight);
-    TextStyle title;
-    title.maximumPixelSize = 40;
-    drawFittedText(painter, QRectF(100, 40, 600, 56), QString::fromUtf8("Vyber si hru"), title);
-    TextStyle subtitle;
-    subtitle.maximumPixelSize = 17;
-    subtitle.bold = false;
-    drawFittedText(painter, QRectF(100, 98, 600, 28),
-                   QString::fromUtf8("Zahraj si s číslami sám, s kamarátmi alebo s počítačom."), subtitle);
+    drawMenuPageHead(painter, kWidth, kHeight, 31u, QString::fromUtf8("Vyber si hru"),
+                     QString::fromUtf8("Zahraj si s číslami sám, s kamarátmi alebo s počítačom."));
     drawDecorations(painter);
     OwlLook look;
     look.wingRaised = true;

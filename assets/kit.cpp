@@ -342,4 +342,17 @@ QImage drawRowMarker(RowMarker kind, bool highlighted) {
     return picture;
 }
 
+void drawMenuPageHead(QPainter& painter, int width, int height, unsigned digitSeed, const QString& title,
+                      const QString& subtitle) {
+    drawScatteredDigits(painter, QRectF(0, 0, width, kNavigationStripTop - 10), 45, digitSeed, 0.09);
+    drawNavigationStrip(painter, width, height);
+    TextStyle titleStyle;
+    titleStyle.maximumPixelSize = 40;
+    drawFittedText(painter, QRectF(100, 40, 600, 56), title, titleStyle);
+    TextStyle subtitleStyle;
+    subtitleStyle.maximumPixelSize = 17;
+    subtitleStyle.bold = false;
+    drawFittedText(painter, QRectF(100, 98, 600, 28), subtitle, subtitleStyle);
+}
+
 }  // namespace numira::assets

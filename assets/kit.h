@@ -92,6 +92,11 @@ void drawNavigationStrip(QPainter& painter, int width, int height);
 // the same pattern.
 void drawScatteredDigits(QPainter& painter, const QRectF& area, int count, unsigned seed, double opacity);
 
+// The head of the topic and games menus on a full-screen background: faint digits
+// (from `digitSeed`), the navigation strip, a large title and a one-line subtitle.
+void drawMenuPageHead(QPainter& painter, int width, int height, unsigned digitSeed, const QString& title,
+                      const QString& subtitle);
+
 // Number of distinct colours of a picture.
 int countColours(const QImage& picture);
 // The picture with at most `maximumColours` colours, for palette BMPs: the most

@@ -94,16 +94,8 @@ QImage drawTopicMenu(int highlightedTopic) {
     QImage picture = newPicture(kWidth, kHeight, kPaper);
     QPainter painter(&picture);
     makeSmooth(painter);
-    drawScatteredDigits(painter, QRectF(0, 0, kWidth, kNavigationStripTop - 10), 45, 23u, 0.09);
-    drawNavigationStrip(painter, kWidth, kHeight);
-    TextStyle title;
-    title.maximumPixelSize = 40;
-    drawFittedText(painter, QRectF(100, 40, 600, 56), QString::fromUtf8("Vyber si tému"), title);
-    TextStyle subtitle;
-    subtitle.maximumPixelSize = 17;
-    subtitle.bold = false;
-    drawFittedText(painter, QRectF(100, 98, 600, 28),
-                   QString::fromUtf8("Začni prvou témou a choď po cestičke až k hviezde."), subtitle);
+    drawMenuPageHead(painter, kWidth, kHeight, 23u, QString::fromUtf8("Vyber si tému"),
+                     QString::fromUtf8("Začni prvou témou a choď po cestičke až k hviezde."));
     drawPath(painter);
     OwlLook look;
     look.graduationCap = true;
