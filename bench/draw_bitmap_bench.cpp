@@ -11,10 +11,10 @@
 #include "platform/bmp_writer.h"
 #include "platform/dib.h"
 #include "platform/qt/fonts.h"
-#include "shell/bitmap_drawing.h"
-#include "shell/program.h"
-#include "shell/screen_table.h"
-#include "support/test_host.h"
+#include "ui/bitmap_drawing.h"
+#include "app/program.h"
+#include "app/screen_table.h"
+#include "platform/scripted/test_host.h"
 
 namespace {
 

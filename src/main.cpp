@@ -5,7 +5,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/window/qt_host.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 
 int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/qt/fonts.h"
-#include "shell/lifecycle.h"
-#include "support/test_host.h"
+#include "app/lifecycle.h"
+#include "platform/scripted/test_host.h"
 #include "users/password_hash.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "exercises/feedback.h"
-#include "shell/bitmap_drawing.h"
-#include "shell/lifecycle.h"
-#include "shell/topic_page_frame.h"
+#include "ui/bitmap_drawing.h"
+#include "app/lifecycle.h"
+#include "ui/topic_page_frame.h"
 
 namespace numira {
 namespace {

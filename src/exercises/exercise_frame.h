@@ -6,7 +6,7 @@
 #include "exercises/exercise_pages.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

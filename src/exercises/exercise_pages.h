@@ -6,7 +6,7 @@
 
 #include "exercises/exercise_definition.h"
 #include "platform/geometry.h"
-#include "shell/screen_id.h"
+#include "ui/screen_id.h"
 
 namespace numira {
 

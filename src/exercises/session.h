@@ -1,7 +1,7 @@
 // The exercise sets as start-up and the change of user use them.
 #pragma once
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

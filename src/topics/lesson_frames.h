@@ -5,8 +5,8 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "shell/program.h"
-#include "shell/topic_page_frame.h"
+#include "app/program.h"
+#include "ui/topic_page_frame.h"
 
 namespace numira {
 

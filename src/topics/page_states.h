@@ -1,7 +1,7 @@
 // The state of every topic page, put back to its initial values at every change of user.
 #pragma once
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "resources/account_dialogs.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 #include "users/login_dialogs.h"
 #include "users/session.h"
 

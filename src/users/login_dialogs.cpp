@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "resources/account_dialogs.h"
-#include "shell/lifecycle.h"
-#include "shell/page_controls.h"
+#include "app/lifecycle.h"
+#include "app/page_controls.h"
 #include "users/accounts_file.h"
 #include "users/session.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

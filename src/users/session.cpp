@@ -2,7 +2,7 @@
 
 #include "exercises/session.h"
 #include "games/memory/session.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 #include "users/accounts_file.h"
 #include "users/login_dialogs.h"
 

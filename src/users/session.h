@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

@@ -10,8 +10,8 @@
 
 #include "exercises/answer_reading.h"
 #include "exercises/exercise_page_fixture.h"
-#include "shell/page_controls.h"
-#include "support/transcript.h"
+#include "app/page_controls.h"
+#include "platform/scripted/transcript.h"
 #include "topics/topic1/exercise_set.h"
 
 namespace numira {

@@ -12,11 +12,11 @@
 #include "exercises/exercise_frame.h"
 #include "exercises/session.h"
 #include "platform/bmp_writer.h"
-#include "shell/menu_commands.h"
-#include "shell/lifecycle.h"
-#include "shell/screen_table.h"
-#include "support/qt_test_environment.h"
-#include "support/test_host.h"
+#include "app/menu_commands.h"
+#include "app/lifecycle.h"
+#include "app/screen_table.h"
+#include "platform/scripted/qt_test_environment.h"
+#include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
 
 namespace numira::testing {

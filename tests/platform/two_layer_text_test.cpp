@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "platform/qt/qt_canvas.h"
-#include "support/qt_test_environment.h"
+#include "platform/scripted/qt_test_environment.h"
 
 namespace numira {
 namespace {

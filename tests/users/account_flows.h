@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
-#include "shell/lifecycle.h"
-#include "shell/program.h"
-#include "support/scripted_dialog.h"
-#include "support/test_host.h"
+#include "app/lifecycle.h"
+#include "app/program.h"
+#include "platform/scripted/scripted_dialog.h"
+#include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
 #include "users/accounts_file.h"
 #include "users/password_hash.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/qt/window/qt_host.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resources/memory_dialogs.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 #include "users/login_dialogs.h"
 
 namespace numira {

@@ -13,7 +13,7 @@
 
 #include "games/memory/best_score_table.h"
 #include "games/memory/properties.h"
-#include "shell/random_generator.h"
+#include "ui/random_generator.h"
 
 namespace numira {
 

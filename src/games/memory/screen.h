@@ -5,7 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

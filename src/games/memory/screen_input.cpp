@@ -7,9 +7,9 @@
 #include "games/memory/screen.h"
 #include "games/memory/screen_layout.h"
 #include "resources/memory_dialogs.h"
-#include "shell/bitmap_drawing.h"
-#include "shell/nav_bar.h"
-#include "shell/screen_table.h"
+#include "ui/bitmap_drawing.h"
+#include "ui/nav_bar.h"
+#include "app/screen_table.h"
 
 namespace numira {
 namespace {

@@ -8,7 +8,7 @@
 #include "games/memory/properties.h"
 #include "games/memory/rules.h"
 #include "platform/geometry.h"
-#include "shell/nav_bar.h"
+#include "ui/nav_bar.h"
 
 namespace numira::pexeso_layout {
 

@@ -5,8 +5,8 @@
 #include "games/memory/points_text.h"
 #include "games/memory/screen.h"
 #include "games/memory/screen_layout.h"
-#include "shell/bitmap_drawing.h"
-#include "shell/nav_bar.h"
+#include "ui/bitmap_drawing.h"
+#include "ui/nav_bar.h"
 
 namespace numira {
 

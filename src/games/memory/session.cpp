@@ -3,9 +3,9 @@
 #include "games/memory/session.h"
 
 #include "games/memory/best_score_file.h"
-#include "shell/lifecycle.h"
-#include "shell/page_controls.h"
-#include "shell/screen_table.h"
+#include "app/lifecycle.h"
+#include "app/page_controls.h"
+#include "app/screen_table.h"
 
 namespace numira {
 namespace {

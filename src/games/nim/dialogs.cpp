@@ -8,7 +8,7 @@
 
 #include "games/memory/rules_dialog.h"
 #include "resources/nim_dialogs.h"
-#include "shell/lifecycle.h"
+#include "app/lifecycle.h"
 
 namespace numira {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "games/nim/elements.h"
-#include "shell/random_generator.h"
+#include "ui/random_generator.h"
 
 namespace numira {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "games/nim/dialogs.h"
-#include "shell/bitmap_drawing.h"
-#include "shell/hot_area.h"
-#include "shell/nav_bar.h"
+#include "ui/bitmap_drawing.h"
+#include "ui/hot_area.h"
+#include "ui/nav_bar.h"
 
 namespace numira {
 namespace {

@@ -6,7 +6,7 @@
 #include "games/nim/rules.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace numira {
 

@@ -1,7 +1,7 @@
 #include "games/nim/session.h"
 
-#include "shell/page_controls.h"
-#include "shell/screen_table.h"
+#include "app/page_controls.h"
+#include "app/screen_table.h"
 
 namespace numira {
 

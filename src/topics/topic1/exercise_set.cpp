@@ -5,7 +5,7 @@
 #include <array>
 
 #include "exercises/answer_reading.h"
-#include "shell/bitmap_drawing.h"
+#include "ui/bitmap_drawing.h"
 
 namespace numira {
 namespace {

@@ -1,0 +1,91 @@
+#include "app/lifecycle.h"
+
+#include "exercises/session.h"
+#include "games/memory/session.h"
+#include "games/nim/session.h"
+#include "app/menu_commands.h"
+#include "app/page_controls.h"
+#include "app/screen_table.h"
+#include "topics/page_states.h"
+#include "users/session.h"
+
+namespace numira {
+namespace {
+
+constexpr int kMinimumScreenWidth = 800;
+constexpr int kMinimumScreenHeight = 600;
+constexpr const char* kResolutionMessage = "Tento program vyžaduje rozlíšenie obrazovky 800x600 a vyššie.";
+
+
+}  // namespace
+
+void ShellEvents::onPaint(Canvas& canvas) { dispatchPaint(m_program, m_host, canvas); }
+void ShellEvents::onClick(int x, int y) { dispatchClick(m_program, m_host, x, y); }
+void ShellEvents::onMouseMove(int x, int y) { dispatchMouseMove(m_program, m_host, x, y); }
+void ShellEvents::onMenuCommand(int code) { runMenuCommand(m_program, m_host, code); }
+void ShellEvents::onClose() { shutDown(m_program, m_host); }
+std::uint32_t ShellEvents::currentScreen() const { return m_program.shell.screen; }
+
+bool startUp(Program& program, Host& host) {
+    program.shell.screen = kSplashScreen;
+    if (!readAccounts(program, host) || !pexesoResetWithBestScores(program, host)) {
+        host.quit(kExitDataFileError);
+        return false;
+    }
+    nimStartUp(program);
+    setSolutionPanelRect(program);
+    resetUserState(program, host);
+    return true;
+}
+
+void resetUserState(Program& program, Host& host) {
+    resetExerciseState(program);
+    resetTopicPages(program);
+    program.random.seed(host.clockSeconds());
+}
+
+void shutDown(Program& program, Host& host) {
+    // Both files are attempted, so one failure does not keep the other from being saved.
+    const bool scoresWritten = writeBestScores(program, host);
+    const bool accountsWritten = commitAccounts(program, host);
+    host.quit(scoresWritten && accountsWritten ? kExitSuccess : kExitDataFileError);
+}
+
+void switchAccount(Program& program, Host& host, AccountSwitch kind) {
+    destroyAllPageControls(program, host);
+    bool written = commitAccounts(program, host);
+    if (written) runAccountDialog(program, host, kind == AccountSwitch::NewAccount);
+    written = writeBestScores(program, host) && written;
+    if (!written) {
+        host.quit(kExitDataFileError);
+        return;
+    }
+    if (!pexesoResetWithBestScores(program, host)) {
+        host.quit(kExitDataFileError);
+        return;
+    }
+    nimStartUp(program);
+    setSolutionPanelRect(program);
+    resetUserState(program, host);
+}
+
+int runNumira(Host& host) {
+    Program program;
+    ShellEvents events(program, host);
+    host.setEventSink(&events);
+    host.setTitle(kProgramTitle);
+    if (startUp(program, host)) {
+        const Size screen = host.screenSize();
+        if (screen.width < kMinimumScreenWidth || screen.height < kMinimumScreenHeight) {
+            host.messageBox(kMessageCaption, kResolutionMessage, MessageIcon::Information);
+            host.quit(kExitSuccess);
+        }
+        host.showWindow();
+        loginSequence(program, host);
+    }
+    const int exitCode = host.runMessageLoop();
+    host.setEventSink(nullptr);
+    return exitCode;
+}
+
+}  // namespace numira

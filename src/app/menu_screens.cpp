@@ -1,0 +1,113 @@
+#include "app/menu_screens.h"
+
+#include <array>
+
+#include "games/memory/screen.h"
+#include "ui/bitmap_drawing.h"
+#include "ui/hot_area.h"
+#include "ui/nav_bar.h"
+#include "app/screen_table.h"
+
+namespace numira {
+namespace {
+
+// Main menu.
+constexpr NavTargets kMainMenuTargets{kSplashScreen, std::nullopt};
+constexpr Rect kTopicsPicture = Rect::inclusive(30, 30, 310, 200);
+constexpr Rect kGamesPicture = Rect::inclusive(430, 10, 770, 240);
+// A third picture of the background: it has no action, and the description panel
+// keeps what it showed while the pointer is on it.
+constexpr Rect kQuietPicture = Rect::inclusive(140, 280, 280, 460);
+constexpr const char* kEmptyPanel = "bmp/tmpl17.bmp";
+constexpr Point kPanelPosition{487, 351};
+
+const std::array<ClickArea, 2> kMainMenuClicks{{
+    {kTopicsPicture, ClickAction::GoToScreen, kTopicMenu},
+    {kGamesPicture, ClickAction::GoToScreen, kGamesMenu},
+}};
+
+// Topic menu.
+constexpr NavTargets kTopicMenuTargets{kMainMenu, topicFirstPage(1)};
+const std::array<HotArea, 5> kTopicButtons{{
+    {Rect::inclusive(50, 225, 325, 300), {112, 237}, "bmp/tmpl19.bmp", "bmp/tmpl20.bmp"},
+    {Rect::inclusive(375, 250, 610, 325), {401, 273}, "bmp/tmpl21.bmp", "bmp/tmpl22.bmp"},
+    {Rect::inclusive(115, 315, 375, 385), {189, 337}, "bmp/tmpl23.bmp", "bmp/tmpl24.bmp"},
+    {Rect::inclusive(475, 340, 725, 410), {493, 362}, "bmp/tmpl25.bmp", "bmp/tmpl26.bmp"},
+    {Rect::inclusive(210, 400, 460, 475), {255, 418}, "bmp/tmpl27.bmp", "bmp/tmpl28.bmp"},
+}};
+
+// Games menu.
+constexpr NavTargets kGamesMenuTargets{kMainMenu, std::nullopt};
+const std::array<HotArea, 2> kGameButtons{{
+    {Rect::inclusive(27, 275, 314, 353), {80, 305}, "bmp/tmpl46.bmp", "bmp/tmpl47.bmp"},
+    {Rect::inclusive(231, 370, 518, 448), {312, 400}, "bmp/tmpl49.bmp", "bmp/tmpl48.bmp"},
+}};
+// The memory game keeps a game left through the menu bar running; NIM is simply shown.
+void openNimScreen(Program& program, Host& host) { goToScreen(program, host, kNimGameScreen); }
+constexpr std::array<void (*)(Program&, Host&), 2> kGameButtonActions{openPexesoFromGamesMenu, openNimScreen};
+
+}  // namespace
+
+void paintMainMenu(Program&, Host& host, Canvas& canvas) {
+    drawBitmapFile(host, canvas, 0, 0, "bmp/tmpl01.bmp");
+    drawNavBar(host, canvas, kMainMenuTargets);
+}
+
+void clickMainMenu(Program& program, Host& host, int x, int y) {
+    clickNavBar(program, host, kMainMenuTargets, x, y);
+    clickAreas(program, host, kMainMenuClicks, x, y);
+}
+
+void hoverMainMenu(Program&, Host& host, int x, int y) {
+    Canvas& canvas = host.directCanvas();
+    const bool onTopics = kTopicsPicture.contains(x, y);
+    const bool onGames = kGamesPicture.contains(x, y);
+    if (onTopics) {
+        drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
+        drawBitmapFile(host, canvas, 492, 351, "bmp/tmpl14.bmp");
+    }
+    if (onGames) {
+        drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
+        drawBitmapFile(host, canvas, 487, 351, "bmp/tmpl16.bmp");
+    }
+    hoverNavBar(host, canvas, kMainMenuTargets, x, y);
+    if (!onTopics && !onGames && !kQuietPicture.contains(x, y))
+        drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
+}
+
+void paintTopicMenu(Program&, Host& host, Canvas& canvas) {
+    drawBitmapFile(host, canvas, 0, 0, "bmp/tmpl18.bmp");
+    drawNavBar(host, canvas, kTopicMenuTargets);
+}
+
+void clickTopicMenu(Program& program, Host& host, int x, int y) {
+    clickNavBar(program, host, kTopicMenuTargets, x, y);
+    for (int topic = 1; topic <= 5; ++topic) {
+        const ClickArea area{kTopicButtons[static_cast<std::size_t>(topic - 1)].bounds, ClickAction::GoToScreen,
+                             topicFirstPage(topic)};
+        clickAreas(program, host, std::span(&area, 1), x, y);
+    }
+}
+
+void hoverTopicMenu(Program&, Host& host, int x, int y) {
+    hoverNavBar(host, host.directCanvas(), kTopicMenuTargets, x, y);
+    hoverHotAreas(host, host.directCanvas(), kTopicButtons, x, y);
+}
+
+void paintGamesMenu(Program&, Host& host, Canvas& canvas) {
+    drawBitmapFile(host, canvas, 0, 0, "bmp/tmpl45.bmp");
+    drawNavBar(host, canvas, kGamesMenuTargets);
+}
+
+void clickGamesMenu(Program& program, Host& host, int x, int y) {
+    clickNavBar(program, host, kGamesMenuTargets, x, y);
+    for (std::size_t i = 0; i < kGameButtons.size(); ++i)
+        if (kGameButtons[i].bounds.contains(x, y)) kGameButtonActions[i](program, host);
+}
+
+void hoverGamesMenu(Program&, Host& host, int x, int y) {
+    hoverNavBar(host, host.directCanvas(), kGamesMenuTargets, x, y);
+    hoverHotAreas(host, host.directCanvas(), kGameButtons, x, y);
+}
+
+}  // namespace numira

@@ -1,0 +1,261 @@
+#include "platform/scripted/scripted_dialog.h"
+
+#include <algorithm>
+
+#include "platform/qt/edit_fit.h"
+#include "platform/qt/utf8_qt.h"
+#include "platform/scripted/test_host.h"
+#include "platform/scripted/transcript.h"
+
+namespace numira::testing {
+namespace {
+
+bool takesFocus(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+        case ControlKind::Button:
+        case ControlKind::DefaultButton:
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+        case ControlKind::DropDownList: return true;
+        default: return false;
+    }
+}
+
+int parseId(const std::string& text, bool& ok) {
+    try {
+        std::size_t used = 0;
+        int id = std::stoi(text, &used);
+        ok = used == text.size();
+        return id;
+    } catch (...) {
+        ok = false;
+        return 0;
+    }
+}
+
+}  // namespace
+
+ScriptedDialog::ScriptedDialog(TestHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler)
+    : m_host(host), m_template(dialogTemplate), m_handler(handler) {
+    for (const ControlTemplate& control : m_template.controls) {
+        if (control.id == kNoId) continue;
+        ControlState& s = m_controls[control.id];
+        if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDownList) s.text = control.text;
+        if (m_focus == kNoId && takesFocus(control.kind)) m_focus = control.id;
+    }
+}
+
+ScriptedDialog::ControlState* ScriptedDialog::state(int id) {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : &it->second;
+}
+const ScriptedDialog::ControlState* ScriptedDialog::state(int id) const {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : &it->second;
+}
+
+int ScriptedDialog::run() {
+    m_host.note(std::string("dialog ") + m_template.name);
+    m_host.pushDialog(this);
+    struct Pop {
+        TestHost& host;
+        ~Pop() { host.popDialog(); }
+    } pop{m_host};
+    if (m_host.quitting()) m_ended = true;
+    if (!m_ended) m_handler.onOpen(*this);
+    m_host.flushPaint();
+    while (!m_ended && !m_host.quitting()) {
+        auto line = m_host.nextScriptLine();
+        if (!line) throw ScriptEnded{};
+        m_host.executeLine(*line);
+        m_host.flushPaint();
+    }
+    if (!m_ended) m_result = 0;
+    m_host.note(std::string("end ") + m_template.name + " " + std::to_string(m_result));
+    return m_result;
+}
+
+int ScriptedDialog::defaultButton() const {
+    for (const ControlTemplate& control : m_template.controls)
+        if (control.kind == ControlKind::DefaultButton) return control.id;
+    return kIdOk;
+}
+
+void ScriptedDialog::moveFocus(int id) {
+    if (id == m_focus) return;
+    const int previous = m_focus;
+    m_focus = id;
+    const ControlTemplate* left = m_template.control(previous);
+    if (left && (left->kind == ControlKind::DropDownList || left->kind == ControlKind::Edit))
+        m_handler.onCommand(*this, previous, ControlEvent::FocusLost);
+}
+
+void ScriptedDialog::command(int id, ControlEvent event) { m_handler.onCommand(*this, id, event); }
+
+bool ScriptedDialog::execute(const std::string& command, const std::string& rest) {
+    auto fail = [&](const std::string& why) { m_host.note("error " + command + ": " + why); };
+    if (command == "key") {
+        if (rest == "escape") {
+            if (m_template.cancelsOnEscape()) this->command(kIdCancel, ControlEvent::Clicked);
+        } else if (rest == "enter") {
+            int id = defaultButton();
+            const ControlState* s = state(id);
+            if (s && s->enabled) this->command(id, ControlEvent::Clicked);
+        } else {
+            fail("unknown key " + rest);
+        }
+        return true;
+    }
+    if (command != "set" && command != "check" && command != "select" && command != "press") return false;
+    std::string idText = rest.substr(0, rest.find(' '));
+    std::string argument = rest.size() > idText.size() ? rest.substr(idText.size() + 1) : std::string();
+    bool ok = false;
+    int id = parseId(idText, ok);
+    const ControlTemplate* control = ok ? m_template.control(id) : nullptr;
+    ControlState* s = control ? state(id) : nullptr;
+    if (!s) {
+        fail("no control " + idText + " in " + m_template.name);
+        return true;
+    }
+    if (!s->enabled) {
+        fail("control " + idText + " is disabled");
+        return true;
+    }
+    if (command == "set") {
+        if (control->kind != ControlKind::Edit) return fail("control " + idText + " is not an edit field"), true;
+        if (control->flags & ControlFlag::kReadOnly) return fail("control " + idText + " is read-only"), true;
+        if (!isTypeableText(toQString(argument)))
+            return fail("text holds a character the program cannot store"), true;
+        moveFocus(id);
+        s->text = argument;
+        s->allSelected = false;
+    } else if (command == "check") {
+        if (control->kind == ControlKind::RadioButton) {
+            // The buttons of the group: from its group start to the next one.
+            auto& controls = m_template.controls;
+            auto me = std::find_if(controls.begin(), controls.end(), [id](auto& c) { return c.id == id; });
+            auto first = me;
+            while (first != controls.begin() && !(first->flags & ControlFlag::kGroupStart) &&
+                   std::prev(first)->kind == ControlKind::RadioButton)
+                --first;
+            for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
+                if (it != first && (it->flags & ControlFlag::kGroupStart)) break;
+                state(it->id)->checked = it->id == id;
+            }
+        } else if (control->kind == ControlKind::CheckBox) {
+            s->checked = !s->checked;
+        } else {
+            return fail("control " + idText + " is not a radio button or check box"), true;
+        }
+        moveFocus(id);
+        this->command(id, ControlEvent::Clicked);
+    } else if (command == "select") {
+        if (control->kind != ControlKind::DropDownList) return fail("control " + idText + " is not a list"), true;
+        auto it = std::find(s->entries.begin(), s->entries.end(), argument);
+        if (it == s->entries.end()) return fail("no entry " + quoteText(argument)), true;
+        moveFocus(id);
+        s->selection = static_cast<int>(it - s->entries.begin());
+        this->command(id, ControlEvent::SelectionChanged);
+    } else {  // press
+        if (control->kind != ControlKind::Button && control->kind != ControlKind::DefaultButton)
+            return fail("control " + idText + " is not a button"), true;
+        moveFocus(id);
+        if (!m_ended) this->command(id, ControlEvent::Clicked);
+    }
+    return true;
+}
+
+std::string ScriptedDialog::itemText(int id) const {
+    const ControlState* s = state(id);
+    return s ? s->text : std::string();
+}
+
+void ScriptedDialog::setItemText(int id, std::string_view text) {
+    if (ControlState* s = state(id)) {
+        s->text = std::string(text);
+        s->allSelected = false;
+    }
+}
+
+void ScriptedDialog::setFocus(int id) {
+    if (state(id)) m_focus = id;
+}
+
+void ScriptedDialog::selectAllText(int id) {
+    if (ControlState* s = state(id)) s->allSelected = true;
+}
+
+bool ScriptedDialog::isTextSelected(int id) const {
+    const ControlState* s = state(id);
+    return s && s->allSelected;
+}
+
+bool ScriptedDialog::isChecked(int id) const {
+    const ControlState* s = state(id);
+    return s && s->checked;
+}
+
+void ScriptedDialog::setChecked(int id, bool checked) {
+    if (ControlState* s = state(id)) s->checked = checked;
+}
+
+void ScriptedDialog::checkRadio(int firstId, int lastId, int id) {
+    for (auto& [controlId, s] : m_controls)
+        if (controlId >= firstId && controlId <= lastId) s.checked = controlId == id;
+}
+
+void ScriptedDialog::enableItem(int id, bool enabled) {
+    if (ControlState* s = state(id)) s->enabled = enabled;
+}
+
+void ScriptedDialog::listAdd(int id, std::string_view text) {
+    ControlState* s = state(id);
+    if (!s) return;
+    const ControlTemplate* control = m_template.control(id);
+    auto position = s->entries.end();
+    if (control && (control->flags & ControlFlag::kSorted)) {
+        const QString entry = toQString(text);
+        position = std::find_if(s->entries.begin(), s->entries.end(),
+                                [&](const std::string& e) { return listEntryBefore(entry, toQString(e)); });
+    }
+    s->entries.insert(position, std::string(text));
+}
+
+int ScriptedDialog::listCount(int id) const {
+    const ControlState* s = state(id);
+    return s ? static_cast<int>(s->entries.size()) : 0;
+}
+
+std::string ScriptedDialog::listText(int id, int index) const {
+    const ControlState* s = state(id);
+    if (!s || index < 0 || index >= static_cast<int>(s->entries.size())) return {};
+    return s->entries[static_cast<std::size_t>(index)];
+}
+
+int ScriptedDialog::listSelection(int id) const {
+    const ControlState* s = state(id);
+    return s ? s->selection : -1;
+}
+
+void ScriptedDialog::listSelect(int id, int index) {
+    ControlState* s = state(id);
+    if (!s) return;
+    s->selection = (index >= 0 && index < static_cast<int>(s->entries.size())) ? index : -1;
+    if (s->selection >= 0) s->text = s->entries[static_cast<std::size_t>(s->selection)];
+}
+
+void ScriptedDialog::end(int result) {
+    m_ended = true;
+    m_result = result;
+}
+
+void ScriptedDialog::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+    m_host.messageBox(caption, text, icon);
+}
+
+int ScriptedDialog::runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) {
+    return m_host.runDialog(dialogTemplate, handler);
+}
+
+}  // namespace numira::testing

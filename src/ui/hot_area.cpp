@@ -1,0 +1,42 @@
+#include "ui/hot_area.h"
+
+#include "ui/bitmap_drawing.h"
+#include "app/screen_table.h"
+#include "users/session.h"
+
+namespace numira {
+
+void drawHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas) {
+    for (const HotArea& area : areas)
+        if (area.normal) drawBitmapFile(host, canvas, area.picture.x, area.picture.y, area.normal);
+}
+
+void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, int x, int y) {
+    for (const HotArea& area : areas) {
+        if (!area.normal) continue;
+        const bool inside = area.bounds.contains(x, y) && area.highlighted;
+        drawBitmapFile(host, canvas, area.picture.x, area.picture.y, inside ? area.highlighted : area.normal);
+    }
+}
+
+bool anyAreaContains(std::span<const ClickArea> areas, int x, int y) {
+    for (const ClickArea& area : areas)
+        if (area.action != ClickAction::None && area.bounds.contains(x, y)) return true;
+    return false;
+}
+
+bool clickAreas(Program& program, Host& host, std::span<const ClickArea> areas, int x, int y) {
+    bool matched = false;
+    for (const ClickArea& area : areas) {
+        if (!area.bounds.contains(x, y)) continue;
+        switch (area.action) {
+            case ClickAction::None: continue;
+            case ClickAction::GoToScreen: goToScreen(program, host, area.target); break;
+            case ClickAction::LogOut: logOut(program, host, false); break;
+        }
+        matched = true;
+    }
+    return matched;
+}
+
+}  // namespace numira

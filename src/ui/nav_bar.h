@@ -1,0 +1,26 @@
+// The navigation strip at the bottom of every screen but the title picture:
+// KONIEC (log-out), TÉMY, a third picture without action, HRY, back and forward.
+#pragma once
+
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "app/program.h"
+
+namespace numira {
+
+struct NavTargets {
+    ScreenId back;
+    std::optional<ScreenId> forward;  // the forward button is drawn only where there is one
+};
+
+void drawNavBar(Host& host, Canvas& canvas, const NavTargets& targets);
+void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y);
+// Whether the point is on one of the bar's buttons (pages tear down their answer
+// boxes before the bar acts).
+bool navBarHit(const NavTargets& targets, int x, int y);
+// Runs the button under the point; returns whether there was one.
+bool clickNavBar(Program& program, Host& host, const NavTargets& targets, int x, int y);
+
+}  // namespace numira

@@ -1,0 +1,96 @@
+#include "ui/topic_page_frame.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/bitmap_drawing.h"
+#include "ui/hot_area.h"
+
+namespace numira {
+namespace {
+
+const std::array<HotArea, 4> kSectionButtons{{
+    {Rect::inclusive(652, 106, 764, 132), {652, 106}, "bmp/tmpl37.bmp", "bmp/tmpl41.bmp"},
+    {Rect::inclusive(652, 138, 764, 164), {652, 138}, "bmp/tmpl38.bmp", "bmp/tmpl42.bmp"},
+    {Rect::inclusive(653, 171, 765, 197), {653, 171}, "bmp/tmpl39.bmp", "bmp/tmpl43.bmp"},
+    {Rect::inclusive(653, 203, 765, 229), {653, 203}, "bmp/tmpl40.bmp", "bmp/tmpl44.bmp"},
+}};
+
+const std::array<HotArea, 2> kSubPageButtons{{
+    {Rect::inclusive(657, 245, 707, 265), {657, 245}, "bmp/tmpl50.bmp", "bmp/tmpl52.bmp"},
+    {Rect::inclusive(708, 245, 759, 265), {708, 245}, "bmp/tmpl51.bmp", "bmp/tmpl53.bmp"},
+}};
+
+constexpr std::array<Point, 4> kSectionMarkers{{{773, 114}, {773, 145}, {772, 179}, {772, 212}}};
+
+constexpr std::array<const char*, 5> kTopicTitles{
+    "bmp/tmpl32.bmp", "bmp/tmpl33.bmp", "bmp/tmpl34.bmp", "bmp/tmpl35.bmp", "bmp/tmpl36.bmp"};
+
+std::vector<ClickArea> frameClicks(const TopicPageSettings& page) {
+    std::vector<ClickArea> areas;
+    for (int section = 1; section <= 4; ++section)
+        areas.push_back({kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, ClickAction::GoToScreen,
+                         sectionScreen(page.topic, section)});
+    if (page.previousSubPage)
+        areas.push_back({kSubPageButtons[0].bounds, ClickAction::GoToScreen, *page.previousSubPage});
+    if (page.nextSubPage) areas.push_back({kSubPageButtons[1].bounds, ClickAction::GoToScreen, *page.nextSubPage});
+    return areas;
+}
+
+}  // namespace
+
+int subPageCount(int topic) {
+    constexpr std::array<int, 5> kCounts{2, 2, 4, 3, 2};
+    return kCounts[static_cast<std::size_t>(topic - 1)];
+}
+
+ScreenId sectionScreen(int topic, int section) {
+    const ScreenId first = topicFirstPage(topic);
+    return section == 1 ? first : first * 10 + static_cast<ScreenId>(section - 1);
+}
+
+void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& page) {
+    drawBitmapFile(host, canvas, 0, 0, "bmp/tmpl29.bmp");
+    drawNavBar(host, canvas, page.nav);
+    drawBitmapFile(host, canvas, 71, 14, kTopicTitles[static_cast<std::size_t>(page.topic - 1)]);
+    for (int section = 1; section <= 4; ++section) {
+        const Point at = kSectionMarkers[static_cast<std::size_t>(section - 1)];
+        drawBitmapFile(host, canvas, at.x, at.y, section == page.section ? "bmp/tmpl30.bmp" : "bmp/tmpl31.bmp");
+    }
+    if (page.subPage > 0) {
+        drawHotAreas(host, canvas, kSubPageButtons);
+        canvas.setBackgroundMode(BackgroundMode::Transparent);
+        for (int k = 1; k <= subPageCount(page.topic); ++k) {
+            canvas.setTextColor(k == page.subPage ? kRed : kBlack);
+            canvas.textOut(657 + 15 * k, 75, std::to_string(k));
+        }
+        canvas.setTextColor(kBlack);
+    }
+}
+
+void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
+    hoverNavBar(host, canvas, page.nav, x, y);
+    hoverHotAreas(host, canvas, kSectionButtons, x, y);
+}
+
+void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
+    hoverBarAndSectionButtons(host, canvas, page, x, y);
+    hoverHotAreas(host, canvas, kSubPageButtons, x, y);
+}
+
+bool topicFrameHit(const TopicPageSettings& page, int x, int y) {
+    return navBarHit(page.nav, x, y) || anyAreaContains(frameClicks(page), x, y);
+}
+
+bool clickTopicFrame(Program& program, Host& host, const TopicPageSettings& page, int x, int y) {
+    const bool bar = clickNavBar(program, host, page.nav, x, y);
+    const bool frame = clickAreas(program, host, frameClicks(page), x, y);
+    return bar || frame;
+}
+
+void paintFrameOnlyPage(Program&, Host& host, Canvas& canvas, const TopicPageSettings& page) {
+    paintTopicPageFrame(host, canvas, page);
+}
+
+}  // namespace numira

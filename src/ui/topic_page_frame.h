@@ -1,0 +1,48 @@
+// What every topic page draws first: the background with the four section buttons,
+// the navigation bar, the topic's title, the section markers and, on sections with
+// sub-pages, the sub-page buttons and digits. Also the hover every lesson page shares
+// and the click tests of the section and sub-page buttons.
+#pragma once
+
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "ui/nav_bar.h"
+#include "app/program.h"
+
+namespace numira {
+
+struct TopicPageSettings {
+    int topic;              // 1..5
+    int section;            // 1..4: the section the page belongs to (4 = exercise set)
+    int subPage = 0;        // 1.. on sections with sub-pages, else 0
+    NavTargets nav;
+    // Targets of the previous and next sub-page buttons (pages of sections with sub-pages).
+    std::optional<ScreenId> previousSubPage;
+    std::optional<ScreenId> nextSubPage;
+};
+
+// How many pages a section with sub-pages has in each topic: 2 in topics 1, 2 and 5,
+// 3 in topic 4, 4 in topic 3.
+int subPageCount(int topic);
+
+void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& page);
+// The hover of all lesson pages: bar, section buttons, sub-page buttons.
+void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y);
+// The section buttons' screens for topic T: 2T, 2T1, 2T2, 2T3.
+ScreenId sectionScreen(int topic, int section);
+
+// The bar and the four section buttons only (pages without sub-page buttons).
+void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y);
+
+// Whether the point is on a button that leaves the page (bar, section or sub-page
+// button with a target): pages tear down their answer boxes first.
+bool topicFrameHit(const TopicPageSettings& page, int x, int y);
+// Runs the bar, the section buttons and the sub-page buttons under the point.
+bool clickTopicFrame(Program& program, Host& host, const TopicPageSettings& page, int x, int y);
+
+// Lesson pages whose whole behaviour is the frame: paint, click and hover.
+void paintFrameOnlyPage(Program& program, Host& host, Canvas& canvas, const TopicPageSettings& page);
+
+}  // namespace numira

@@ -1,0 +1,85 @@
+// Every picture any screen draws exists among the generated pictures and decodes:
+// each screen is painted, the pointer is moved over a grid of points (hover pictures),
+// and on the exercise pages every exercise is selected once. The grid is fine enough
+// to fall into every hot area (the smallest are 15 pixels high and 20 wide).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "platform/dib.h"
+#include "app/screen_table.h"
+#include "platform/scripted/test_host.h"
+#include "support/work_dir.h"
+
+namespace numira {
+namespace {
+
+std::set<std::string> picturesDrawnBy(ScreenId code, bool probeHover, std::string& messages) {
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    std::ostringstream transcript;
+    testing::TestHost host({folder.path()}, transcript);
+    Program program;
+    program.shell.screen = code;
+    std::set<std::string> paths;
+    // The record grows with every direct drawing until the next paint: read only what
+    // is new.
+    std::size_t seen = 0;
+    int paints = host.paintCount();
+    auto collect = [&] {
+        const auto& drawn = host.drawnSinceLastPaint();
+        if (host.paintCount() != paints || drawn.size() < seen) {
+            paints = host.paintCount();
+            seen = 0;
+        }
+        for (; seen < drawn.size(); ++seen)
+            if (drawn[seen].rfind("bitmap ", 0) == 0) paths.insert(drawn[seen].substr(drawn[seen].rfind(' ') + 1));
+    };
+    dispatchPaint(program, host, host.directCanvas());
+    collect();
+    for (int y = 3; probeHover && y < kVisibleClientHeight; y += 14)
+        for (int x = 3; x < kClientWidth; x += 18) {
+            dispatchMouseMove(program, host, x, y);
+            collect();
+        }
+    if (code == topicExercisePage(code / 10 % 10) && code >= 213 && code <= 253) {
+        for (int exercise = 1; exercise <= 6; ++exercise) {
+            dispatchClick(program, host, 10 + 84 * (exercise - 1) + 30, 80);
+            program.shell.screen = code;
+            dispatchPaint(program, host, host.directCanvas());
+            collect();
+        }
+    }
+    messages = transcript.str();
+    return paths;
+}
+
+TEST(PicturesPresent, EveryPictureAScreenDrawsExistsAndDecodes) {
+    std::set<std::string> all;
+    std::set<PointerFunction> probedHovers;
+    for (const ScreenEntry& entry : screenTable()) {
+        std::string messages;
+        // Screens that share a hover function draw the same hover pictures: probe one.
+        const bool probeHover = entry.hover && probedHovers.insert(entry.hover).second;
+        const auto paths = picturesDrawnBy(entry.code, probeHover, messages);
+        EXPECT_EQ(messages.find("Chyba pri načítavaní dát zo súboru."), std::string::npos)
+            << "screen " << entry.code << " could not draw a picture";
+        EXPECT_FALSE(paths.empty()) << "screen " << entry.code << " drew no picture";
+        all.insert(paths.begin(), paths.end());
+    }
+    for (const std::string& path : all) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(path.rfind("bmp/", 0), 0u);
+        std::ifstream file(std::string(NUMIRA_BMP_DIR) + "/" + path.substr(4), std::ios::binary);
+        ASSERT_TRUE(file) << "missing";
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_TRUE(decodeBmp(bytes).has_value()) << "does not decode";
+    }
+    EXPECT_GT(all.size(), 50u);
+}
+
+}  // namespace
+}  // namespace numira

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/bmp_writer.h"
+#include "ui/bitmap_drawing.h"
+#include "platform/scripted/qt_test_environment.h"
+#include "platform/scripted/test_host.h"
+#include "support/work_dir.h"
+
+namespace numira {
+namespace {
+
+class DrawBitmapFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::ensureQtApplication(); }
+
+    void writePicture(const std::string& path, int width, int height, std::uint32_t color) {
+        auto bytes = encodeBmp(Image(width, height, color));
+        folder.writeFile(path, std::string(bytes->begin(), bytes->end()));
+    }
+    std::uint32_t pixel(int x, int y) const { return host.screenImage().pixel(x, y) | 0xFF000000u; }
+
+    testing::WorkDir folder;
+    std::ostringstream transcript;
+    testing::TestHost host{{folder.path()}, transcript};
+};
+
+TEST_F(DrawBitmapFileTest, DrawsAtThePointUnscaled) {
+    writePicture("bmp/red.bmp", 3, 2, 0xFFFF0000u);
+    EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 5, 7, "bmp/red.bmp"), 1);
+    EXPECT_EQ(pixel(5, 7), 0xFFFF0000u);
+    EXPECT_EQ(pixel(7, 8), 0xFFFF0000u);
+    EXPECT_EQ(pixel(8, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(7, 9), 0xFFFFFFFFu);
+    EXPECT_EQ(transcript.str().find("message"), std::string::npos);
+}
+
+TEST_F(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) {
+    writePicture("bmp/blue.bmp", 2, 2, 0xFF0000FFu);
+    folder.writeFile("bmp/cut.bmp", "BM\x36\x00\x00\x00");
+    folder.writeFile("bmp/empty.bmp", "");
+    std::filesystem::create_directories(folder.path() / "bmp/folder.bmp");
+    for (const char* path : {"bmp/missing.bmp", "bmp/cut.bmp", "bmp/empty.bmp", "bmp/folder.bmp"}) {
+        SCOPED_TRACE(path);
+        transcript.str("");
+        EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, path), 0);
+        EXPECT_EQ(transcript.str(), "message \"Numira, v1.0\" stop \"Chyba pri načítavaní dát zo súboru.\"\n");
+    }
+    EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 10, 10, "bmp/blue.bmp"), 1);
+    EXPECT_EQ(pixel(11, 11), 0xFF0000FFu);
+    EXPECT_EQ(pixel(0, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(DrawBitmapFileTest, ReadsTheFileAnewAtEveryDraw) {
+    writePicture("bmp/changing.bmp", 1, 1, 0xFFFF0000u);
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/changing.bmp");
+    writePicture("bmp/changing.bmp", 1, 1, 0xFF00FF00u);
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/changing.bmp");
+    EXPECT_EQ(pixel(0, 0), 0xFF00FF00u);
+}
+
+}  // namespace
+}  // namespace numira
