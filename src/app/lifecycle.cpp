@@ -6,7 +6,7 @@
 #include "app/menu_commands.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"
-#include "topics/page_states.h"
+#include "app/topic_rooms.h"
 #include "users/session.h"
 
 namespace numira {
@@ -33,14 +33,14 @@ bool startUp(Program& program, Host& host) {
         return false;
     }
     nimStartUp(program);
-    setSolutionPanelRect(program);
+    setSolutionPanelRect(program.exercises);
     resetUserState(program, host);
     return true;
 }
 
 void resetUserState(Program& program, Host& host) {
-    resetExerciseState(program);
-    resetTopicPages(program);
+    resetExerciseState(program.exercises);
+    resetTopicRooms(program);
     program.random.seed(host.clockSeconds());
 }
 
@@ -65,7 +65,7 @@ void switchAccount(Program& program, Host& host, AccountSwitch kind) {
         return;
     }
     nimStartUp(program);
-    setSolutionPanelRect(program);
+    setSolutionPanelRect(program.exercises);
     resetUserState(program, host);
 }
 

@@ -3,11 +3,10 @@
 
 #include "platform/host.h"
 #include "app/program.h"
+#include "ui/captions.h"
 
 namespace numira {
 
-inline constexpr const char* kProgramTitle = "Numira, v1.0";
-inline constexpr const char* kMessageCaption = "NUMIRA";
 
 // Sends the window's events to the current screen, the menu commands and the
 // shut-down. runNumira installs one; tests that drive screens directly use it too.

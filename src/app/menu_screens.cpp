@@ -6,6 +6,7 @@
 #include "ui/bitmap_drawing.h"
 #include "ui/hot_area.h"
 #include "ui/nav_bar.h"
+#include "app/navigator.h"
 #include "app/screen_table.h"
 
 namespace numira {
@@ -21,19 +22,19 @@ constexpr Rect kQuietPicture = Rect::inclusive(140, 280, 280, 460);
 constexpr const char* kEmptyPanel = "bmp/tmpl17.bmp";
 constexpr Point kPanelPosition{487, 351};
 
-const std::array<ClickArea, 2> kMainMenuClicks{{
-    {kTopicsPicture, ClickAction::GoToScreen, kTopicMenu},
-    {kGamesPicture, ClickAction::GoToScreen, kGamesMenu},
+const std::array<HotArea, 2> kMainMenuClicks{{
+    {kTopicsPicture, {}, nullptr, nullptr, ClickAction::GoToScreen, kTopicMenu},
+    {kGamesPicture, {}, nullptr, nullptr, ClickAction::GoToScreen, kGamesMenu},
 }};
 
 // Topic menu.
 constexpr NavTargets kTopicMenuTargets{kMainMenu, topicFirstPage(1)};
 const std::array<HotArea, 5> kTopicButtons{{
-    {Rect::inclusive(50, 225, 325, 300), {112, 237}, "bmp/tmpl19.bmp", "bmp/tmpl20.bmp"},
-    {Rect::inclusive(375, 250, 610, 325), {401, 273}, "bmp/tmpl21.bmp", "bmp/tmpl22.bmp"},
-    {Rect::inclusive(115, 315, 375, 385), {189, 337}, "bmp/tmpl23.bmp", "bmp/tmpl24.bmp"},
-    {Rect::inclusive(475, 340, 725, 410), {493, 362}, "bmp/tmpl25.bmp", "bmp/tmpl26.bmp"},
-    {Rect::inclusive(210, 400, 460, 475), {255, 418}, "bmp/tmpl27.bmp", "bmp/tmpl28.bmp"},
+    {Rect::inclusive(50, 225, 325, 300), {112, 237}, "bmp/tmpl19.bmp", "bmp/tmpl20.bmp", ClickAction::GoToScreen, 21},
+    {Rect::inclusive(375, 250, 610, 325), {401, 273}, "bmp/tmpl21.bmp", "bmp/tmpl22.bmp", ClickAction::GoToScreen, 22},
+    {Rect::inclusive(115, 315, 375, 385), {189, 337}, "bmp/tmpl23.bmp", "bmp/tmpl24.bmp", ClickAction::GoToScreen, 23},
+    {Rect::inclusive(475, 340, 725, 410), {493, 362}, "bmp/tmpl25.bmp", "bmp/tmpl26.bmp", ClickAction::GoToScreen, 24},
+    {Rect::inclusive(210, 400, 460, 475), {255, 418}, "bmp/tmpl27.bmp", "bmp/tmpl28.bmp", ClickAction::GoToScreen, 25},
 }};
 
 // Games menu.
@@ -54,8 +55,9 @@ void paintMainMenu(Program&, Host& host, Canvas& canvas) {
 }
 
 void clickMainMenu(Program& program, Host& host, int x, int y) {
-    clickNavBar(program, host, kMainMenuTargets, x, y);
-    clickAreas(program, host, kMainMenuClicks, x, y);
+    ProgramNavigator navigator(program, host);
+    clickNavBar(navigator, kMainMenuTargets, x, y);
+    clickHotAreas(navigator, kMainMenuClicks, x, y);
 }
 
 void hoverMainMenu(Program&, Host& host, int x, int y) {
@@ -81,12 +83,9 @@ void paintTopicMenu(Program&, Host& host, Canvas& canvas) {
 }
 
 void clickTopicMenu(Program& program, Host& host, int x, int y) {
-    clickNavBar(program, host, kTopicMenuTargets, x, y);
-    for (int topic = 1; topic <= 5; ++topic) {
-        const ClickArea area{kTopicButtons[static_cast<std::size_t>(topic - 1)].bounds, ClickAction::GoToScreen,
-                             topicFirstPage(topic)};
-        clickAreas(program, host, std::span(&area, 1), x, y);
-    }
+    ProgramNavigator navigator(program, host);
+    clickNavBar(navigator, kTopicMenuTargets, x, y);
+    clickHotAreas(navigator, kTopicButtons, x, y);
 }
 
 void hoverTopicMenu(Program&, Host& host, int x, int y) {
@@ -100,7 +99,8 @@ void paintGamesMenu(Program&, Host& host, Canvas& canvas) {
 }
 
 void clickGamesMenu(Program& program, Host& host, int x, int y) {
-    clickNavBar(program, host, kGamesMenuTargets, x, y);
+    ProgramNavigator navigator(program, host);
+    clickNavBar(navigator, kGamesMenuTargets, x, y);
     for (std::size_t i = 0; i < kGameButtons.size(); ++i)
         if (kGameButtons[i].bounds.contains(x, y)) kGameButtonActions[i](program, host);
 }

@@ -1,11 +1,19 @@
-// The whole program's state: one plain struct per room, all living for the whole run.
-// Screen functions receive it together with the Host, so tests build a fresh program
-// per case.
+// The whole program's state: each room's own state struct, all living for the whole
+// run. Screen functions receive it together with the Host, so tests build a fresh
+// program per case. Nothing here but the aggregation.
 #pragma once
+
+#include <map>
 
 #include "exercises/exercise_state.h"
 #include "games/memory/rules.h"
 #include "games/nim/rules.h"
+#include "topics/topic1/topic1.h"
+#include "topics/topic2/topic2.h"
+#include "topics/topic3/topic3.h"
+#include "topics/topic4/topic4.h"
+#include "topics/topic5/topic5.h"
+#include "ui/page_context.h"
 #include "ui/random_generator.h"
 #include "ui/screen_id.h"
 #include "users/users_state.h"
@@ -20,6 +28,13 @@ struct Program {
     ShellState shell;
     UsersState users;
     ExerciseState exercises;
+    Topic1State topic1;
+    Topic2State topic2;
+    Topic3State topic3;
+    Topic4State topic4;
+    Topic5State topic5;
+    // The answer boxes of the lesson pages that have them, by screen.
+    std::map<ScreenId, LessonPageBoxes> lessonBoxes;
     PexesoGame memory;
     NimGame nim;
     RandomGenerator random;

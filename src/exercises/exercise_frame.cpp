@@ -8,7 +8,9 @@
 
 #include "exercises/feedback.h"
 #include "ui/bitmap_drawing.h"
-#include "app/lifecycle.h"
+#include "ui/captions.h"
+#include "ui/lesson_page.h"
+#include "ui/math_text.h"
 #include "ui/topic_page_frame.h"
 
 namespace numira {
@@ -38,7 +40,10 @@ TopicPageSettings frameSettings(const ExercisePage& page) {
     return {page.topic, 4, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
 }
 
-ExercisePageState& stateOf(Program& program, const ExercisePage& page) { return program.exercises.page(page.topic); }
+ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }
+
+// The "Skontroluj" button: a framed click word.
+constexpr ClickWord kCheckWord{kCheckLabel, kCheckText, kCheckButton, 0, kCheckFrame};
 
 std::size_t indexOf(int exercise) {
     assert(exercise >= 1 && exercise <= kMaxExercisesPerPage);
@@ -49,9 +54,9 @@ bool isSelected(const ExercisePageState& state, const ExercisePage& page) {
     return state.currentExercise >= 1 && state.currentExercise <= exerciseCount(page.topic);
 }
 
-const ExerciseDefinition* definitionOf(const ExercisePage& page, int exercise) {
-    if (!page.exercises || exercise < 1) return nullptr;
-    const auto exercises = page.exercises().exercises;
+const ExerciseDefinition* definitionOf(const TopicExercises& topic, int exercise) {
+    if (exercise < 1) return nullptr;
+    const auto exercises = topic.exercises;
     if (exercise > static_cast<int>(exercises.size())) return nullptr;
     return &exercises[static_cast<std::size_t>(exercise - 1)];
 }
@@ -88,13 +93,18 @@ void drawStatusCell(Host& host, Canvas& canvas, const ExerciseSlot& slot, int ex
     canvas.textOut(x, kPointsTop, std::to_string(slot.points));
 }
 
-void drawExercise(Program& program, Host& host, Canvas& canvas, const ExerciseDefinition& exercise) {
+void drawExercise(ExerciseScreen& screen, Canvas& canvas, const ExerciseDefinition& exercise) {
     canvas.setTextColor(kBlack);
     canvas.drawText(kStatementArea, exercise.statement);
-    if (exercise.drawFigures) exercise.drawFigures(program, host, canvas);
+    if (exercise.drawFigures) exercise.drawFigures({screen.context.host, screen.context.roomState}, canvas);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (const FigureText& text : exercise.figureTexts) canvas.textOut(text.x, text.y, text.text);
+    for (const PageFormula& formula : exercise.formulas) {
+        canvas.setTextColor(formula.colour);
+        drawFormula(canvas, formula.at.x, formula.at.y, formula.formula);
+    }
+    canvas.setTextColor(kBlack);
 }
 
 void createBoxes(Host& host, ExercisePageState& state, int exercise, const ExerciseDefinition& definition) {
@@ -106,19 +116,19 @@ void createBoxes(Host& host, ExercisePageState& state, int exercise, const Exerc
     state.boxesCreated[indexOf(exercise)] = 1;
 }
 
-void showPanelFor(Program& program, Host& host, const ExercisePage& page, int exercise, PanelToShow show) {
-    if (show == PanelToShow::Hint) showSolutionPanel(program, host, page, panelCode(page.topic, exercise, PanelKind::Hint));
-    if (show == PanelToShow::Solution)
-        showSolutionPanel(program, host, page, panelCode(page.topic, exercise, PanelKind::Solution));
+void showPanelFor(ExerciseScreen& screen, int exercise, PanelToShow show) {
+    const int topic = screen.page.topic;
+    if (show == PanelToShow::Hint) showSolutionPanel(screen, panelCode(topic, exercise, PanelKind::Hint));
+    if (show == PanelToShow::Solution) showSolutionPanel(screen, panelCode(topic, exercise, PanelKind::Solution));
 }
 
 }  // namespace
 
 Rect solutionPanelRect(const SolutionPanel& panel) { return Rect::fromSize(panel.x, panel.y, panel.width, panel.height); }
 
-const char* panelText(const ExercisePage& page, int code) {
+const char* panelText(const ExercisePage& page, const TopicExercises& topic, int code) {
     if (code / 100 != page.topic) return nullptr;
-    const ExerciseDefinition* definition = definitionOf(page, code / 10 % 10);
+    const ExerciseDefinition* definition = definitionOf(topic, code / 10 % 10);
     if (!definition) return nullptr;
     switch (code % 10) {
         case static_cast<int>(PanelKind::Hint): return definition->hint;
@@ -136,8 +146,10 @@ Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const S
     return cell;
 }
 
-void paintExercisePage(Program& program, Host& host, Canvas& canvas, const ExercisePage& page) {
-    ExercisePageState& state = stateOf(program, page);
+void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
+    const ExercisePage& page = screen.page;
+    Host& host = screen.context.host;
+    ExercisePageState& state = stateOf(screen);
     const int count = exerciseCount(page.topic);
 
     paintTopicPageFrame(host, canvas, frameSettings(page));
@@ -148,32 +160,29 @@ void paintExercisePage(Program& program, Host& host, Canvas& canvas, const Exerc
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Opaque);
     for (int exercise = 1; exercise <= count; ++exercise)
-        drawStatusCell(host, canvas, program.exercises.results.slot(page.topic, exercise), exercise);
+        drawStatusCell(host, canvas, screen.exercises.results.slot(page.topic, exercise), exercise);
 
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     if (isSelected(state, page)) {
         const int exercise = state.currentExercise;
-        if (const ExerciseDefinition* definition = definitionOf(page, exercise)) {
-            drawExercise(program, host, canvas, *definition);
+        if (const ExerciseDefinition* definition = definitionOf(screen.topic, exercise)) {
+            drawExercise(screen, canvas, *definition);
             if (!state.boxesCreated[indexOf(exercise)]) createBoxes(host, state, exercise, *definition);
         }
         canvas.selectPen(StockPen::Black);
-        canvas.selectBrush(StockBrush::White);
-        canvas.rectangle(kCheckFrame);
-        canvas.setTextColor(kBlack);
-        canvas.setBackgroundMode(BackgroundMode::Transparent);
-        canvas.textOut(kCheckText.x, kCheckText.y, kCheckLabel);
+        drawClickWord(canvas, kCheckWord, false);
     }
-    if (state.panelShown) drawPanel(canvas, program.exercises.panel, panelText(page, state.shownPanelCode));
+    if (state.panelShown)
+        drawPanel(canvas, screen.exercises.panel, panelText(page, screen.topic, state.shownPanelCode));
 }
 
-void hoverExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y) {
+void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
+    const ExercisePage& page = screen.page;
+    Host& host = screen.context.host;
     Canvas& canvas = host.directCanvas();
-    const ExercisePageState& state = stateOf(program, page);
+    const ExercisePageState& state = stateOf(screen);
     if (isSelected(state, page)) {
-        canvas.setBackgroundMode(BackgroundMode::Transparent);
-        canvas.setTextColor(kCheckButton.contains(x, y) ? kRed : kBlack);
-        canvas.textOut(kCheckText.x, kCheckText.y, kCheckLabel);
+        drawClickWord(canvas, kCheckWord, kCheckButton.contains(x, y));
         restoreFreshState(canvas);
     }
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
@@ -186,18 +195,20 @@ void hoverExercisePage(Program& program, Host& host, const ExercisePage& page, i
     hoverBarAndSectionButtons(host, canvas, frameSettings(page), x, y);
 }
 
-void clickExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y) {
-    ExercisePageState& state = stateOf(program, page);
-    if (page.exercises && page.exercises().beforeClick && isSelected(state, page))
-        page.exercises().beforeClick(program, host, state.currentExercise, x, y);
+void clickExercisePage(ExerciseScreen& screen, int x, int y) {
+    const ExercisePage& page = screen.page;
+    Host& host = screen.context.host;
+    ExercisePageState& state = stateOf(screen);
+    if (screen.topic.beforeClick && isSelected(state, page))
+        screen.topic.beforeClick(screen.context, state.currentExercise, x, y);
 
     const bool onHelp = kHelpButton.contains(x, y);
     if (!onHelp && state.panelShown) {
-        host.invalidate(solutionPanelRect(program.exercises.panel), false);
+        host.invalidate(solutionPanelRect(screen.exercises.panel), false);
         state.panelShown = 0;
     }
-    if (kCheckButton.contains(x, y) && isSelected(state, page)) checkExercise(program, host, page, state.currentExercise);
-    if (onHelp && !state.panelShown && isSelected(state, page)) helpStep(program, host, page, state.currentExercise);
+    if (kCheckButton.contains(x, y) && isSelected(state, page)) checkExercise(screen, state.currentExercise);
+    if (onHelp && !state.panelShown && isSelected(state, page)) helpStep(screen, state.currentExercise);
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
         if (!selectorButton(exercise).contains(x, y)) continue;
         // Selecting the exercise already selected also gives it fresh, empty boxes.
@@ -208,23 +219,24 @@ void clickExercisePage(Program& program, Host& host, const ExercisePage& page, i
     const TopicPageSettings settings = frameSettings(page);
     if (topicFrameHit(settings, x, y)) {
         destroyAnswerBoxes(state, host);
-        clickTopicFrame(program, host, settings, x, y);
+        clickTopicFrame(screen.context.navigator, settings, x, y);
     }
 }
 
-void showSolutionPanel(Program& program, Host& host, const ExercisePage& page, int code) {
-    ExercisePageState& state = stateOf(program, page);
-    Canvas& canvas = host.directCanvas();
-    drawPanel(canvas, program.exercises.panel, panelText(page, code));
+void showSolutionPanel(ExerciseScreen& screen, int code) {
+    ExercisePageState& state = stateOf(screen);
+    Canvas& canvas = screen.context.host.directCanvas();
+    drawPanel(canvas, screen.exercises.panel, panelText(screen.page, screen.topic, code));
     restoreFreshState(canvas);
     state.shownPanelCode = code;
     state.panelShown = 1;
 }
 
-void checkExercise(Program& program, Host& host, const ExercisePage& page, int exercise) {
-    ExercisePageState& state = stateOf(program, page);
-    ExerciseSlot& slot = program.exercises.results.slot(page.topic, exercise);
-    const ExerciseDefinition* definition = definitionOf(page, exercise);
+void checkExercise(ExerciseScreen& screen, int exercise) {
+    Host& host = screen.context.host;
+    ExercisePageState& state = stateOf(screen);
+    ExerciseSlot& slot = screen.exercises.results.slot(screen.page.topic, exercise);
+    const ExerciseDefinition* definition = definitionOf(screen.topic, exercise);
     if (!definition || !acceptsAnswer(slot)) return;
 
     std::array<std::string, kMaxBoxesPerExercise> answers;
@@ -233,23 +245,26 @@ void checkExercise(Program& program, Host& host, const ExercisePage& page, int e
     // The host gives at most the first 11 characters of each box.
     for (std::size_t box = 0; box < boxCount; ++box)
         if (boxes[box] != kNoEditBox) answers[box] = host.editBoxText(boxes[box]);
-    const bool right = definition->accepts(program, std::span<const std::string>(answers.data(), boxCount));
+    const std::span<const std::string> typed(answers.data(), boxCount);
+    const bool right = definition->accepts ? definition->accepts({host, screen.context.roomState}, typed)
+                                           : answersAccepted(definition->check, typed);
 
     host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
                     right ? MessageIcon::Information : MessageIcon::Stop);
     const SlotTransition transition = applySlotEvent(slot, right ? SlotEvent::Right : SlotEvent::Wrong);
     slot = transition.slot;
-    showPanelFor(program, host, page, exercise, transition.show);
-    host.invalidate(statusCellRepaintArea(exercise, state, program.exercises.panel), false);
+    showPanelFor(screen, exercise, transition.show);
+    host.invalidate(statusCellRepaintArea(exercise, state, screen.exercises.panel), false);
 }
 
-void helpStep(Program& program, Host& host, const ExercisePage& page, int exercise) {
-    if (!definitionOf(page, exercise)) return;
-    ExerciseSlot& slot = program.exercises.results.slot(page.topic, exercise);
+void helpStep(ExerciseScreen& screen, int exercise) {
+    if (!definitionOf(screen.topic, exercise)) return;
+    Host& host = screen.context.host;
+    ExerciseSlot& slot = screen.exercises.results.slot(screen.page.topic, exercise);
     const SlotTransition transition = applySlotEvent(slot, SlotEvent::Help);
     if (transition.ignored) return;
     slot = transition.slot;
-    showPanelFor(program, host, page, exercise, transition.show);
+    showPanelFor(screen, exercise, transition.show);
     const int x = exerciseColumn(exercise);
     host.invalidate(Rect::inclusive(x + kQuestionMarkOffset, kStatusIconTop, x + kCellWidth, kQuestionMarkCellBottom),
                     false);

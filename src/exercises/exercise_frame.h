@@ -4,53 +4,46 @@
 #pragma once
 
 #include "exercises/exercise_pages.h"
+#include "exercises/exercise_state.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "app/program.h"
+#include "ui/page_context.h"
 
 namespace numira {
 
-void paintExercisePage(Program& program, Host& host, Canvas& canvas, const ExercisePage& page);
+// One topic's exercise page as the frame handles it: the exercise sets' state, the
+// page's window services, navigation and topic state, its constants and the topic's
+// exercises.
+struct ExerciseScreen {
+    ExerciseState& exercises;
+    PageContext& context;
+    const ExercisePage& page;
+    const TopicExercises& topic;
+};
+
+void paintExercisePage(ExerciseScreen& screen, Canvas& canvas);
 // In this order: the topic's own click step, panel removal, check, help, selection,
 // navigation.
-void clickExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y);
-void hoverExercisePage(Program& program, Host& host, const ExercisePage& page, int x, int y);
+void clickExercisePage(ExerciseScreen& screen, int x, int y);
+void hoverExercisePage(ExerciseScreen& screen, int x, int y);
 
 // Draws the panel with the text of `code` at once and marks it shown.
-void showSolutionPanel(Program& program, Host& host, const ExercisePage& page, int code);
+void showSolutionPanel(ExerciseScreen& screen, int code);
 // A click on "Skontroluj" for the exercise: the acceptance test, the message, the new
 // result, the hint or solution where due, and the repaint of the status cell.
-void checkExercise(Program& program, Host& host, const ExercisePage& page, int exercise);
+void checkExercise(ExerciseScreen& screen, int exercise);
 // A click on the help button for the exercise.
-void helpStep(Program& program, Host& host, const ExercisePage& page, int exercise);
+void helpStep(ExerciseScreen& screen, int exercise);
 // Destroys the boxes of every exercise of the page that has them. The panel goes with
 // them (it is never shown without its page); the selection and the results stay.
 void destroyAnswerBoxes(ExercisePageState& state, Host& host);
 
 // The panel's text for `code` on this page; nullptr when the topic has none.
-const char* panelText(const ExercisePage& page, int code);
+const char* panelText(const ExercisePage& page, const TopicExercises& topic, int code);
 Rect solutionPanelRect(const SolutionPanel& panel);
 // What a check repaints of the exercise's status cell: the whole cell, or only its
 // part above the panel where the cell reaches into the panel's columns and the panel
 // is shown.
 Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const SolutionPanel& panel);
-
-// The screen functions and the teardown of topic T's exercise page.
-template <int kTopic>
-void paintExerciseScreen(Program& program, Host& host, Canvas& canvas) {
-    paintExercisePage(program, host, canvas, exercisePage(kTopic));
-}
-template <int kTopic>
-void clickExerciseScreen(Program& program, Host& host, int x, int y) {
-    clickExercisePage(program, host, exercisePage(kTopic), x, y);
-}
-template <int kTopic>
-void hoverExerciseScreen(Program& program, Host& host, int x, int y) {
-    hoverExercisePage(program, host, exercisePage(kTopic), x, y);
-}
-template <int kTopic>
-void destroyExercisePageBoxes(Program& program, Host& host) {
-    destroyAnswerBoxes(program.exercises.page(kTopic), host);
-}
 
 }  // namespace numira

@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 
-#include "topics/topic1/exercise_set.h"
 
 namespace numira {
 namespace {
@@ -12,11 +11,11 @@ namespace {
 // Back goes to the topic's third section, forward to the next topic (the topic menu
 // after the last one).
 constexpr std::array<ExercisePage, 5> kPages{{
-    {1, 213, 212, 22, topic1Exercises},
-    {2, 223, 222, 23, nullptr},
-    {3, 233, 232, 24, nullptr},
-    {4, 243, 242, 25, nullptr},
-    {5, 253, 252, 2, nullptr},
+    {1, 213, 212, 22},
+    {2, 223, 222, 23},
+    {3, 233, 232, 24},
+    {4, 243, 242, 25},
+    {5, 253, 252, 2},
 }};
 
 }  // namespace

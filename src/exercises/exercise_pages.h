@@ -15,9 +15,6 @@ struct ExercisePage {
     ScreenId screen;
     ScreenId back;
     ScreenId forward;
-    // The topic's exercises; nullptr while they are not written (the page then shows
-    // the frame only).
-    const TopicExercises& (*exercises)();
 };
 
 std::span<const ExercisePage> exercisePages();

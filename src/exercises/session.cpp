@@ -3,12 +3,12 @@
 
 namespace numira {
 
-void setSolutionPanelRect(Program& program) { program.exercises.panel = kSolutionPanelPlace; }
+void setSolutionPanelRect(ExerciseState& exercises) { exercises.panel = kSolutionPanelPlace; }
 
 // No boxes need destroying here: every way of leaving a page has already done so.
-void resetExerciseState(Program& program) {
-    clearTopicResults(program.exercises.results);
-    program.exercises.pages = {};
+void resetExerciseState(ExerciseState& exercises) {
+    clearTopicResults(exercises.results);
+    exercises.pages = {};
 }
 
 }  // namespace numira

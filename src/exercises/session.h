@@ -1,11 +1,11 @@
 // The exercise sets as start-up and the change of user use them.
 #pragma once
 
-#include "app/program.h"
+#include "exercises/exercise_state.h"
 
 namespace numira {
 
-void setSolutionPanelRect(Program& program);
-void resetExerciseState(Program& program);
+void setSolutionPanelRect(ExerciseState& exercises);
+void resetExerciseState(ExerciseState& exercises);
 
 }  // namespace numira

@@ -47,6 +47,17 @@ public:
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;  // the end point itself is not drawn
     virtual void fillRect(const Rect& box, Rgb color) = 0;
+
+    // Width in pixels of one line of text in the selected font.
+    virtual int textWidth(std::string_view text) const = 0;
+    // The colour of the screen pixel at (x, y) (white outside the screen).
+    virtual Rgb pixelAt(int x, int y) const {
+        Image pixel;
+        copyToImage(Rect::fromSize(x, y, 1, 1), pixel);
+        const std::uint32_t argb = pixel.at(0, 0);
+        return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                static_cast<std::uint8_t>(argb)};
+    }
 };
 
 }  // namespace numira

@@ -1,8 +1,6 @@
 #include "ui/hot_area.h"
 
 #include "ui/bitmap_drawing.h"
-#include "app/screen_table.h"
-#include "users/session.h"
 
 namespace numira {
 
@@ -19,20 +17,20 @@ void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, i
     }
 }
 
-bool anyAreaContains(std::span<const ClickArea> areas, int x, int y) {
-    for (const ClickArea& area : areas)
+bool anyAreaContains(std::span<const HotArea> areas, int x, int y) {
+    for (const HotArea& area : areas)
         if (area.action != ClickAction::None && area.bounds.contains(x, y)) return true;
     return false;
 }
 
-bool clickAreas(Program& program, Host& host, std::span<const ClickArea> areas, int x, int y) {
+bool clickHotAreas(Navigator& navigator, std::span<const HotArea> areas, int x, int y) {
     bool matched = false;
-    for (const ClickArea& area : areas) {
+    for (const HotArea& area : areas) {
         if (!area.bounds.contains(x, y)) continue;
         switch (area.action) {
             case ClickAction::None: continue;
-            case ClickAction::GoToScreen: goToScreen(program, host, area.target); break;
-            case ClickAction::LogOut: logOut(program, host, false); break;
+            case ClickAction::GoToScreen: navigator.goToScreen(area.target); break;
+            case ClickAction::LogOut: navigator.logOut(); break;
         }
         matched = true;
     }

@@ -30,14 +30,18 @@ const std::array<BarButton, 6> kButtons{{
 
 bool shown(Button button, const NavTargets& targets) { return button != Button::Forward || targets.forward; }
 
-std::vector<ClickArea> clickTable(const NavTargets& targets) {
-    std::vector<ClickArea> areas = {
-        {kButtons[0].look.bounds, ClickAction::LogOut},
-        {kButtons[1].look.bounds, ClickAction::GoToScreen, kTopicMenu},
-        {kButtons[3].look.bounds, ClickAction::GoToScreen, kGamesMenu},
-        {kButtons[4].look.bounds, ClickAction::GoToScreen, targets.back},
+HotArea clickArea(const Rect& bounds, ClickAction action, ScreenId target = 0) {
+    return {bounds, {}, nullptr, nullptr, action, target};
+}
+
+std::vector<HotArea> clickTable(const NavTargets& targets) {
+    std::vector<HotArea> areas = {
+        clickArea(kButtons[0].look.bounds, ClickAction::LogOut),
+        clickArea(kButtons[1].look.bounds, ClickAction::GoToScreen, kTopicMenu),
+        clickArea(kButtons[3].look.bounds, ClickAction::GoToScreen, kGamesMenu),
+        clickArea(kButtons[4].look.bounds, ClickAction::GoToScreen, targets.back),
     };
-    if (targets.forward) areas.push_back({kButtons[5].look.bounds, ClickAction::GoToScreen, *targets.forward});
+    if (targets.forward) areas.push_back(clickArea(kButtons[5].look.bounds, ClickAction::GoToScreen, *targets.forward));
     return areas;
 }
 
@@ -58,8 +62,8 @@ void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, i
 
 bool navBarHit(const NavTargets& targets, int x, int y) { return anyAreaContains(clickTable(targets), x, y); }
 
-bool clickNavBar(Program& program, Host& host, const NavTargets& targets, int x, int y) {
-    return clickAreas(program, host, clickTable(targets), x, y);
+bool clickNavBar(Navigator& navigator, const NavTargets& targets, int x, int y) {
+    return clickHotAreas(navigator, clickTable(targets), x, y);
 }
 
 }  // namespace numira

@@ -6,7 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "app/program.h"
+#include "ui/page_context.h"
 
 namespace numira {
 
@@ -21,6 +21,6 @@ void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, i
 // boxes before the bar acts).
 bool navBarHit(const NavTargets& targets, int x, int y);
 // Runs the button under the point; returns whether there was one.
-bool clickNavBar(Program& program, Host& host, const NavTargets& targets, int x, int y);
+bool clickNavBar(Navigator& navigator, const NavTargets& targets, int x, int y);
 
 }  // namespace numira

@@ -27,14 +27,14 @@ constexpr std::array<Point, 4> kSectionMarkers{{{773, 114}, {773, 145}, {772, 17
 constexpr std::array<const char*, 5> kTopicTitles{
     "bmp/tmpl32.bmp", "bmp/tmpl33.bmp", "bmp/tmpl34.bmp", "bmp/tmpl35.bmp", "bmp/tmpl36.bmp"};
 
-std::vector<ClickArea> frameClicks(const TopicPageSettings& page) {
-    std::vector<ClickArea> areas;
+HotArea goTo(const Rect& bounds, ScreenId target) { return {bounds, {}, nullptr, nullptr, ClickAction::GoToScreen, target}; }
+
+std::vector<HotArea> frameClicks(const TopicPageSettings& page) {
+    std::vector<HotArea> areas;
     for (int section = 1; section <= 4; ++section)
-        areas.push_back({kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, ClickAction::GoToScreen,
-                         sectionScreen(page.topic, section)});
-    if (page.previousSubPage)
-        areas.push_back({kSubPageButtons[0].bounds, ClickAction::GoToScreen, *page.previousSubPage});
-    if (page.nextSubPage) areas.push_back({kSubPageButtons[1].bounds, ClickAction::GoToScreen, *page.nextSubPage});
+        areas.push_back(goTo(kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, sectionScreen(page.topic, section)));
+    if (page.previousSubPage) areas.push_back(goTo(kSubPageButtons[0].bounds, *page.previousSubPage));
+    if (page.nextSubPage) areas.push_back(goTo(kSubPageButtons[1].bounds, *page.nextSubPage));
     return areas;
 }
 
@@ -83,14 +83,10 @@ bool topicFrameHit(const TopicPageSettings& page, int x, int y) {
     return navBarHit(page.nav, x, y) || anyAreaContains(frameClicks(page), x, y);
 }
 
-bool clickTopicFrame(Program& program, Host& host, const TopicPageSettings& page, int x, int y) {
-    const bool bar = clickNavBar(program, host, page.nav, x, y);
-    const bool frame = clickAreas(program, host, frameClicks(page), x, y);
+bool clickTopicFrame(Navigator& navigator, const TopicPageSettings& page, int x, int y) {
+    const bool bar = clickNavBar(navigator, page.nav, x, y);
+    const bool frame = clickHotAreas(navigator, frameClicks(page), x, y);
     return bar || frame;
-}
-
-void paintFrameOnlyPage(Program&, Host& host, Canvas& canvas, const TopicPageSettings& page) {
-    paintTopicPageFrame(host, canvas, page);
 }
 
 }  // namespace numira

@@ -9,7 +9,6 @@
 #include "platform/canvas.h"
 #include "platform/host.h"
 #include "ui/nav_bar.h"
-#include "app/program.h"
 
 namespace numira {
 
@@ -40,9 +39,6 @@ void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettin
 // button with a target): pages tear down their answer boxes first.
 bool topicFrameHit(const TopicPageSettings& page, int x, int y);
 // Runs the bar, the section buttons and the sub-page buttons under the point.
-bool clickTopicFrame(Program& program, Host& host, const TopicPageSettings& page, int x, int y);
-
-// Lesson pages whose whole behaviour is the frame: paint, click and hover.
-void paintFrameOnlyPage(Program& program, Host& host, Canvas& canvas, const TopicPageSettings& page);
+bool clickTopicFrame(Navigator& navigator, const TopicPageSettings& page, int x, int y);
 
 }  // namespace numira

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "exercises/answer_reading.h"
+#include "ui/answer_reading.h"
 #include "exercises/exercise_page_fixture.h"
 #include "app/page_controls.h"
 #include "platform/scripted/transcript.h"
-#include "topics/topic1/exercise_set.h"
+#include "topics/topic1/topic1.h"
 
 namespace numira {
 namespace {
@@ -33,7 +33,7 @@ std::string textEntry(int x, int y, const char* color, const std::string& text) 
 }
 
 std::string panelEntry(int code) {
-    return textEntry(347, 145, "#008000", panelText(exercisePage(1), code));
+    return textEntry(347, 145, "#008000", panelText(exercisePage(1), topic1Exercises(), code));
 }
 
 // What the whole page shows for the exercise's status cell.
@@ -335,7 +335,7 @@ TEST(ExerciseFrame, AChangeOfUserStartsEveryTopicAfresh) {
     f.program.exercises.results.slot(3, 6) = {0, 2, 0};
     f.program.exercises.page(3).currentExercise = 6;
     destroyAllPageControls(f.program, f.host);
-    resetExerciseState(f.program);
+    resetExerciseState(f.program.exercises);
     for (int topic = 1; topic <= kTopicCount; ++topic) {
         EXPECT_EQ(topicPoints(f.program.exercises.results, topic), 0);
         EXPECT_EQ(f.page(topic).currentExercise, 0);
@@ -406,28 +406,33 @@ struct HookRecord {
 };
 HookRecord gHookRecord;
 
-bool acceptsSeven(const Program&, std::span<const std::string> answers) { return answerValue(answers[0]) == 7; }
+constexpr int kSeven[] = {7};
 constexpr AnswerBoxPlace kHookBoxes[] = {{100, 350, 30, 20}};
 constexpr ExerciseDefinition kHookExercises[] = {
-    {"úloha 1:", nullptr, {}, kHookBoxes, acceptsSeven, "nápoveda", "riešenie"},
+    {.statement = "úloha 1:", .boxes = kHookBoxes, .check = {kSeven}, .hint = "nápoveda", .solution = "riešenie"},
 };
-const TopicExercises kHookTopic{kHookExercises, [](Program& program, Host&, int exercise, int x, int y) {
+// The topic state the hook sees is the exercise sets' state of this test.
+const TopicExercises kHookTopic{kHookExercises, [](PageContext& context, int exercise, int x, int y) {
+                                     const auto& exercises = roomState<ExerciseState>(context);
                                      gHookRecord.calls.push_back(
                                          std::to_string(exercise) + " " + std::to_string(x) + " " + std::to_string(y) +
-                                         " panel " + std::to_string(program.exercises.page(2).panelShown));
+                                         " panel " + std::to_string(exercises.page(2).panelShown));
                                  }};
-const TopicExercises& hookTopic() { return kHookTopic; }
 
 TEST(ExerciseFrame, TheTopicSeesEveryClickFirstWhileAnExerciseIsSelected) {
-    const ExercisePage page{2, 223, 222, 23, hookTopic};
+    const ExercisePage page{2, 223, 222, 23};
     ExercisePageFixture f(223);
     gHookRecord = {};
-    clickExercisePage(f.program, f.host, page, exerciseColumn(1) + 10, 80);
+    ProgramNavigator navigator(f.program, f.host);
+    LessonPageBoxes noBoxes;
+    PageContext context{f.host, navigator, noBoxes, &f.program.exercises};
+    ExerciseScreen screen{f.program.exercises, context, page, kHookTopic};
+    clickExercisePage(screen, exerciseColumn(1) + 10, 80);
     EXPECT_TRUE(gHookRecord.calls.empty());  // nothing selected yet
     f.host.flushPaint();
-    clickExercisePage(f.program, f.host, page, kHelpButton.left, kHelpButton.top);
+    clickExercisePage(screen, kHelpButton.left, kHelpButton.top);
     EXPECT_EQ(f.page(2).panelShown, 1);
-    clickExercisePage(f.program, f.host, page, 300, 300);
+    clickExercisePage(screen, 300, 300);
     // The topic's step runs before the frame removes the panel.
     EXPECT_EQ(gHookRecord.calls, (std::vector<std::string>{"1 568 60 panel 0", "1 300 300 panel 1"}));
     EXPECT_EQ(f.page(2).panelShown, 0);

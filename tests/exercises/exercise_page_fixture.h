@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/navigator.h"
 #include "exercises/exercise_frame.h"
 #include "exercises/session.h"
 #include "platform/bmp_writer.h"
@@ -74,8 +75,8 @@ public:
         ensureQtApplication();
         writePlainPictures(folder);
         program.shell.screen = screen;
-        setSolutionPanelRect(program);
-        resetExerciseState(program);
+        setSolutionPanelRect(program.exercises);
+        resetExerciseState(program.exercises);
         host.setEventSink(&events);
         host.showWindow();
         takeMessages();

@@ -43,6 +43,8 @@ public:
     void moveTo(int, int) override {}
     void lineTo(int, int) override {}
     void fillRect(const Rect&, Rgb) override {}
+    // No font: every character counts 7 pixels.
+    int textWidth(std::string_view text) const override { return 7 * static_cast<int>(text.size()); }
 
     std::vector<Point> placed;  // every drawImage, in order
 

@@ -8,6 +8,7 @@
 #include "games/memory/screen_layout.h"
 #include "resources/memory_dialogs.h"
 #include "ui/bitmap_drawing.h"
+#include "app/navigator.h"
 #include "ui/nav_bar.h"
 #include "app/screen_table.h"
 
@@ -88,7 +89,8 @@ void clickPexesoScreen(Program& program, Host& host, int x, int y) {
     PexesoGame& game = program.memory;
     // Every way off the screen stops the game (after the log-in that KONIEC opens).
     if (navBarHit(kNavTargets, x, y)) {
-        clickNavBar(program, host, kNavTargets, x, y);
+        ProgramNavigator navigator(program, host);
+        clickNavBar(navigator, kNavTargets, x, y);
         game.gameRunning = false;
     }
     for (const ButtonRow& button : kButtonRows)

@@ -8,6 +8,7 @@
 #include "games/nim/dialogs.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/hot_area.h"
+#include "app/navigator.h"
 #include "ui/nav_bar.h"
 
 namespace numira {
@@ -113,7 +114,8 @@ void paintNimScreen(Program& program, Host& host, Canvas& canvas) {
 }
 
 void clickNimScreen(Program& program, Host& host, int x, int y) {
-    clickNavBar(program, host, kNimTargets, x, y);
+    ProgramNavigator navigator(program, host);
+    clickNavBar(navigator, kNimTargets, x, y);
     for (const NimButton& button : kButtons)
         if (button.look.bounds.contains(x, y)) button.press(program, host);
     // Each operation checks its own conditions (game running, bottle there, room on the tray).

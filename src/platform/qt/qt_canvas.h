@@ -36,8 +36,7 @@ public:
     void lineTo(int x, int y) override;
     void fillRect(const Rect& box, Rgb color) override;
 
-    // Width in pixels of one line of text in the page font.
-    int textWidth(std::string_view text) const;
+    int textWidth(std::string_view text) const override;
 
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };

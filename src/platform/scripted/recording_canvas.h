@@ -31,6 +31,7 @@ public:
     void moveTo(int x, int y) override { m_inner.moveTo(x, y); }
     void lineTo(int x, int y) override { m_inner.lineTo(x, y); }
     void fillRect(const Rect& box, Rgb color) override { m_inner.fillRect(box, color); }
+    int textWidth(std::string_view text) const override { return m_inner.textWidth(text); }
 
     void resetColor() { m_color = kBlack; }
 

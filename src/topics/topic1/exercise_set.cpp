@@ -1,25 +1,16 @@
 // Topic 1's exercise set (screen 213): five exercises on the decimal notation of
 // numbers and on digit sums, as data for the exercise-set frame.
-#include "topics/topic1/exercise_set.h"
+#include "topics/topic1/topic1.h"
 
 #include <array>
 
-#include "exercises/answer_reading.h"
 #include "ui/bitmap_drawing.h"
 
 namespace numira {
 namespace {
 
-// True when every answer reads as the expected value at the same place.
-bool valuesAre(std::span<const std::string> answers, std::span<const int> expected) {
-    if (answers.size() != expected.size()) return false;
-    for (std::size_t box = 0; box < answers.size(); ++box)
-        if (answerValue(answers[box]) != expected[box]) return false;
-    return true;
-}
-
 // Exercise 1: digit sums of a number and of three expressions with powers of ten.
-// Each expression is two texts: the exponents 5 pixels above their line.
+// The expressions are formulas: their exponents sit raised right after their base.
 constexpr const char* kStatement1 =
     "úloha 1: \n\n"
     "Určte ciferný súčet čísel:   a> 12811375 \n\n"
@@ -31,19 +22,15 @@ constexpr const char* kStatement1 =
     "c>\n\n"
     "d>";
 
-constexpr FigureText kFigures1[] = {
-    {202, 260, "           3          2"},
-    {202, 265, "128.10  + 3.10  + 5"},
-    {202, 290, "         5"},
-    {202, 295, "25.10"},
-    {202, 325, "    6"},
-    {202, 330, "10  + 11"},
+constexpr PageFormula kFormulas1[] = {
+    {{202, 265}, "128.10^{3} + 3.10^{2} + 5"},
+    {{202, 295}, "25.10^{5}"},
+    {{202, 330}, "10^{6} + 11"},
 };
 constexpr AnswerBoxPlace kBoxes1[] = {
     {30, 375, 30, 20}, {30, 405, 30, 20}, {30, 440, 30, 20}, {30, 470, 30, 20},
 };
-constexpr std::array kExpected1{28, 19, 7, 3};
-bool accepts1(const Program&, std::span<const std::string> answers) { return valuesAre(answers, kExpected1); }
+constexpr int kAccepted1[] = {28, 19, 7, 3};
 
 constexpr const char* kHint1 =
     "Ciferný súčet daných čísel určíme sčítaním \n"
@@ -71,8 +58,7 @@ constexpr const char* kStatement2 =
 constexpr AnswerBoxPlace kBoxes2[] = {
     {130, 360, 40, 20}, {130, 405, 20, 20}, {450, 360, 40, 20}, {450, 405, 20, 20},
 };
-constexpr std::array kExpected2{2148, 15, 5237, 17};
-bool accepts2(const Program&, std::span<const std::string> answers) { return valuesAre(answers, kExpected2); }
+constexpr int kAccepted2[] = {2148, 15, 5237, 17};
 
 constexpr const char* kHint2 =
     "\n"
@@ -92,7 +78,7 @@ constexpr const char* kStatement3 =
     "úloha 3: \n\n"
     "Doplňte tabuľku na základe pravidiel, ktoré platia medzi jednotlivými číslami.";
 
-void drawTable(const Program&, Host&, Canvas& canvas) {
+void drawTable(const ExerciseContext&, Canvas& canvas) {
     canvas.rectangle({50, 300, 450, 420});
     for (int y : {340, 380}) {
         canvas.moveTo(50, y);
@@ -114,12 +100,11 @@ constexpr AnswerBoxPlace kBoxes3[] = {
     {315, 360, 20, 20, EditBorder::Borderless},
     {270, 399, 10, 20, EditBorder::Borderless},
 };
-constexpr std::array kExpected3{1000, 99999, 20, 3};
-bool accepts3(const Program&, std::span<const std::string> answers) { return valuesAre(answers, kExpected3); }
+constexpr int kAccepted3[] = {1000, 99999, 20, 3};
 
 constexpr const char* kHint3 =
     "\n\n"
-    "Pokúste sa nájsť vsťah, ktorý platí pre \n\n"
+    "Pokúste sa nájsť vzťah, ktorý platí pre \n\n"
     "všetky stĺpce tabuľky.";
 
 constexpr const char* kSolution3 =
@@ -137,7 +122,7 @@ constexpr const char* kStatement4 =
     "Doplňte cifry do nasledujúcich súčtov tak, aby dávali zadaný výsledok.\n\n\n\n\n"
     "  a>                                                                    b>";
 
-void drawSumLines(const Program&, Host&, Canvas& canvas) {
+void drawSumLines(const ExerciseContext&, Canvas& canvas) {
     canvas.moveTo(30, 395);
     canvas.lineTo(205, 395);
     canvas.moveTo(330, 395);
@@ -158,15 +143,8 @@ constexpr AnswerBoxPlace kBoxes4[] = {
     {150, 365, 12, 20}, {175, 330, 12, 20}, {350, 330, 12, 20}, {375, 365, 12, 20},
     {400, 365, 12, 20}, {425, 365, 12, 20}, {450, 365, 12, 20}, {475, 330, 12, 20},
 };
-constexpr std::array kExpected4{3, 2, 1, 2, 0, 0, 5, 6, 1, 8, 3, 7};
-// The boxes whose digit is 0: they must hold a typed digit, not be empty.
-constexpr std::array kZeroBoxes4{4, 5};
-bool accepts4(const Program&, std::span<const std::string> answers) {
-    if (!valuesAre(answers, kExpected4)) return false;
-    for (int box : kZeroBoxes4)
-        if (!isAllDigits(answers[static_cast<std::size_t>(box)])) return false;
-    return true;
-}
+// The boxes whose digit is 0 must hold a typed digit, not be empty.
+constexpr int kAccepted4[] = {3, 2, 1, 2, 0, 0, 5, 6, 1, 8, 3, 7};
 
 constexpr const char* kHint4 =
     "\n\n\n"
@@ -194,16 +172,13 @@ constexpr const char* kStatement5 =
     "Karol zistil, že si nenapísal, ani koľko ton bolo v druhom vagóne. Pomôžte Karlovi zistiť, koľko \n"
     "ton bolo v druhom, štvrtom a piatom vagóne, ak viete, že žiaden vagón nebol prázdny.";
 
-void drawTrain(const Program&, Host& host, Canvas& canvas) { drawBitmapFile(host, canvas, 23, 380, "bmp/t1/vlacik.bmp"); }
+void drawTrain(const ExerciseContext& context, Canvas& canvas) {
+    drawBitmapFile(context.host, canvas, 23, 380, "bmp/t1/vlacik.bmp");
+}
 constexpr FigureText kFigures5[] = {{215, 445, "3"}, {385, 445, "5"}};
 constexpr AnswerBoxPlace kBoxes5[] = {{300, 445, 12, 20}, {470, 445, 12, 20}, {555, 445, 12, 20}};
-// Wagons 2, 4 and 5.
-constexpr std::array<std::array<int, 3>, 2> kAccepted5{{{1, 4, 2}, {4, 2, 1}}};
-bool accepts5(const Program&, std::span<const std::string> answers) {
-    for (const auto& loads : kAccepted5)
-        if (valuesAre(answers, loads)) return true;
-    return false;
-}
+// Wagons 2, 4 and 5: two loadings fit.
+constexpr int kAccepted5[] = {1, 4, 2, 4, 2, 1};
 
 constexpr const char* kHint5 =
     "\n\n"
@@ -224,11 +199,15 @@ constexpr const char* kSolution5 =
     "a to poradie: 4, 2, 1.";
 
 constexpr ExerciseDefinition kExercises[] = {
-    {kStatement1, nullptr, kFigures1, kBoxes1, accepts1, kHint1, kSolution1},
-    {kStatement2, nullptr, {}, kBoxes2, accepts2, kHint2, kSolution2},
-    {kStatement3, drawTable, kFigures3, kBoxes3, accepts3, kHint3, kSolution3},
-    {kStatement4, drawSumLines, kFigures4, kBoxes4, accepts4, kHint4, kSolution4},
-    {kStatement5, drawTrain, kFigures5, kBoxes5, accepts5, kHint5, kSolution5},
+    {.statement = kStatement1, .boxes = kBoxes1, .check = {kAccepted1}, .hint = kHint1, .solution = kSolution1,
+     .formulas = kFormulas1},
+    {.statement = kStatement2, .boxes = kBoxes2, .check = {kAccepted2}, .hint = kHint2, .solution = kSolution2},
+    {.statement = kStatement3, .drawFigures = drawTable, .figureTexts = kFigures3, .boxes = kBoxes3,
+     .check = {kAccepted3}, .hint = kHint3, .solution = kSolution3},
+    {.statement = kStatement4, .drawFigures = drawSumLines, .figureTexts = kFigures4, .boxes = kBoxes4,
+     .check = {kAccepted4, AnswerOrder::InPlace, DigitRule::ZeroBoxes}, .hint = kHint4, .solution = kSolution4},
+    {.statement = kStatement5, .drawFigures = drawTrain, .figureTexts = kFigures5, .boxes = kBoxes5,
+     .check = {kAccepted5}, .hint = kHint5, .solution = kSolution5},
 };
 
 constexpr TopicExercises kTopic1Exercises{kExercises};

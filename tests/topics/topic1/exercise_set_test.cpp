@@ -1,6 +1,6 @@
 // Topic 1's exercise set: the acceptance tests of its five exercises, its answer
 // boxes (places, styles and room for the right answers) and the page walked through.
-#include "topics/topic1/exercise_set.h"
+#include "topics/topic1/topic1.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using Answers = std::vector<std::string>;
 bool accepts(int exercise, const Answers& answers) {
     const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
     EXPECT_EQ(definition.boxes.size(), answers.size()) << "exercise " << exercise;
-    return definition.accepts(Program{}, answers);
+    return answersAccepted(definition.check, answers);
 }
 
 struct AcceptanceCase {
@@ -76,12 +76,12 @@ TEST(Topic1Exercises, PanelTextsHaveTheirCodes) {
     const ExercisePage& page = exercisePage(1);
     for (int exercise = 1; exercise <= 5; ++exercise) {
         const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
-        EXPECT_EQ(panelText(page, 100 + exercise * 10 + 1), definition.hint);
-        EXPECT_EQ(panelText(page, 100 + exercise * 10 + 2), definition.solution);
+        EXPECT_EQ(panelText(page, topic1Exercises(), 100 + exercise * 10 + 1), definition.hint);
+        EXPECT_EQ(panelText(page, topic1Exercises(), 100 + exercise * 10 + 2), definition.solution);
     }
-    EXPECT_EQ(panelText(page, 161), nullptr);
-    EXPECT_EQ(panelText(page, 113), nullptr);
-    EXPECT_EQ(panelText(page, 211), nullptr);
+    EXPECT_EQ(panelText(page, topic1Exercises(), 161), nullptr);
+    EXPECT_EQ(panelText(page, topic1Exercises(), 113), nullptr);
+    EXPECT_EQ(panelText(page, topic1Exercises(), 211), nullptr);
 }
 
 struct BoxCase {
@@ -168,7 +168,7 @@ TEST(Topic1ExercisePage, FiguresAreDrawnWithTheStatement) {
         std::vector<std::string> entries;
     };
     const FigureCase cases[] = {
-        {1, {"text 202 265 #000000 \"128.10  + 3.10  + 5\"", "text 202 260 #000000 \"           3          2\""}},
+        {1, {"text 202 265 #000000 \"128.10\"", "text 202 295 #000000 \"25.10\"", "text 202 330 #000000 \"10\""}},
         {3, {"text 70 320 #000000 \"Číslo 1\"", "text 307 320 #000000 \"7481\"", "text 415 360 #000000 \"45\""}},
         {4, {"text 75 330 #000000 \"1\"", "text 475 365 #000000 \"4\"", "text 175 405 #000000 \"1\""}},
         {5, {"bitmap 23 380 bmp/t1/vlacik.bmp", "text 215 445 #000000 \"3\"", "text 385 445 #000000 \"5\""}},

@@ -1,5 +1,5 @@
 // Reading answer boxes: a leading decimal number, and the all-digits test.
-#include "exercises/answer_reading.h"
+#include "ui/answer_reading.h"
 
 #include <limits>
 

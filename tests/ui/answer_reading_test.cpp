@@ -1,5 +1,5 @@
 // The two readings of an answer box's text.
-#include "exercises/answer_reading.h"
+#include "ui/answer_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,0 @@
-#include "topics/page_states.h"
-
-namespace numira {
-
-// No topic page keeps state yet.
-void resetTopicPages(Program&) {}
-
-}  // namespace numira

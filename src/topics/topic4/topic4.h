@@ -1,0 +1,21 @@
+// Topic 4's room: its state, its lesson pages (one row each) and its exercise set.
+#pragma once
+
+#include <span>
+
+#include "exercises/exercise_definition.h"
+#include "ui/lesson_page.h"
+#include "ui/random_generator.h"
+
+namespace numira {
+
+// Everything topic 4's pages remember between clicks; it lives for the whole run
+// and goes back to its initial values at every change of user.
+struct Topic4State {};
+
+void resetTopic4State(Topic4State& state, RandomGenerator& random);
+
+std::span<const LessonPage> topic4LessonPages();
+const TopicExercises& topic4Exercises();
+
+}  // namespace numira
