@@ -11,6 +11,7 @@
 
 #include "platform/dib.h"
 #include "app/screen_table.h"
+#include "app/topic_rooms.h"
 #include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
 
@@ -57,20 +58,23 @@ std::set<std::string> picturesDrawnBy(ScreenId code, bool probeHover, std::strin
     return paths;
 }
 
-TEST(PicturesPresent, EveryPictureAScreenDrawsExistsAndDecodes) {
-    std::set<std::string> all;
-    std::set<PointerFunction> probedHovers;
-    for (const ScreenEntry& entry : screenTable()) {
-        std::string messages;
-        // Screens that share a hover function draw the same hover pictures: probe one.
-        const bool probeHover = entry.hover && probedHovers.insert(entry.hover).second;
-        const auto paths = picturesDrawnBy(entry.code, probeHover, messages);
-        EXPECT_EQ(messages.find("Chyba pri načítavaní dát zo súboru."), std::string::npos)
-            << "screen " << entry.code << " could not draw a picture";
-        EXPECT_FALSE(paths.empty()) << "screen " << entry.code << " drew no picture";
-        all.insert(paths.begin(), paths.end());
-    }
-    for (const std::string& path : all) {
+// Screens whose hover draws the same pictures share a key: the hover function, and
+// for lesson pages their behaviour (the generic hover is the same for all of them).
+const void* hoverKey(const ScreenEntry& entry) {
+    if (const LessonPage* page = findLessonPage(entry.code)) return page->behaviour;
+    return reinterpret_cast<const void*>(entry.hover);
+}
+
+// The hover is probed on the first screen of the table with its key.
+bool probesHover(const ScreenEntry& entry) {
+    if (!entry.hover) return false;
+    for (const ScreenEntry& other : screenTable())
+        if (hoverKey(other) == hoverKey(entry) && other.hover) return other.code == entry.code;
+    return false;
+}
+
+void expectPicturesDecode(const std::set<std::string>& paths) {
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         ASSERT_EQ(path.rfind("bmp/", 0), 0u);
         std::ifstream file(std::string(NUMIRA_BMP_DIR) + "/" + path.substr(4), std::ios::binary);
@@ -78,8 +82,29 @@ TEST(PicturesPresent, EveryPictureAScreenDrawsExistsAndDecodes) {
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         EXPECT_TRUE(decodeBmp(bytes).has_value()) << "does not decode";
     }
-    EXPECT_GT(all.size(), 50u);
 }
+
+class PicturesPresent : public ::testing::TestWithParam<ScreenId> {};
+
+TEST_P(PicturesPresent, EveryPictureTheScreenDrawsExistsAndDecodes) {
+    const ScreenEntry* entry = findScreen(GetParam());
+    ASSERT_NE(entry, nullptr);
+    std::string messages;
+    const auto paths = picturesDrawnBy(entry->code, probesHover(*entry), messages);
+    EXPECT_EQ(messages.find("Chyba pri načítavaní dát zo súboru."), std::string::npos)
+        << "screen " << entry->code << " could not draw a picture";
+    EXPECT_FALSE(paths.empty()) << "screen " << entry->code << " drew no picture";
+    expectPicturesDecode(paths);
+}
+
+std::vector<ScreenId> allScreens() {
+    std::vector<ScreenId> codes;
+    for (const ScreenEntry& entry : screenTable()) codes.push_back(entry.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PicturesPresent, ::testing::ValuesIn(allScreens()),
+                         [](const auto& info) { return "screen" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace numira

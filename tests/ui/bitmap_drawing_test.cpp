@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/bmp_writer.h"
@@ -13,7 +14,13 @@ namespace {
 
 class DrawBitmapFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::ensureQtApplication(); }
+    void SetUp() override {
+        testing::ensureQtApplication();
+        // Pictures of these tests go into a folder of their own, not into the
+        // generated pictures the working folder links to.
+        std::filesystem::remove(folder.path() / "bmp");
+        std::filesystem::create_directory(folder.path() / "bmp");
+    }
 
     void writePicture(const std::string& path, int width, int height, std::uint32_t color) {
         auto bytes = encodeBmp(Image(width, height, color));

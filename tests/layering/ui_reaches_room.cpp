@@ -1,0 +1,3 @@
+// Must not build: ui/ lies below every room.
+#include "ui/lesson_page.h"
+#include "topics/topic1/topic1.h"
