@@ -1,8 +1,8 @@
 #include "app/lifecycle.h"
 
 #include "exercises/session.h"
-#include "games/memory/session.h"
-#include "games/nim/session.h"
+#include "app/game_sessions.h"
+#include "app/game_sessions.h"
 #include "app/menu_commands.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "games/memory/session.h"
-#include "games/nim/session.h"
+#include "app/game_sessions.h"
+#include "app/game_sessions.h"
 #include "app/lifecycle.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/memory/screen.h"
+#include "app/game_sessions.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/hot_area.h"
 #include "ui/nav_bar.h"

@@ -6,8 +6,8 @@
 #include "app/menu_screens.h"
 #include "app/splash_screen.h"
 #include "app/topic_rooms.h"
-#include "games/memory/screen.h"
-#include "games/nim/screen.h"
+#include "app/game_sessions.h"
+#include "app/game_sessions.h"
 
 namespace numira {
 namespace {

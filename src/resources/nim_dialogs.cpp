@@ -1,6 +1,5 @@
 #include "resources/nim_dialogs.h"
 
-#include "games/nim/settings.h"
 
 namespace numira::dialogs {
 namespace {

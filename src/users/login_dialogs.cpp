@@ -20,8 +20,6 @@ constexpr const char* kBadNewUser =
 constexpr const char* kLoginTaken = "Užívateľ so zadaným prihlasovacím menom už existuje.";
 constexpr const char* kWrongPassword = "Nesprávne zadané heslo !";
 
-bool hasText(const Dialog& dialog, int id) { return !dialog.itemText(id).empty(); }
-
 bool validateNewUser(const Dialog& dialog) {
     for (int id : {kNewName, kNewSurname, kNewClass, kNewLogin})
         if (!isFilledText(dialog.itemText(id))) return false;
@@ -244,10 +242,6 @@ private:
 };
 
 }  // namespace
-
-bool isFilledText(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
-
-bool isFieldFilled(const Dialog& dialog, int id) { return hasText(dialog, id) && isFilledText(dialog.itemText(id)); }
 
 void runLoginDialog(Program& program, Host& host) {
     LoginHandler handler(program, host);

@@ -4,14 +4,11 @@
 
 #include "platform/host.h"
 #include "app/program.h"
+#include "ui/text_tests.h"
 
 namespace numira {
 
 // ULogin: returns after a log-in, or at once when the program is ending.
 void runLoginDialog(Program& program, Host& host);
-
-// The text tests of the account dialogs.
-bool isFilledText(std::string_view text);      // not empty and not only blanks
-bool isFieldFilled(const Dialog& dialog, int id);  // has text and isFilledText
 
 }  // namespace numira

@@ -1,7 +1,7 @@
 #include "users/session.h"
 
 #include "exercises/session.h"
-#include "games/memory/session.h"
+#include "app/game_sessions.h"
 #include "app/lifecycle.h"
 #include "users/accounts_file.h"
 #include "users/login_dialogs.h"

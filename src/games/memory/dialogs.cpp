@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "resources/memory_dialogs.h"
-#include "app/lifecycle.h"
-#include "users/login_dialogs.h"
+#include "ui/captions.h"
+#include "ui/text_tests.h"
 
 namespace numira {
 namespace {

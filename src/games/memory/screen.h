@@ -5,16 +5,22 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "app/program.h"
+#include "games/memory/rules.h"
+#include "ui/page_context.h"
+#include "ui/random_generator.h"
 
 namespace numira {
 
-void paintPexesoScreen(Program& program, Host& host, Canvas& canvas);
-void clickPexesoScreen(Program& program, Host& host, int x, int y);
-void hoverPexesoScreen(Program& program, Host& host, int x, int y);
+// What the screen works on: the game, the random generator its deals draw from, and
+// the way off the screen.
+struct MemoryRoom {
+    PexesoGame& memory;
+    RandomGenerator& random;
+    Navigator& navigator;
+};
 
-// The memory-game button of the games menu: screen 31 with a running game kept, so a
-// game left through the menu bar can be continued.
-void openPexesoFromGamesMenu(Program& program, Host& host);
+void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas);
+void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
 
 }  // namespace numira

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "games/memory/dialogs.h"
-#include "games/memory/rules_dialog.h"
+#include "ui/rules_dialog.h"
 #include "games/memory/screen.h"
 #include "games/memory/screen_layout.h"
 #include "resources/memory_dialogs.h"
 #include "ui/bitmap_drawing.h"
-#include "app/navigator.h"
 #include "ui/nav_bar.h"
-#include "app/screen_table.h"
 
 namespace numira {
 namespace {
@@ -35,15 +33,15 @@ void drawAtPlace(Host& host, CardPlace place, const std::string& picture) {
 
 // The board is empty: the two dialogs, then the best scores and a fresh board that
 // waits for the new-game button.
-void finishGame(Program& program, Host& host) {
-    const PexesoFinalScores scores = pexesoFinalScores(program.memory);
+void finishGame(MemoryRoom& room, Host& host) {
+    const PexesoFinalScores scores = pexesoFinalScores(room.memory);
     // Nobody is congratulated when every score is negative.
     if (!scores.winners.empty()) showPexesoCongratulation(host, congratulationLines(scores));
     showPexesoFinalScores(host, scores.players);
-    requestRedraw(host, pexesoEndGame(program.memory, program.random, host.clockSeconds()));
+    requestRedraw(host, pexesoEndGame(room.memory, room.random, host.clockSeconds()));
 }
 
-void showTurnResult(Program& program, Host& host, const TurnResult& result) {
+void showTurnResult(MemoryRoom& room, Host& host, const TurnResult& result) {
     if (result.pairRemoved()) {
         drawAtPlace(host, result.firstCard, kEmptyPlace);
         drawAtPlace(host, result.secondCard, kEmptyPlace);
@@ -53,14 +51,14 @@ void showTurnResult(Program& program, Host& host, const TurnResult& result) {
         invalidate(host, cardRect(result.secondCard));
     }
     if (result.playerPanelChanged()) requestRedraw(host, {.playerPanel = true});
-    if (result.gameOver) finishGame(program, host);
+    if (result.gameOver) finishGame(room, host);
 }
 
-void pressButton(Program& program, Host& host, PexesoButton button) {
-    PexesoGame& game = program.memory;
+void pressButton(MemoryRoom& room, Host& host, PexesoButton button) {
+    PexesoGame& game = room.memory;
     switch (button) {
         case PexesoButton::NewGame:
-            requestRedraw(host, pexesoNewGame(game, program.random, host.clockSeconds()));
+            requestRedraw(host, pexesoNewGame(game, room.random, host.clockSeconds()));
             game.gameRunning = true;
             // The new game clears the points line too.
             invalidate(host, kPointsRect);
@@ -74,27 +72,26 @@ void pressButton(Program& program, Host& host, PexesoButton button) {
     }
 }
 
-void choose(Program& program, Host& host, const ChoiceRow& choice) {
-    PexesoGame& game = program.memory;
+void choose(MemoryRoom& room, Host& host, const ChoiceRow& choice) {
+    PexesoGame& game = room.memory;
     switch (choice.action) {
-        case ChoiceAction::Pass: showTurnResult(program, host, passTurn(game)); break;
-        case ChoiceAction::Discard: showTurnResult(program, host, discardPair(game)); break;
-        case ChoiceAction::Property: showTurnResult(program, host, claimProperty(game, choice.property)); break;
+        case ChoiceAction::Pass: showTurnResult(room, host, passTurn(game)); break;
+        case ChoiceAction::Discard: showTurnResult(room, host, discardPair(game)); break;
+        case ChoiceAction::Property: showTurnResult(room, host, claimProperty(game, choice.property)); break;
     }
 }
 
 }  // namespace
 
-void clickPexesoScreen(Program& program, Host& host, int x, int y) {
-    PexesoGame& game = program.memory;
+void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
+    PexesoGame& game = room.memory;
     // Every way off the screen stops the game (after the log-in that KONIEC opens).
     if (navBarHit(kNavTargets, x, y)) {
-        ProgramNavigator navigator(program, host);
-        clickNavBar(navigator, kNavTargets, x, y);
+            clickNavBar(room.navigator, kNavTargets, x, y);
         game.gameRunning = false;
     }
     for (const ButtonRow& button : kButtonRows)
-        if (button.row.area().contains(x, y)) pressButton(program, host, button.button);
+        if (button.row.area().contains(x, y)) pressButton(room, host, button.button);
     for (int row = 0; row < kBoardRows; ++row) {
         for (int column = 0; column < kBoardColumns; ++column) {
             const CardPlace place{row, column};
@@ -104,11 +101,11 @@ void clickPexesoScreen(Program& program, Host& host, int x, int y) {
         }
     }
     for (const ChoiceRow& choice : kChoiceRows)
-        if (choice.row.area().contains(x, y)) choose(program, host, choice);
+        if (choice.row.area().contains(x, y)) choose(room, host, choice);
 }
 
-void hoverPexesoScreen(Program& program, Host& host, int x, int y) {
-    PexesoGame& game = program.memory;
+void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
+    PexesoGame& game = room.memory;
     Canvas& canvas = host.directCanvas();
     hoverNavBar(host, canvas, kNavTargets, x, y);
     bool onChoice = false;
@@ -133,7 +130,5 @@ void hoverPexesoScreen(Program& program, Host& host, int x, int y) {
                        button.row.area().contains(x, y) ? kButtonMarkerLit : kButtonMarker);
     }
 }
-
-void openPexesoFromGamesMenu(Program& program, Host& host) { goToScreen(program, host, kMemoryGameScreen); }
 
 }  // namespace numira

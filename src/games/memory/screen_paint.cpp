@@ -12,8 +12,8 @@ namespace numira {
 
 using namespace pexeso_layout;
 
-void paintPexesoScreen(Program& program, Host& host, Canvas& canvas) {
-    const PexesoGame& game = program.memory;
+void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas) {
+    const PexesoGame& game = room.memory;
     drawBitmapFile(host, canvas, 0, 0, kBackground);
     drawNavBar(host, canvas, kNavTargets);
     for (int row = 0; row < kBoardRows; ++row) {

@@ -3,9 +3,7 @@
 #include "games/memory/session.h"
 
 #include "games/memory/best_score_file.h"
-#include "app/lifecycle.h"
-#include "app/page_controls.h"
-#include "app/screen_table.h"
+#include "ui/captions.h"
 
 namespace numira {
 namespace {
@@ -14,7 +12,7 @@ constexpr const char* kScoresFile = "DATA/skore.dat";
 
 }  // namespace
 
-bool pexesoResetWithBestScores(Program& program, Host& host) {
+bool pexesoResetWithBestScores(PexesoGame& memory, RandomGenerator& random, Host& host) {
     const BestScoreReadResult read = readBestScoreFile(host.workDir() / kScoresFile);
     if (!read.ok()) {
         host.messageBox(kMessageCaption,
@@ -22,12 +20,12 @@ bool pexesoResetWithBestScores(Program& program, Host& host) {
                         MessageIcon::Stop);
         return false;
     }
-    pexesoReset(program.memory, program.random, host.clockSeconds(), read.table);
+    pexesoReset(memory, random, host.clockSeconds(), read.table);
     return true;
 }
 
-bool writeBestScores(Program& program, Host& host) {
-    switch (writeBestScoreFile(host.workDir() / kScoresFile, program.memory.bestScores)) {
+bool writeBestScores(const PexesoGame& memory, Host& host) {
+    switch (writeBestScoreFile(host.workDir() / kScoresFile, memory.bestScores)) {
         case BestScoreWriteStatus::Written: host.noteFileWritten(kScoresFile); return true;
         case BestScoreWriteStatus::CannotOpen:
         case BestScoreWriteStatus::UnstorableName:
@@ -37,12 +35,6 @@ bool writeBestScores(Program& program, Host& host) {
     }
     host.messageBox(kMessageCaption, kBestScoreCloseMessage, MessageIcon::Stop);
     return false;
-}
-
-void enterPexesoScreen(Program& program, Host& host) {
-    destroyAllPageControls(program, host);
-    goToScreen(program, host, kMemoryGameScreen);
-    program.memory.gameRunning = false;
 }
 
 }  // namespace numira

@@ -2,16 +2,15 @@
 #pragma once
 
 #include "platform/host.h"
-#include "app/program.h"
+#include "games/memory/rules.h"
+#include "ui/random_generator.h"
 
 namespace numira {
 
 // Defaults, a dealt board and the best scores read from DATA/skore.dat. False when the
 // file could not be read (the message has been shown).
-bool pexesoResetWithBestScores(Program& program, Host& host);
+bool pexesoResetWithBestScores(PexesoGame& memory, RandomGenerator& random, Host& host);
 // Writes DATA/skore.dat. False when it could not be written (the message has been shown).
-bool writeBestScores(Program& program, Host& host);
-// Menu command 40022: screen 31 with the running game stopped.
-void enterPexesoScreen(Program& program, Host& host);
+bool writeBestScores(const PexesoGame& memory, Host& host);
 
 }  // namespace numira

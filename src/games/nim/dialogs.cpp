@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "games/memory/rules_dialog.h"
+#include "ui/rules_dialog.h"
 #include "resources/nim_dialogs.h"
-#include "app/lifecycle.h"
+#include "ui/captions.h"
 
 namespace numira {
 namespace {

@@ -8,7 +8,6 @@
 #include "games/nim/dialogs.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/hot_area.h"
-#include "app/navigator.h"
 #include "ui/nav_bar.h"
 
 namespace numira {
@@ -24,25 +23,25 @@ constexpr const char* kEmptyTablePlace = "bmp/cernim/vrchnakN.bmp";
 constexpr const char* kMarker = "bmp/matpex/sm.bmp";
 constexpr const char* kMarkerHighlighted = "bmp/matpex/tm.bmp";
 
-void newGame(Program& program, Host& host) {
-    showNimStep(host, nimNewGame(program.nim, program.random, host.clockSeconds()));
+void newGame(NimRoom& room, Host& host) {
+    showNimStep(host, nimNewGame(room.nim, room.random, host.clockSeconds()));
 }
 
-void changeSettings(Program& program, Host& host) {
-    if (const auto step = nimRunSettings(program.nim, host)) showNimStep(host, *step);
+void changeSettings(NimRoom& room, Host& host) {
+    if (const auto step = nimRunSettings(room.nim, host)) showNimStep(host, *step);
 }
 
-void showRules(Program&, Host& host) { runNimRulesDialog(host); }
+void showRules(NimRoom&, Host& host) { runNimRulesDialog(host); }
 
-void carryTray(Program& program, Host& host) {
-    showNimStep(host, nimCarryTray(program.nim, program.random, host.clockSeconds()));
+void carryTray(NimRoom& room, Host& host) {
+    showNimStep(host, nimCarryTray(room.nim, room.random, host.clockSeconds()));
 }
 
 // The three buttons of the status column (their labels are part of the background,
 // the program draws their markers) and the carry-away button.
 struct NimButton {
     HotArea look;
-    void (*press)(Program&, Host&);
+    void (*press)(NimRoom&, Host&);
 };
 
 const std::array<NimButton, 4> kButtons{{
@@ -89,8 +88,8 @@ void drawCounter(Canvas& canvas, NimElement counter, int value) {
 
 }  // namespace
 
-void paintNimScreen(Program& program, Host& host, Canvas& canvas) {
-    const NimGame& game = program.nim;
+void paintNimScreen(NimRoom& room, Host& host, Canvas& canvas) {
+    const NimGame& game = room.nim;
     drawBitmapFile(host, canvas, 0, 0, kBackground);
     drawNavBar(host, canvas, kNimTargets);
 
@@ -113,21 +112,20 @@ void paintNimScreen(Program& program, Host& host, Canvas& canvas) {
     canvas.setBackgroundMode(BackgroundMode::Opaque);
 }
 
-void clickNimScreen(Program& program, Host& host, int x, int y) {
-    ProgramNavigator navigator(program, host);
-    clickNavBar(navigator, kNimTargets, x, y);
+void clickNimScreen(NimRoom& room, Host& host, int x, int y) {
+    clickNavBar(room.navigator, kNimTargets, x, y);
     for (const NimButton& button : kButtons)
-        if (button.look.bounds.contains(x, y)) button.press(program, host);
+        if (button.look.bounds.contains(x, y)) button.press(room, host);
     // Each operation checks its own conditions (game running, bottle there, room on the tray).
     for (int cell = 0; cell < kNimTableCells; ++cell)
         if (clickArea(NimElement::tableCell(cell)).contains(x, y))
-            showNimStep(host, nimTakeBottle(program.nim, cell / kNimTableColumns, cell % kNimTableColumns));
+            showNimStep(host, nimTakeBottle(room.nim, cell / kNimTableColumns, cell % kNimTableColumns));
     for (int place = 0; place < kNimTrayPlaces; ++place)
         if (clickArea(NimElement::trayPlace(place)).contains(x, y))
-            showNimStep(host, nimReturnBottle(program.nim, place));
+            showNimStep(host, nimReturnBottle(room.nim, place));
 }
 
-void hoverNimScreen(Program&, Host& host, int x, int y) {
+void hoverNimScreen(NimRoom&, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
     hoverNavBar(host, canvas, kNimTargets, x, y);
     for (const NimButton& button : kButtons) hoverHotAreas(host, canvas, std::span(&button.look, 1), x, y);

@@ -6,13 +6,23 @@
 #include "games/nim/rules.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "app/program.h"
+#include "games/nim/rules.h"
+#include "ui/page_context.h"
+#include "ui/random_generator.h"
 
 namespace numira {
 
-void paintNimScreen(Program& program, Host& host, Canvas& canvas);
-void clickNimScreen(Program& program, Host& host, int x, int y);
-void hoverNimScreen(Program& program, Host& host, int x, int y);
+// What the screen works on: the game, the random generator of the computer player,
+// and the way off the screen.
+struct NimRoom {
+    NimGame& nim;
+    RandomGenerator& random;
+    Navigator& navigator;
+};
+
+void paintNimScreen(NimRoom& room, Host& host, Canvas& canvas);
+void clickNimScreen(NimRoom& room, Host& host, int x, int y);
+void hoverNimScreen(NimRoom& room, Host& host, int x, int y);
 
 // Asks for a repaint of one element's rectangle, without erase.
 void nimInvalidate(Host& host, NimElement element);

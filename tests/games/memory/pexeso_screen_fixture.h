@@ -23,7 +23,7 @@
 
 #include "games/memory/rules.h"
 #include "games/memory/screen_layout.h"
-#include "games/memory/session.h"
+#include "app/game_sessions.h"
 #include "platform/dib.h"
 #include "app/lifecycle.h"
 #include "app/menu_commands.h"

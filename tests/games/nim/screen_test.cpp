@@ -1,6 +1,6 @@
 // Screen 32 itself: what its paint draws and where, what the pointer highlights, which
 // pixels of the table and the tray react to clicks, and where the navigation bar leads.
-#include "games/nim/screen.h"
+#include "app/game_sessions.h"
 
 #include <gtest/gtest.h>
 

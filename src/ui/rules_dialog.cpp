@@ -1,5 +1,5 @@
 // The rules dialog shared by the two games.
-#include "games/memory/rules_dialog.h"
+#include "ui/rules_dialog.h"
 
 namespace numira {
 

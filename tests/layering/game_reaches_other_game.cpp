@@ -1,0 +1,3 @@
+// Must not build: the two games do not see each other.
+#include "games/nim/screen.h"
+#include "games/memory/rules.h"
