@@ -67,6 +67,9 @@ void switchAccount(Program& program, Host& host, AccountSwitch kind) {
     nimStartUp(program);
     setSolutionPanelRect(program.exercises);
     resetUserState(program, host);
+    // Whether the dialog was completed or cancelled, the screen still shows the previous
+    // pupil's work (points, open panels, games): paint it afresh from the reset state.
+    host.invalidate(std::nullopt, true);
 }
 
 int runNumira(Host& host) {

@@ -38,6 +38,8 @@ public:
     virtual void setTextColor(Rgb color) = 0;
     virtual void setBackgroundMode(BackgroundMode mode) = 0;
     virtual void selectFont(PageFont font) = 0;
+    // Width in pixels of one line of text in the selected font.
+    virtual int textWidth(std::string_view line) const = 0;
 
     virtual void selectBrush(StockBrush brush) = 0;
     virtual void selectPen(StockPen pen) = 0;
@@ -48,8 +50,6 @@ public:
     virtual void lineTo(int x, int y) = 0;  // the end point itself is not drawn
     virtual void fillRect(const Rect& box, Rgb color) = 0;
 
-    // Width in pixels of one line of text in the selected font.
-    virtual int textWidth(std::string_view text) const = 0;
     // The colour of the screen pixel at (x, y) (white outside the screen).
     virtual Rgb pixelAt(int x, int y) const {
         Image pixel;

@@ -35,6 +35,7 @@ public:
     void setTextColor(Rgb) override {}
     void setBackgroundMode(BackgroundMode) override {}
     void selectFont(PageFont) override {}
+    int textWidth(std::string_view) const override { return 0; }
     void selectBrush(StockBrush) override {}
     void selectPen(StockPen) override {}
     void rectangle(const Rect&) override {}
@@ -43,8 +44,6 @@ public:
     void moveTo(int, int) override {}
     void lineTo(int, int) override {}
     void fillRect(const Rect&, Rgb) override {}
-    // No font: every character counts 7 pixels.
-    int textWidth(std::string_view text) const override { return 7 * static_cast<int>(text.size()); }
 
     std::vector<Point> placed;  // every drawImage, in order
 

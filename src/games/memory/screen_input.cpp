@@ -24,6 +24,7 @@ void requestRedraw(Host& host, const PexesoRedraw& redraw) {
         invalidate(host, kPlayerScoreRect);
     }
     if (redraw.playerCount) invalidate(host, kPlayerCountRect);
+    if (redraw.pointsLine) invalidate(host, kPointsRect);
 }
 
 void drawAtPlace(Host& host, CardPlace place, const std::string& picture) {
@@ -60,8 +61,6 @@ void pressButton(MemoryRoom& room, Host& host, PexesoButton button) {
         case PexesoButton::NewGame:
             requestRedraw(host, pexesoNewGame(game, room.random, host.clockSeconds()));
             game.gameRunning = true;
-            // The new game clears the points line too.
-            invalidate(host, kPointsRect);
             break;
         case PexesoButton::Settings:
             runPexesoSettings(game, host);

@@ -23,6 +23,7 @@ public:
     }
     void setBackgroundMode(BackgroundMode mode) override { m_inner.setBackgroundMode(mode); }
     void selectFont(PageFont font) override { m_inner.selectFont(font); }
+    int textWidth(std::string_view line) const override { return m_inner.textWidth(line); }
     void selectBrush(StockBrush brush) override { m_inner.selectBrush(brush); }
     void selectPen(StockPen pen) override { m_inner.selectPen(pen); }
     void rectangle(const Rect& box) override { m_inner.rectangle(box); }
@@ -31,7 +32,6 @@ public:
     void moveTo(int x, int y) override { m_inner.moveTo(x, y); }
     void lineTo(int x, int y) override { m_inner.lineTo(x, y); }
     void fillRect(const Rect& box, Rgb color) override { m_inner.fillRect(box, color); }
-    int textWidth(std::string_view text) const override { return m_inner.textWidth(text); }
 
     void resetColor() { m_color = kBlack; }
 
