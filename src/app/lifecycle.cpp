@@ -39,9 +39,10 @@ bool startUp(Program& program, Host& host) {
 }
 
 void resetUserState(Program& program, Host& host) {
+    // Seeded first: a topic's reset may draw from it (topic 3's middle digit).
+    program.random.seed(host.clockSeconds());
     resetExerciseState(program.exercises);
     resetTopicRooms(program);
-    program.random.seed(host.clockSeconds());
 }
 
 void shutDown(Program& program, Host& host) {

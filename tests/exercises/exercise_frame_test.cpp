@@ -385,19 +385,26 @@ TEST(ExerciseFrame, EachPageHasItsTopicsExercisesAndNavigationTargets) {
     }
 }
 
-TEST(ExerciseFrame, PagesWithoutWrittenExercisesShowTheFrameOnly) {
-    for (int topic = 2; topic <= kTopicCount; ++topic) {
-        SCOPED_TRACE(topic);
-        ExercisePageFixture f(topicExercisePage(topic));
-        f.select(1);
-        EXPECT_TRUE(f.host.editBoxes().empty());
-        EXPECT_TRUE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
-        f.check();
-        f.help();
-        EXPECT_TRUE(f.takeMessages().empty());
-        EXPECT_EQ(f.slot(1, topic), ExerciseSlot{});
-        EXPECT_EQ(f.page(topic).panelShown, 0);
-    }
+TEST(ExerciseFrame, ATopicWithoutWrittenExercisesShowsTheFrameOnly) {
+    const TopicExercises noExercises{};
+    const ExercisePage& page = exercisePage(2);
+    ExercisePageFixture f(page.screen);
+    ProgramNavigator navigator(f.program, f.host);
+    LessonPageBoxes noBoxes;
+    PageContext context{f.host, navigator, noBoxes, &f.program.topic2};
+    ExerciseScreen screen{f.program.exercises, context, page, noExercises};
+    auto click = [&](Point at) {
+        clickExercisePage(screen, at.x, at.y);
+        paintExercisePage(screen, f.host.directCanvas());
+    };
+    click({exerciseColumn(1) + 10, 80});
+    EXPECT_TRUE(f.host.editBoxes().empty());
+    EXPECT_TRUE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
+    click(testing::kCheckClick);
+    click(testing::kHelpClick);
+    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_EQ(f.slot(1, 2), ExerciseSlot{});
+    EXPECT_EQ(f.page(2).panelShown, 0);
 }
 
 // A page whose topic takes clicks first (as pages with digit cards do).
