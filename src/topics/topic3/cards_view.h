@@ -12,11 +12,11 @@
 namespace numira {
 
 // The ten cards, each a frame of lines with its digit.
-void drawDigitCards(Canvas &canvas);
+void drawDigitCards(Canvas& canvas);
 // The slots: a line each, and the placed card where the slot holds a digit.
-void drawCardSlots(Canvas &canvas, std::span<const int> slots);
+void drawCardSlots(Canvas& canvas, std::span<const int> slots);
 // A picked card's frame is drawn only when it is picked: a repaint of its spot
 // removes it while the card stays picked.
-void showCardClick(Host &host, const CardClick &click);
+void showCardClick(Host& host, const CardClick& click);
 
-} // namespace numira
+}  // namespace numira

@@ -13,28 +13,24 @@ namespace {
 constexpr Rect kSecondSectionButton = Rect::inclusive(652, 138, 764, 164);
 constexpr std::array kAllSlots{0, 1, 2, 3};
 
-} // namespace
+}  // namespace
 
-void showPracticeVerdict(Host &host, bool right) {
-  host.messageBox(kMessageCaption,
-                  right ? kRightFeedbackWide : kWrongFeedbackWide,
-                  right ? MessageIcon::Information : MessageIcon::Stop);
+void showPracticeVerdict(Host& host, bool right) {
+    host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
+                    right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-CardClick clickCardTask(PageContext &context, CardNumberState<4> &task, int x,
-                        int y) {
-  const CardClick click =
-      clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
-  showCardClick(context.host, click);
-  return click;
+CardClick clickCardTask(PageContext& context, CardNumberState<4>& task, int x, int y) {
+    const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
+    showCardClick(context.host, click);
+    return click;
 }
 
-bool goToPartnerLesson(PageContext &context, int x, int y, ScreenId partner) {
-  if (!kSecondSectionButton.contains(x, y))
-    return false;
-  destroyLessonPageBoxes(context.boxes, context.host);
-  context.navigator.goToScreen(partner);
-  return true;
+bool goToPartnerLesson(PageContext& context, int x, int y, ScreenId partner) {
+    if (!kSecondSectionButton.contains(x, y)) return false;
+    destroyLessonPageBoxes(context.boxes, context.host);
+    context.navigator.goToScreen(partner);
+    return true;
 }
 
-} // namespace numira
+}  // namespace numira

@@ -12,34 +12,29 @@ namespace {
 constexpr Rect kTask1Area{10, 60, 637, 514};
 
 constexpr ClickWord checkWord(int x, int y, int action) {
-  return {"Skontroluj",
-          {x, y},
-          Rect::inclusive(x, y, x + 70, y + 20),
-          action,
-          std::nullopt};
+    return {"Skontroluj", {x, y}, Rect::inclusive(x, y, x + 70, y + 20), action, std::nullopt};
 }
 constexpr ClickWord kCardsCheck = checkWord(320, 490, kCheckTask2);
 
-constexpr PageAnswerBox answerBox(int x, int y, int width) {
-  return {Rect::fromSize(x, y, width, 20)};
-}
+constexpr PageAnswerBox answerBox(int x, int y, int width) { return {Rect::fromSize(x, y, width, 20)}; }
 
 // Screen 232.
 constexpr PageText kSwapTexts[] = {
-    {kTask1Area, "1>  Vymeňte v čísle 54703682 navzájom dve číslice tak, aby "
-                 "vzniknuté číslo bolo deliteľné \n      štyrmi."},
+    {kTask1Area,
+     "1>  Vymeňte v čísle 54703682 navzájom dve číslice tak, aby "
+     "vzniknuté číslo bolo deliteľné \n      štyrmi."},
     {{10, 200, 637, 514},
      "2>  Vytvorte z kartičiek čo najväčšie štvorciferné číslo s rôznymi "
      "číslicami, deliteľné štyrmi \n"
      "      a piatimi."},
 };
-constexpr ClickWord kSwapWords[] = {checkWord(280, 100, kCheckTask1),
-                                    kCardsCheck};
+constexpr ClickWord kSwapWords[] = {checkWord(280, 100, kCheckTask1), kCardsCheck};
 
 // Screen 23201.
 constexpr PageText kMatchTexts[] = {
-    {kTask1Area, "1>  Priradením správnych deliteľov nasledujúcim číslam, "
-                 "vytvorte 5 rôznych dvojíc."},
+    {kTask1Area,
+     "1>  Priradením správnych deliteľov nasledujúcim číslam, "
+     "vytvorte 5 rôznych dvojíc."},
     lineText(50, 90, "Čísla", kGreen),
     lineText(300, 90, "Ich delitele", kGreen),
     lineText(matchNumberAt(0).x, matchNumberAt(0).y, kMatchNumbers[0]),
@@ -57,15 +52,11 @@ constexpr PageText kMatchTexts[] = {
      "rôznymi ciframi, ktoré by bolo \n"
      "      deliteľné deviatimi a štyrmi."},
 };
-constexpr ClickWord kMatchWords[] = {checkWord(500, 200, kCheckTask1),
-                                     kCardsCheck};
+constexpr ClickWord kMatchWords[] = {checkWord(500, 200, kCheckTask1), kCardsCheck};
 
 // Screen 23202: the boxes are the second and the last digit of 6_905_ and the
 // count.
 constexpr PageText kElevenTexts[] = {
-    {kTask1Area, "1>  Doplňte chýbajúce cifry, tak aby výsledné číslo bolo "
-                 "deliteľné jedenástimi a aby všetky cifry\n"
-                 "      boli navzájom rôzne. Určte počet riešení."},
     lineText(100, 130, "6"),
     lineText(140, 130, "9"),
     lineText(160, 130, "0"),
@@ -77,15 +68,12 @@ constexpr PageText kElevenTexts[] = {
      "      najväčší ciferný súčet."},
     lineText(65, 490, "Ciferný súčet:"),
 };
-constexpr ClickWord kElevenWords[] = {checkWord(255, 180, kCheckTask1),
-                                      kCardsCheck};
-constexpr PageAnswerBox kElevenBoxes[] = {
-    answerBox(120, 128, 15), answerBox(200, 128, 15), answerBox(200, 178, 15)};
+constexpr ClickWord kElevenWords[] = {checkWord(255, 180, kCheckTask1), kCardsCheck};
+constexpr PageAnswerBox kElevenBoxes[] = {answerBox(120, 128, 15), answerBox(200, 128, 15), answerBox(200, 178, 15)};
 
 // Screen 23203: three divisors; the boxes of 6__80 and the count.
 constexpr PageText kTwentyFourTexts[] = {
-    {kTask1Area,
-     "1>  Určte troch deliteľov rôznych od jednotky a zadaného čísla."},
+    {kTask1Area, "1>  Určte troch deliteľov rôznych od jednotky a zadaného čísla."},
     lineText(50, 100, "Číslo"),
     lineText(50, 120, "10 695"),
     lineText(200, 100, "Delitele"),
@@ -98,11 +86,10 @@ constexpr PageText kTwentyFourTexts[] = {
     lineText(180, 350, "0"),
     lineText(100, 400, "Počet riešení:"),
 };
-constexpr ClickWord kTwentyFourWords[] = {checkWord(270, 185, kCheckTask1),
-                                          checkWord(270, 400, kCheckTask2)};
-constexpr PageAnswerBox kTwentyFourBoxes[] = {
-    answerBox(200, 120, 40), answerBox(200, 150, 40), answerBox(200, 180, 40),
-    answerBox(120, 348, 15), answerBox(140, 348, 15), answerBox(200, 398, 25)};
+constexpr ClickWord kTwentyFourWords[] = {checkWord(270, 185, kCheckTask1), checkWord(270, 400, kCheckTask2)};
+constexpr PageAnswerBox kTwentyFourBoxes[] = {answerBox(200, 120, 40), answerBox(200, 150, 40),
+                                              answerBox(200, 180, 40), answerBox(120, 348, 15),
+                                              answerBox(140, 348, 15), answerBox(200, 398, 25)};
 
 // Within the section the page buttons go round the four pages; back and the
 // second section's button lead to the partner page of the second section,
@@ -144,8 +131,8 @@ const std::array kRows = std::to_array<LessonPage>({
      .behaviour = &kTwentyFourPageBehaviour},
 });
 
-} // namespace
+}  // namespace
 
 std::span<const LessonPage> topic3PracticeRows() { return kRows; }
 
-} // namespace numira
+}  // namespace numira
