@@ -1,21 +1,137 @@
-// Topic 3's practice pages as rows of the page kit.
+// Topic 3's practice pages as rows of the page kit: two numbered tasks on each,
+// with their texts, check words and answer boxes; the reactions are the pages'
+// behaviours.
 #include <array>
 
+#include "topics/topic3/practice_pages.h"
 #include "topics/topic3/topic3.h"
 
 namespace numira {
 namespace {
 
+constexpr Rect kTask1Area{10, 60, 637, 514};
+
+constexpr ClickWord checkWord(int x, int y, int action) {
+    return {"Skontroluj", {x, y}, Rect::inclusive(x, y, x + 70, y + 20), action, std::nullopt};
+}
+constexpr ClickWord kCardsCheck = checkWord(320, 490, kCheckTask2);
+
+constexpr PageAnswerBox answerBox(int x, int y, int width) { return {Rect::fromSize(x, y, width, 20)}; }
+
+// Screen 232.
+constexpr PageText kSwapTexts[] = {
+    {kTask1Area,
+     "1>  Vymeňte v čísle 54703682 navzájom dve číslice tak, aby "
+     "vzniknuté číslo bolo deliteľné \n      štyrmi."},
+    {{10, 200, 637, 514},
+     "2>  Vytvorte z kartičiek čo najväčšie štvorciferné číslo s rôznymi "
+     "číslicami, deliteľné štyrmi \n"
+     "      a piatimi."},
+};
+constexpr ClickWord kSwapWords[] = {checkWord(280, 100, kCheckTask1), kCardsCheck};
+
+// Screen 23201.
+constexpr PageText kMatchTexts[] = {
+    {kTask1Area,
+     "1>  Priradením správnych deliteľov nasledujúcim číslam, "
+     "vytvorte 5 rôznych dvojíc."},
+    lineText(50, 90, "Čísla", kGreen),
+    lineText(300, 90, "Ich delitele", kGreen),
+    lineText(matchNumberAt(0).x, matchNumberAt(0).y, kMatchNumbers[0]),
+    lineText(matchNumberAt(1).x, matchNumberAt(1).y, kMatchNumbers[1]),
+    lineText(matchNumberAt(2).x, matchNumberAt(2).y, kMatchNumbers[2]),
+    lineText(matchNumberAt(3).x, matchNumberAt(3).y, kMatchNumbers[3]),
+    lineText(matchNumberAt(4).x, matchNumberAt(4).y, kMatchNumbers[4]),
+    lineText(divisorListAt(1).x, divisorListAt(1).y, kDivisorLists[0]),
+    lineText(divisorListAt(2).x, divisorListAt(2).y, kDivisorLists[1]),
+    lineText(divisorListAt(3).x, divisorListAt(3).y, kDivisorLists[2]),
+    lineText(divisorListAt(4).x, divisorListAt(4).y, kDivisorLists[3]),
+    lineText(divisorListAt(5).x, divisorListAt(5).y, kDivisorLists[4]),
+    {{10, 250, 637, 514},
+     "2>  Z daných kartičiek vytvorte čo najväčšie štvorciferné číslo s "
+     "rôznymi ciframi, ktoré by bolo \n"
+     "      deliteľné deviatimi a štyrmi."},
+};
+constexpr ClickWord kMatchWords[] = {checkWord(500, 200, kCheckTask1), kCardsCheck};
+
+// Screen 23202: the boxes are the second and the last digit of 6_905_ and the
+// count.
+constexpr PageText kElevenTexts[] = {
+    lineText(100, 130, "6"),
+    lineText(140, 130, "9"),
+    lineText(160, 130, "0"),
+    lineText(180, 130, "5"),
+    lineText(100, 180, "Počet riešení:"),
+    {{10, 250, 637, 514},
+     "2>  Vytvorte štvorciferné číslo s rôznymi ciframi, ktoré by bolo "
+     "deliteľné jedenástimi a malo čo\n"
+     "      najväčší ciferný súčet."},
+    lineText(65, 490, "Ciferný súčet:"),
+};
+constexpr ClickWord kElevenWords[] = {checkWord(255, 180, kCheckTask1), kCardsCheck};
+constexpr PageAnswerBox kElevenBoxes[] = {answerBox(120, 128, 15), answerBox(200, 128, 15), answerBox(200, 178, 15)};
+
+// Screen 23203: three divisors; the boxes of 6__80 and the count.
+constexpr PageText kTwentyFourTexts[] = {
+    {kTask1Area, "1>  Určte troch deliteľov rôznych od jednotky a zadaného čísla."},
+    lineText(50, 100, "Číslo"),
+    lineText(50, 120, "10 695"),
+    lineText(200, 100, "Delitele"),
+    {{10, 250, 637, 514},
+     "2>  Doplňte chýbajúce cifry do nasledujúceho čísla tak, aby bolo "
+     "deliteľné číslom 24 a určte \n"
+     "      počet riešení."},
+    lineText(100, 350, "6"),
+    lineText(160, 350, "8"),
+    lineText(180, 350, "0"),
+    lineText(100, 400, "Počet riešení:"),
+};
+constexpr ClickWord kTwentyFourWords[] = {checkWord(270, 185, kCheckTask1), checkWord(270, 400, kCheckTask2)};
+constexpr PageAnswerBox kTwentyFourBoxes[] = {answerBox(200, 120, 40), answerBox(200, 150, 40),
+                                              answerBox(200, 180, 40), answerBox(120, 348, 15),
+                                              answerBox(140, 348, 15), answerBox(200, 398, 25)};
+
+// Within the section the page buttons go round the four pages; back and the
+// second section's button lead to the partner page of the second section,
+// forward to the exercise set.
 const std::array kRows = std::to_array<LessonPage>({
-    {232, 3, 3, 1, {23103, 23201, std::nullopt, 23201}},
-    {23201, 3, 3, 2, {232, 23202, 232, 23202}},
-    {23202, 3, 3, 3, {23201, 23203, 23201, 23203}},
-    {23203, 3, 3, 4, {23202, 233, 23202, std::nullopt}},
+    {.code = 232,
+     .topic = 3,
+     .section = 3,
+     .subPage = 1,
+     .navigation = {231, 233, 23203, 23201},
+     .texts = kSwapTexts,
+     .clickWords = kSwapWords,
+     .behaviour = &kSwapPageBehaviour},
+    {.code = 23201,
+     .topic = 3,
+     .section = 3,
+     .subPage = 2,
+     .navigation = {23101, 233, 232, 23202},
+     .texts = kMatchTexts,
+     .clickWords = kMatchWords,
+     .behaviour = &kMatchPageBehaviour},
+    {.code = 23202,
+     .topic = 3,
+     .section = 3,
+     .subPage = 3,
+     .navigation = {23102, 233, 23201, 23203},
+     .texts = kElevenTexts,
+     .clickWords = kElevenWords,
+     .answerBoxes = kElevenBoxes,
+     .behaviour = &kElevenPageBehaviour},
+    {.code = 23203,
+     .topic = 3,
+     .section = 3,
+     .subPage = 4,
+     .navigation = {23103, 233, 23202, 232},
+     .texts = kTwentyFourTexts,
+     .clickWords = kTwentyFourWords,
+     .answerBoxes = kTwentyFourBoxes,
+     .behaviour = &kTwentyFourPageBehaviour},
 });
 
 }  // namespace
-
-void resetTopic3Practice(Topic3PracticeState& state, RandomGenerator&) { state = {}; }
 
 std::span<const LessonPage> topic3PracticeRows() { return kRows; }
 

@@ -1,0 +1,22 @@
+// Drawing the digit cards and their slots, and showing on the window what a
+// click on them did: the frame around a picked card, or the card's copy gliding
+// to its slot.
+#pragma once
+
+#include <span>
+
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "topics/topic3/cards_rules.h"
+
+namespace numira {
+
+// The ten cards, each a frame of lines with its digit.
+void drawDigitCards(Canvas& canvas);
+// The slots: a line each, and the placed card where the slot holds a digit.
+void drawCardSlots(Canvas& canvas, std::span<const int> slots);
+// A picked card's frame is drawn only when it is picked: a repaint of its spot
+// removes it while the card stays picked.
+void showCardClick(Host& host, const CardClick& click);
+
+}  // namespace numira

@@ -1,0 +1,36 @@
+#include "topics/topic3/practice_page_parts.h"
+
+#include <array>
+
+#include "exercises/feedback.h"
+#include "topics/topic3/cards_view.h"
+#include "ui/captions.h"
+#include "ui/lesson_page.h"
+
+namespace numira {
+namespace {
+
+constexpr Rect kSecondSectionButton = Rect::inclusive(652, 138, 764, 164);
+constexpr std::array kAllSlots{0, 1, 2, 3};
+
+}  // namespace
+
+void showPracticeVerdict(Host& host, bool right) {
+    host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
+                    right ? MessageIcon::Information : MessageIcon::Stop);
+}
+
+CardClick clickCardTask(PageContext& context, CardNumberState<4>& task, int x, int y) {
+    const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
+    showCardClick(context.host, click);
+    return click;
+}
+
+bool goToPartnerLesson(PageContext& context, int x, int y, ScreenId partner) {
+    if (!kSecondSectionButton.contains(x, y)) return false;
+    destroyLessonPageBoxes(context.boxes, context.host);
+    context.navigator.goToScreen(partner);
+    return true;
+}
+
+}  // namespace numira
