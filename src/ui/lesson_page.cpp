@@ -7,169 +7,141 @@
 namespace numira {
 namespace {
 
-TopicPageSettings frameSettings(const LessonPage &page) {
-  return {page.topic,
-          page.section,
-          page.subPage,
-          {page.navigation.back, page.navigation.forward},
-          page.navigation.previousSubPage,
-          page.navigation.nextSubPage};
+TopicPageSettings frameSettings(const LessonPage& page) {
+    return {page.topic, page.section, page.subPage, {page.navigation.back, page.navigation.forward},
+            page.navigation.previousSubPage, page.navigation.nextSubPage};
 }
 
-void drawShape(Canvas &canvas, const PageShape &shape) {
-  switch (shape.kind) {
-  case ShapeKind::Line:
-    canvas.moveTo(shape.box.left, shape.box.top);
-    canvas.lineTo(shape.box.right, shape.box.bottom);
-    break;
-  case ShapeKind::Rectangle:
-    canvas.selectBrush(StockBrush::White);
-    canvas.rectangle(shape.box);
-    break;
-  case ShapeKind::HollowEllipse:
-    canvas.selectBrush(StockBrush::Hollow);
-    canvas.ellipse(shape.box);
-    canvas.selectBrush(StockBrush::White);
-    break;
-  }
+void drawShape(Canvas& canvas, const PageShape& shape) {
+    switch (shape.kind) {
+        case ShapeKind::Line:
+            canvas.moveTo(shape.box.left, shape.box.top);
+            canvas.lineTo(shape.box.right, shape.box.bottom);
+            break;
+        case ShapeKind::Rectangle:
+            canvas.selectBrush(StockBrush::White);
+            canvas.rectangle(shape.box);
+            break;
+        case ShapeKind::HollowEllipse:
+            canvas.selectBrush(StockBrush::Hollow);
+            canvas.ellipse(shape.box);
+            canvas.selectBrush(StockBrush::White);
+            break;
+    }
 }
 
-void createBoxes(const LessonPage &page, PageContext &context) {
-  if (context.boxes.created || page.answerBoxes.empty())
-    return;
-  for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes;
-       ++i)
-    context.boxes.handles[i] = context.host.createEditBox(
-        page.answerBoxes[i].box, page.answerBoxes[i].border);
-  context.boxes.created = 1;
+void createBoxes(const LessonPage& page, PageContext& context) {
+    if (context.boxes.created || page.answerBoxes.empty()) return;
+    for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes; ++i)
+        context.boxes.handles[i] = context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border);
+    context.boxes.created = 1;
 }
 
 // The rectangle a word's text covers (inside its frame, if it has one).
-Rect wordBackground(const Canvas &canvas, const ClickWord &word) {
-  if (word.frame)
-    return {word.frame->left + 1, word.frame->top + 1, word.frame->right - 1,
-            word.frame->bottom - 1};
-  return Rect::fromSize(word.text.x, word.text.y, canvas.textWidth(word.label),
-                        kPageLineHeight);
+Rect wordBackground(const Canvas& canvas, const ClickWord& word) {
+    if (word.frame) return {word.frame->left + 1, word.frame->top + 1, word.frame->right - 1, word.frame->bottom - 1};
+    return Rect::fromSize(word.text.x, word.text.y, canvas.textWidth(word.label), kPageLineHeight);
 }
 
-} // namespace
+}  // namespace
 
-void drawPageText(Canvas &canvas, const PageText &text) {
-  canvas.setBackgroundMode(text.background);
-  canvas.setTextColor(text.colour);
-  if (text.kind == TextKind::Line)
-    canvas.textOut(text.box.left, text.box.top, text.text);
-  else
-    canvas.drawText(text.box, text.text, text.align);
-  canvas.setTextColor(kBlack);
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-}
-
-void drawLessonBox(Host &host, Canvas &canvas, const LessonBox &box) {
-  canvas.selectBrush(StockBrush::LightGrey);
-  canvas.selectPen(StockPen::Black);
-  canvas.roundRect(box.panel, 50, 50);
-  canvas.selectBrush(StockBrush::White);
-  drawBitmapFile(host, canvas, box.book.x, box.book.y, kLessonBookPicture);
-}
-
-void drawClickWord(Canvas &canvas, const ClickWord &word, bool highlighted) {
-  // The background first: antialiased text drawn over itself would grow bolder.
-  canvas.fillRect(wordBackground(canvas, word), kWhite);
-  if (word.frame) {
-    canvas.selectBrush(StockBrush::Hollow);
-    canvas.rectangle(*word.frame);
-    canvas.selectBrush(StockBrush::White);
-  }
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(highlighted ? word.highlight : kBlack);
-  canvas.textOut(word.text.x, word.text.y, word.label);
-  canvas.setTextColor(kBlack);
-}
-
-void paintLessonPage(const LessonPage &page, PageContext &context,
-                     Canvas &canvas) {
-  Host &host = context.host;
-  paintTopicPageFrame(host, canvas, frameSettings(page));
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  for (const LessonBox &box : page.lessonBoxes)
-    drawLessonBox(host, canvas, box);
-  for (const PageShape &shape : page.shapes)
-    drawShape(canvas, shape);
-  for (const PagePicture &picture : page.pictures)
-    drawBitmapFile(host, canvas, picture.at.x, picture.at.y, picture.path);
-  for (const PageText &text : page.texts)
-    drawPageText(canvas, text);
-  for (const PageFormula &formula : page.formulas) {
-    canvas.setTextColor(formula.colour);
-    drawFormula(canvas, formula.at.x, formula.at.y, formula.formula);
+void drawPageText(Canvas& canvas, const PageText& text) {
+    canvas.setBackgroundMode(text.background);
+    canvas.setTextColor(text.colour);
+    if (text.kind == TextKind::Line)
+        canvas.textOut(text.box.left, text.box.top, text.text);
+    else
+        canvas.drawText(text.box, text.text, text.align);
     canvas.setTextColor(kBlack);
-  }
-  for (const ClickWord &word : page.clickWords)
-    drawClickWord(canvas, word, false);
-  if (page.behaviour && page.behaviour->paint)
-    page.behaviour->paint(context, canvas);
-  createBoxes(page, context);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
 }
 
-void clickLessonPage(const LessonPage &page, PageContext &context, int x,
-                     int y) {
-  const ScreenId before = context.navigator.currentScreen();
-  if (page.behaviour && page.behaviour->click)
-    page.behaviour->click(context, x, y);
-  for (const ClickWord &word : page.clickWords)
-    if (word.hot.contains(x, y) && page.behaviour && page.behaviour->onWord)
-      page.behaviour->onWord(context, word.action);
-  // A reaction that left the page (a log-out from a message, say) ends the
-  // click.
-  if (context.navigator.currentScreen() != before)
-    return;
-  const TopicPageSettings settings = frameSettings(page);
-  if (!topicFrameHit(settings, x, y))
-    return;
-  destroyLessonPageBoxes(context.boxes, context.host);
-  if (page.behaviour && page.behaviour->beforeLeaving) {
-    // The target the frame is about to set: run the frame on a recorder first.
-    class Recorder final : public Navigator {
-    public:
-      explicit Recorder(ScreenId current) : target(current) {}
-      ScreenId currentScreen() const override { return target; }
-      void goToScreen(ScreenId code) override { target = code; }
-      void logOut() override { loggingOut = true; }
-      ScreenId target;
-      bool loggingOut = false;
-    } recorder(before);
-    clickTopicFrame(recorder, settings, x, y);
-    page.behaviour->beforeLeaving(context, recorder.target);
-  }
-  clickTopicFrame(context.navigator, settings, x, y);
+void drawLessonBox(Host& host, Canvas& canvas, const LessonBox& box) {
+    canvas.selectBrush(StockBrush::LightGrey);
+    canvas.selectPen(StockPen::Black);
+    canvas.roundRect(box.panel, 50, 50);
+    canvas.selectBrush(StockBrush::White);
+    drawBitmapFile(host, canvas, box.book.x, box.book.y, kLessonBookPicture);
 }
 
-void hoverLessonPage(const LessonPage &page, PageContext &context, int x,
-                     int y) {
-  Host &host = context.host;
-  Canvas &canvas = host.directCanvas();
-  const TopicPageSettings settings = frameSettings(page);
-  if (page.hoverSubPageButtons)
-    lessonPageHover(host, canvas, settings, x, y);
-  else
-    hoverBarAndSectionButtons(host, canvas, settings, x, y);
-  for (const ClickWord &word : page.clickWords)
-    drawClickWord(canvas, word, word.hot.contains(x, y));
-  if (page.behaviour && page.behaviour->hover)
-    page.behaviour->hover(context, canvas, x, y);
+void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted) {
+    // The background first: antialiased text drawn over itself would grow bolder.
+    canvas.fillRect(wordBackground(canvas, word), kWhite);
+    if (word.frame) {
+        canvas.selectBrush(StockBrush::Hollow);
+        canvas.rectangle(*word.frame);
+        canvas.selectBrush(StockBrush::White);
+    }
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(highlighted ? word.highlight : kBlack);
+    canvas.textOut(word.text.x, word.text.y, word.label);
+    canvas.setTextColor(kBlack);
 }
 
-void destroyLessonPageBoxes(LessonPageBoxes &boxes, Host &host) {
-  if (!boxes.created)
-    return;
-  for (EditBoxId &handle : boxes.handles) {
-    if (handle != kNoEditBox)
-      host.destroyEditBox(handle);
-    handle = kNoEditBox;
-  }
-  boxes.created = 0;
+void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canvas) {
+    Host& host = context.host;
+    paintTopicPageFrame(host, canvas, frameSettings(page));
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    for (const LessonBox& box : page.lessonBoxes) drawLessonBox(host, canvas, box);
+    for (const PageShape& shape : page.shapes) drawShape(canvas, shape);
+    for (const PagePicture& picture : page.pictures) drawBitmapFile(host, canvas, picture.at.x, picture.at.y, picture.path);
+    for (const PageText& text : page.texts) drawPageText(canvas, text);
+    for (const PageFormula& formula : page.formulas) {
+        canvas.setTextColor(formula.colour);
+        drawFormula(canvas, formula.at.x, formula.at.y, formula.formula);
+        canvas.setTextColor(kBlack);
+    }
+    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false);
+    if (page.behaviour && page.behaviour->paint) page.behaviour->paint(context, canvas);
+    createBoxes(page, context);
 }
 
-} // namespace numira
+void clickLessonPage(const LessonPage& page, PageContext& context, int x, int y) {
+    const ScreenId before = context.navigator.currentScreen();
+    if (page.behaviour && page.behaviour->click) page.behaviour->click(context, x, y);
+    for (const ClickWord& word : page.clickWords)
+        if (word.hot.contains(x, y) && page.behaviour && page.behaviour->onWord) page.behaviour->onWord(context, word.action);
+    // A reaction that left the page (a log-out from a message, say) ends the click.
+    if (context.navigator.currentScreen() != before) return;
+    const TopicPageSettings settings = frameSettings(page);
+    if (!topicFrameHit(settings, x, y)) return;
+    destroyLessonPageBoxes(context.boxes, context.host);
+    if (page.behaviour && page.behaviour->beforeLeaving) {
+        // The target the frame is about to set: run the frame on a recorder first.
+        class Recorder final : public Navigator {
+        public:
+            explicit Recorder(ScreenId current) : target(current) {}
+            ScreenId currentScreen() const override { return target; }
+            void goToScreen(ScreenId code) override { target = code; }
+            void logOut() override { loggingOut = true; }
+            ScreenId target;
+            bool loggingOut = false;
+        } recorder(before);
+        clickTopicFrame(recorder, settings, x, y);
+        page.behaviour->beforeLeaving(context, recorder.target);
+    }
+    clickTopicFrame(context.navigator, settings, x, y);
+}
+
+void hoverLessonPage(const LessonPage& page, PageContext& context, int x, int y) {
+    Host& host = context.host;
+    Canvas& canvas = host.directCanvas();
+    const TopicPageSettings settings = frameSettings(page);
+    if (page.hoverSubPageButtons)
+        lessonPageHover(host, canvas, settings, x, y);
+    else
+        hoverBarAndSectionButtons(host, canvas, settings, x, y);
+    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, word.hot.contains(x, y));
+    if (page.behaviour && page.behaviour->hover) page.behaviour->hover(context, canvas, x, y);
+}
+
+void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host) {
+    if (!boxes.created) return;
+    for (EditBoxId& handle : boxes.handles) {
+        if (handle != kNoEditBox) host.destroyEditBox(handle);
+        handle = kNoEditBox;
+    }
+    boxes.created = 0;
+}
+
+}  // namespace numira

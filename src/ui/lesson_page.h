@@ -1,13 +1,12 @@
-// The lesson-page row: everything one lesson screen shows and does, as data.
-// One generic paint, click and hover serve every row; a page that reacts adds a
+// The lesson-page row: everything one lesson screen shows and does, as data. One
+// generic paint, click and hover serve every row; a page that reacts adds a
 // behaviour whose reactions live in a pure rules file beside the row.
 //
 // Paint order: the topic-page frame (background, bar, title, section markers,
-// sub-page buttons and digits), lesson boxes, shapes, pictures, texts,
-// formulas, click words, the behaviour's paint, then the answer boxes (created
-// once). Click order: the behaviour's click, the click words, then the frame
-// (bar, section and sub-page buttons); before the frame leaves the page the
-// page's boxes go.
+// sub-page buttons and digits), lesson boxes, shapes, pictures, texts, formulas,
+// click words, the behaviour's paint, then the answer boxes (created once).
+// Click order: the behaviour's click, the click words, then the frame (bar, section
+// and sub-page buttons); before the frame leaves the page the page's boxes go.
 #pragma once
 
 #include <optional>
@@ -20,135 +19,126 @@
 
 namespace numira {
 
-// Where the page's buttons lead, written out per page. Previous and next
-// sub-page are absent on pages of sections without sub-pages (and where the
-// button does nothing); forward is absent where the bar shows no forward arrow.
+// Where the page's buttons lead, written out per page. Previous and next sub-page
+// are absent on pages of sections without sub-pages (and where the button does
+// nothing); forward is absent where the bar shows no forward arrow.
 struct LessonNavigation {
-  ScreenId back;
-  std::optional<ScreenId> forward;
-  std::optional<ScreenId> previousSubPage;
-  std::optional<ScreenId> nextSubPage;
+    ScreenId back;
+    std::optional<ScreenId> forward;
+    std::optional<ScreenId> previousSubPage;
+    std::optional<ScreenId> nextSubPage;
 };
 
 enum class TextKind {
-  Block, // drawText into the box: lines break only at the text's own \n,
-         // clipped
-  Line,  // textOut at the box's top-left corner (the box's size is ignored)
+    Block,  // drawText into the box: lines break only at the text's own \n, clipped
+    Line,   // textOut at the box's top-left corner (the box's size is ignored)
 };
 
-// One text of the page. A two-layer text (red terms in the gaps of black text)
-// is two rows with the same box.
+// One text of the page. A two-layer text (red terms in the gaps of black text) is
+// two rows with the same box.
 struct PageText {
-  Rect box;
-  const char *text;
-  Rgb colour = kBlack;
-  TextAlign align = TextAlign::Left;
-  TextKind kind = TextKind::Block;
-  BackgroundMode background = BackgroundMode::Transparent;
+    Rect box;
+    const char* text;
+    Rgb colour = kBlack;
+    TextAlign align = TextAlign::Left;
+    TextKind kind = TextKind::Block;
+    BackgroundMode background = BackgroundMode::Transparent;
 };
 
-constexpr PageText lineText(int x, int y, const char *text,
-                            Rgb colour = kBlack) {
-  return {
-      Rect::fromSize(x, y, 0, 0), text, colour, TextAlign::Left, TextKind::Line,
-      BackgroundMode::Transparent};
+constexpr PageText lineText(int x, int y, const char* text, Rgb colour = kBlack) {
+    return {Rect::fromSize(x, y, 0, 0), text, colour, TextAlign::Left, TextKind::Line, BackgroundMode::Transparent};
 }
 
-// A formula in the mathematical-text notation of ui/math_text.h, its base
-// line's top-left corner at `at`.
+// A formula in the mathematical-text notation of ui/math_text.h, its base line's
+// top-left corner at `at`.
 struct PageFormula {
-  Point at;
-  const char *formula;
-  Rgb colour = kBlack;
+    Point at;
+    const char* formula;
+    Rgb colour = kBlack;
 };
 
-// A light-grey rounded panel (corner ellipses 50 x 50) with the book picture at
-// its corner.
+// A light-grey rounded panel (corner ellipses 50 x 50) with the book picture at its
+// corner.
 struct LessonBox {
-  Rect panel; // drawing rectangle: right and bottom exclusive
-  Point book;
+    Rect panel;  // drawing rectangle: right and bottom exclusive
+    Point book;
 };
-inline constexpr const char *kLessonBookPicture = "bmp/t1/kniha.bmp";
+inline constexpr const char* kLessonBookPicture = "bmp/t1/kniha.bmp";
 
 struct PagePicture {
-  Point at;
-  const char *path;
+    Point at;
+    const char* path;
 };
 
 enum class ShapeKind { Line, Rectangle, HollowEllipse };
-// Lines run from (box.left, box.top) to (box.right, box.bottom), end point
-// excluded.
+// Lines run from (box.left, box.top) to (box.right, box.bottom), end point excluded.
 struct PageShape {
-  ShapeKind kind;
-  Rect box;
+    ShapeKind kind;
+    Rect box;
 };
 
-// A clickable word ("Skontroluj", "Znovu", "Ďalej"): drawn black, red (or its
-// own highlight colour: green for counter buttons) while the pointer is inside
-// `hot`. A click inside `hot` runs the behaviour's onWord with `action`. A
-// hover repaints the background under the word's text first, so its look does
-// not change however often it is redrawn.
+// A clickable word ("Skontroluj", "Znovu", "Ďalej"): drawn black, red (or its own
+// highlight colour: green for counter buttons) while the pointer is inside `hot`. A
+// click inside `hot` runs the behaviour's onWord with `action`. A hover repaints the
+// background under the word's text first, so its look does not change however often
+// it is redrawn.
 struct ClickWord {
-  const char *label;
-  Point text; // top-left of the label (textOut)
-  Rect hot;   // built with Rect::inclusive
-  int action;
-  std::optional<Rect> frame; // a drawn rectangle around the word, if any
-  Rgb highlight = kRed;      // its colour while the pointer is inside `hot`
+    const char* label;
+    Point text;  // top-left of the label (textOut)
+    Rect hot;    // built with Rect::inclusive
+    int action;
+    std::optional<Rect> frame;  // a drawn rectangle around the word, if any
+    Rgb highlight = kRed;       // its colour while the pointer is inside `hot`
 };
 
 struct PageAnswerBox {
-  Rect box; // position and size in client pixels
-  EditBorder border = EditBorder::Bordered;
+    Rect box;  // position and size in client pixels
+    EditBorder border = EditBorder::Bordered;
 };
 
 // What a page that reacts adds to its data. Every hook may be nullptr.
 struct LessonBehaviour {
-  // Drawn after the row's data, before the answer boxes are created.
-  void (*paint)(PageContext &context, Canvas &canvas) = nullptr;
-  // Offered every click first; returns true when the click was the page's own
-  // (the click words and the frame then still get it unless `consumes` is set).
-  bool (*click)(PageContext &context, int x, int y) = nullptr;
-  // A click word's action.
-  void (*onWord)(PageContext &context, int action) = nullptr;
-  // After the generic hover.
-  void (*hover)(PageContext &context, Canvas &canvas, int x, int y) = nullptr;
-  // Just before the frame takes the pupil to `target` (after the boxes went).
-  void (*beforeLeaving)(PageContext &context, ScreenId target) = nullptr;
+    // Drawn after the row's data, before the answer boxes are created.
+    void (*paint)(PageContext& context, Canvas& canvas) = nullptr;
+    // Offered every click first; returns true when the click was the page's own (the
+    // click words and the frame then still get it unless `consumes` is set).
+    bool (*click)(PageContext& context, int x, int y) = nullptr;
+    // A click word's action.
+    void (*onWord)(PageContext& context, int action) = nullptr;
+    // After the generic hover.
+    void (*hover)(PageContext& context, Canvas& canvas, int x, int y) = nullptr;
+    // Just before the frame takes the pupil to `target` (after the boxes went).
+    void (*beforeLeaving)(PageContext& context, ScreenId target) = nullptr;
 };
 
 struct LessonPage {
-  ScreenId code;
-  int topic;   // 1..5
-  int section; // 1..3 (the exercise set is section 4 and not a lesson page)
-  int subPage; // 1.. on sections with sub-pages, else 0
-  LessonNavigation navigation;
-  std::span<const LessonBox> lessonBoxes = {};
-  std::span<const PageShape> shapes = {};
-  std::span<const PagePicture> pictures = {};
-  std::span<const PageText> texts = {};
-  std::span<const PageFormula> formulas = {};
-  std::span<const ClickWord> clickWords = {};
-  std::span<const PageAnswerBox> answerBoxes = {};
-  const LessonBehaviour *behaviour = nullptr;
-  // The generic hover redraws the sub-page buttons too; pages of sections
-  // without sub-pages may leave them out.
-  bool hoverSubPageButtons = true;
+    ScreenId code;
+    int topic;    // 1..5
+    int section;  // 1..3 (the exercise set is section 4 and not a lesson page)
+    int subPage;  // 1.. on sections with sub-pages, else 0
+    LessonNavigation navigation;
+    std::span<const LessonBox> lessonBoxes = {};
+    std::span<const PageShape> shapes = {};
+    std::span<const PagePicture> pictures = {};
+    std::span<const PageText> texts = {};
+    std::span<const PageFormula> formulas = {};
+    std::span<const ClickWord> clickWords = {};
+    std::span<const PageAnswerBox> answerBoxes = {};
+    const LessonBehaviour* behaviour = nullptr;
+    // The generic hover redraws the sub-page buttons too; pages of sections without
+    // sub-pages may leave them out.
+    bool hoverSubPageButtons = true;
 };
 
-void paintLessonPage(const LessonPage &page, PageContext &context,
-                     Canvas &canvas);
-void clickLessonPage(const LessonPage &page, PageContext &context, int x,
-                     int y);
-void hoverLessonPage(const LessonPage &page, PageContext &context, int x,
-                     int y);
-// Destroys the page's answer boxes when they are on screen (the page's
-// teardown).
-void destroyLessonPageBoxes(LessonPageBoxes &boxes, Host &host);
+void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canvas);
+void clickLessonPage(const LessonPage& page, PageContext& context, int x, int y);
+void hoverLessonPage(const LessonPage& page, PageContext& context, int x, int y);
+// Destroys the page's answer boxes when they are on screen (the page's teardown).
+void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host);
 
 // Pieces the behaviours use too.
-void drawPageText(Canvas &canvas, const PageText &text);
-void drawLessonBox(Host &host, Canvas &canvas, const LessonBox &box);
-void drawClickWord(Canvas &canvas, const ClickWord &word, bool highlighted);
+void drawPageText(Canvas& canvas, const PageText& text);
+void drawLessonBox(Host& host, Canvas& canvas, const LessonBox& box);
+void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted);
 
-} // namespace numira
+}  // namespace numira

@@ -4,35 +4,31 @@
 
 namespace numira {
 
-void resetVennState(VennState &state) { state = {}; }
+void resetVennState(VennState& state) { state = {}; }
 
-std::optional<int> waitingNumberAt(const VennState &state, int x, int y) {
-  if (y < kWaitingRowY || y > kWaitingRowY + kNumberHotSize)
+std::optional<int> waitingNumberAt(const VennState& state, int x, int y) {
+    if (y < kWaitingRowY || y > kWaitingRowY + kNumberHotSize) return std::nullopt;
+    for (int index = 0; index < kDiagramNumberCount; ++index) {
+        const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
+        if (state.inPool[static_cast<std::size_t>(index)] && x >= number.waitingX &&
+            x <= number.waitingX + kNumberHotSize)
+            return index;
+    }
     return std::nullopt;
-  for (int index = 0; index < kDiagramNumberCount; ++index) {
-    const DiagramNumber &number =
-        kDiagramNumbers[static_cast<std::size_t>(index)];
-    if (state.inPool[static_cast<std::size_t>(index)] && x >= number.waitingX &&
-        x <= number.waitingX + kNumberHotSize)
-      return index;
-  }
-  return std::nullopt;
 }
 
-bool placeNumber(VennState &state, int index) {
-  if (index < 0 || index >= kDiagramNumberCount)
-    return false;
-  int &inPool = state.inPool[static_cast<std::size_t>(index)];
-  if (!inPool)
-    return false;
-  inPool = 0;
-  return true;
+bool placeNumber(VennState& state, int index) {
+    if (index < 0 || index >= kDiagramNumberCount) return false;
+    int& inPool = state.inPool[static_cast<std::size_t>(index)];
+    if (!inPool) return false;
+    inPool = 0;
+    return true;
 }
 
-void putAllNumbersBack(VennState &state) { state.inPool.fill(1); }
+void putAllNumbersBack(VennState& state) { state.inPool.fill(1); }
 
 bool greatestCommonDivisorAccepted(std::string_view answer) {
-  return isAllDigits(answer) && answerValue(answer) == kGreatestCommonDivisor;
+    return isAllDigits(answer) && answerValue(answer) == kGreatestCommonDivisor;
 }
 
-} // namespace numira
+}  // namespace numira

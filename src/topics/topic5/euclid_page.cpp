@@ -26,15 +26,11 @@ constexpr PageText kTexts[] = {
      "V tomto prípade je to číslo 4."},
 };
 
-const LessonPage kRow{.code = 2501,
-                      .topic = 5,
-                      .section = 1,
-                      .subPage = 2,
-                      .navigation = {2, 251, 25, 25},
-                      .texts = kTexts};
+const LessonPage kRow{
+    .code = 2501, .topic = 5, .section = 1, .subPage = 2, .navigation = {2, 251, 25, 25}, .texts = kTexts};
 
-} // namespace
+}  // namespace
 
-const LessonPage &euclidRow() { return kRow; }
+const LessonPage& euclidRow() { return kRow; }
 
-} // namespace numira
+}  // namespace numira

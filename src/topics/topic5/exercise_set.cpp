@@ -3,9 +3,9 @@
 
 namespace numira {
 
-const TopicExercises &topic5Exercises() {
-  static const TopicExercises kNone{};
-  return kNone;
+const TopicExercises& topic5Exercises() {
+    static const TopicExercises kNone{};
+    return kNone;
 }
 
-} // namespace numira
+}  // namespace numira

@@ -15,26 +15,26 @@ inline constexpr int kReducedNumerator = 35;
 inline constexpr int kReducedDenominator = 22;
 
 struct FractionState {
-  int numerator = kGivenNumerator;
-  int denominator = kGivenDenominator;
-  int divisionsBy2 = 0;
-  int divisionsBy3 = 0;
-  int divisionsBy5 = 0;
-  int explanationShown = 0;
+    int numerator = kGivenNumerator;
+    int denominator = kGivenDenominator;
+    int divisionsBy2 = 0;
+    int divisionsBy3 = 0;
+    int divisionsBy5 = 0;
+    int explanationShown = 0;
 };
 
 enum class DivisionOutcome { Divided, Refused };
 
-void resetFractionState(FractionState &state);
+void resetFractionState(FractionState& state);
 // Divides both by `divisor` when it divides both; 7 and 11 are refused without
 // a test (neither divides 2100 and 1320 together).
-DivisionOutcome divideFraction(FractionState &state, int divisor);
+DivisionOutcome divideFraction(FractionState& state, int divisor);
 // The reduced fraction is right; it also shows the explanation from then on.
-bool checkReducedFraction(FractionState &state);
+bool checkReducedFraction(FractionState& state);
 // All divisions done: 2, 2, 3 and 5, whose product 60 is the greatest common
 // divisor.
-bool fractionFullyReduced(const FractionState &state);
+bool fractionFullyReduced(const FractionState& state);
 // The message shown when `divisor` is refused.
 std::string refusalMessage(int divisor);
 
-} // namespace numira
+}  // namespace numira

@@ -5,17 +5,16 @@
 
 namespace numira {
 
-void resetTopic5State(Topic5State &state, RandomGenerator &) {
-  resetVennState(state.venn);
-  resetFractionState(state.fraction);
-  state.rods = {};
-  state.board = {};
+void resetTopic5State(Topic5State& state, RandomGenerator&) {
+    resetVennState(state.venn);
+    resetFractionState(state.fraction);
+    state.rods = {};
+    state.board = {};
 }
 
 std::span<const LessonPage> topic5LessonPages() {
-  static const std::array pages{commonDivisorsRow(), euclidRow(), fractionRow(),
-                                rodsRow(), practiceRow()};
-  return pages;
+    static const std::array pages{commonDivisorsRow(), euclidRow(), fractionRow(), rodsRow(), practiceRow()};
+    return pages;
 }
 
-} // namespace numira
+}  // namespace numira

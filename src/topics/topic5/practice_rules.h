@@ -17,4 +17,4 @@ bool commonDivisorsAccepted(std::span<const std::string> answers);
 // Numerator and denominator boxes holding 2 and 7, digits only.
 bool reducedFractionAccepted(std::span<const std::string> answers);
 
-} // namespace numira
+}  // namespace numira

@@ -11,13 +11,7 @@
 namespace numira {
 namespace {
 
-enum WordAction {
-  kRemoveUpper = 1,
-  kRemoveLower,
-  kAddUpper,
-  kAddLower,
-  kCheck
-};
+enum WordAction { kRemoveUpper = 1, kRemoveLower, kAddUpper, kAddLower, kCheck };
 
 constexpr PageText kTexts[] = {
     {{10, 60, 637, 514},
@@ -64,94 +58,61 @@ constexpr PageFormula kFactorisation[] = {
 };
 
 constexpr ClickWord kWords[] = {
-    {"ubrať",
-     {50, 125},
-     Rect::inclusive(50, 125, 90, 145),
-     kRemoveUpper,
-     std::nullopt,
-     kGreen},
-    {"ubrať",
-     {50, 210},
-     Rect::inclusive(50, 210, 90, 230),
-     kRemoveLower,
-     std::nullopt,
-     kGreen},
-    {"pridať",
-     {100, 125},
-     Rect::inclusive(100, 125, 150, 145),
-     kAddUpper,
-     std::nullopt,
-     kGreen},
-    {"pridať",
-     {100, 210},
-     Rect::inclusive(100, 210, 150, 230),
-     kAddLower,
-     std::nullopt,
-     kGreen},
-    {"Skontroluj",
-     {550, 235},
-     Rect::inclusive(550, 235, 620, 255),
-     kCheck,
-     std::nullopt},
+    {"ubrať", {50, 125}, Rect::inclusive(50, 125, 90, 145), kRemoveUpper, std::nullopt, kGreen},
+    {"ubrať", {50, 210}, Rect::inclusive(50, 210, 90, 230), kRemoveLower, std::nullopt, kGreen},
+    {"pridať", {100, 125}, Rect::inclusive(100, 125, 150, 145), kAddUpper, std::nullopt, kGreen},
+    {"pridať", {100, 210}, Rect::inclusive(100, 210, 150, 230), kAddLower, std::nullopt, kGreen},
+    {"Skontroluj", {550, 235}, Rect::inclusive(550, 235, 620, 255), kCheck, std::nullopt},
 };
 
 // Where each rod is drawn: piece k of rod r covers (left + k . step, top) and
 // is `width` x 20; the rod's length stands at (15, top).
 struct RodPlace {
-  int top;
-  int step;
-  int width;
+    int top;
+    int step;
+    int width;
 };
 constexpr RodPlace kRodPlaces[] = {{150, 40, 36}, {180, 48, 44}};
 constexpr int kRodLeft = 50;
 constexpr int kPieceHeight = 20;
 
 Rect pieceRect(int rod, int piece) {
-  const RodPlace &place = kRodPlaces[rod];
-  return Rect::fromSize(kRodLeft + place.step * piece, place.top, place.width,
-                        kPieceHeight);
+    const RodPlace& place = kRodPlaces[rod];
+    return Rect::fromSize(kRodLeft + place.step * piece, place.top, place.width, kPieceHeight);
 }
 
-Rect lengthLabel(int rod) {
-  return {15, kRodPlaces[rod].top, 45, kRodPlaces[rod].top + kPieceHeight};
+Rect lengthLabel(int rod) { return {15, kRodPlaces[rod].top, 45, kRodPlaces[rod].top + kPieceHeight}; }
+
+void paint(PageContext& context, Canvas& canvas) {
+    const RodState& state = roomState<Topic5State>(context).rods;
+    canvas.selectBrush(StockBrush::White);
+    canvas.selectPen(StockPen::Black);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(kBlack);
+    for (int rod = 0; rod < 2; ++rod) {
+        const int pieces = state.pieces[static_cast<std::size_t>(rod)];
+        for (int piece = 0; piece < pieces; ++piece) canvas.rectangle(pieceRect(rod, piece));
+        canvas.textOut(15, kRodPlaces[rod].top,
+                       std::to_string(pieces * kRods[static_cast<std::size_t>(rod)].pieceLength));
+    }
 }
 
-void paint(PageContext &context, Canvas &canvas) {
-  const RodState &state = roomState<Topic5State>(context).rods;
-  canvas.selectBrush(StockBrush::White);
-  canvas.selectPen(StockPen::Black);
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(kBlack);
-  for (int rod = 0; rod < 2; ++rod) {
-    const int pieces = state.pieces[static_cast<std::size_t>(rod)];
-    for (int piece = 0; piece < pieces; ++piece)
-      canvas.rectangle(pieceRect(rod, piece));
-    canvas.textOut(
-        15, kRodPlaces[rod].top,
-        std::to_string(pieces *
-                       kRods[static_cast<std::size_t>(rod)].pieceLength));
-  }
-}
-
-void onWord(PageContext &context, int action) {
-  RodState &state = roomState<Topic5State>(context).rods;
-  if (action == kCheck) {
-    const bool right = rowsReach(state.pieces, kRods, kRodsCommonLength);
-    context.host.messageBox(
-        kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
-        right ? MessageIcon::Information : MessageIcon::Stop);
-    return;
-  }
-  const int rod = action == kRemoveUpper || action == kAddUpper ? 0 : 1;
-  const bool adding = action == kAddUpper || action == kAddLower;
-  const int before = state.pieces[static_cast<std::size_t>(rod)];
-  const PieceChange change = adding ? addPiece(state.pieces, kRods, rod)
-                                    : removePiece(state.pieces, rod);
-  if (change == PieceChange::AtLimit)
-    return;
-  // The piece that came or went: the last one of the longer rod.
-  context.host.invalidate(pieceRect(rod, adding ? before : before - 1), false);
-  context.host.invalidate(lengthLabel(rod), false);
+void onWord(PageContext& context, int action) {
+    RodState& state = roomState<Topic5State>(context).rods;
+    if (action == kCheck) {
+        const bool right = rowsReach(state.pieces, kRods, kRodsCommonLength);
+        context.host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
+                                right ? MessageIcon::Information : MessageIcon::Stop);
+        return;
+    }
+    const int rod = action == kRemoveUpper || action == kAddUpper ? 0 : 1;
+    const bool adding = action == kAddUpper || action == kAddLower;
+    const int before = state.pieces[static_cast<std::size_t>(rod)];
+    const PieceChange change = adding ? addPiece(state.pieces, kRods, rod) : removePiece(state.pieces, rod);
+    if (change == PieceChange::AtLimit) return;
+    // The piece that came or went: the last one of the longer rod.
+    context.host.invalidate(pieceRect(rod, adding ? before : before - 1), false);
+    context.host.invalidate(lengthLabel(rod), false);
 }
 
 constexpr LessonBehaviour kBehaviour{.paint = paint, .onWord = onWord};
@@ -166,8 +127,8 @@ const LessonPage kRow{.code = 25101,
                       .clickWords = kWords,
                       .behaviour = &kBehaviour};
 
-} // namespace
+}  // namespace
 
-const LessonPage &rodsRow() { return kRow; }
+const LessonPage& rodsRow() { return kRow; }
 
-} // namespace numira
+}  // namespace numira

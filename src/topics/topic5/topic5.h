@@ -19,22 +19,22 @@ namespace numira {
 // Everything topic 5's pages remember between clicks; it lives for the whole
 // run and goes back to its initial values at every change of user.
 struct Topic5State {
-  VennState venn;
-  FractionState fraction;
-  RodState rods;
-  BoardState board;
+    VennState venn;
+    FractionState fraction;
+    RodState rods;
+    BoardState board;
 };
 
-void resetTopic5State(Topic5State &state, RandomGenerator &random);
+void resetTopic5State(Topic5State& state, RandomGenerator& random);
 
 std::span<const LessonPage> topic5LessonPages();
-const TopicExercises &topic5Exercises();
+const TopicExercises& topic5Exercises();
 
 // The rows of each page family.
-const LessonPage &commonDivisorsRow(); // 25
-const LessonPage &euclidRow();         // 2501
-const LessonPage &fractionRow();       // 251
-const LessonPage &rodsRow();           // 25101
-const LessonPage &practiceRow();       // 252
+const LessonPage& commonDivisorsRow();  // 25
+const LessonPage& euclidRow();          // 2501
+const LessonPage& fractionRow();        // 251
+const LessonPage& rodsRow();            // 25101
+const LessonPage& practiceRow();        // 252
 
-} // namespace numira
+}  // namespace numira
