@@ -17,7 +17,8 @@ enum WordAction { kCheck = 100, kStartAgain };  // the divisors' actions are the
 constexpr PageShape kShapes[] = {{ShapeKind::Line, {90, 150, 140, 150}}};
 
 constexpr PageText kTexts[] = {
-    {{10, 60, 637, 514},
+    // Three pixels wider than the other texts: the line fills the page to its last dot.
+    {{10, 60, 640, 514},
      "Pokúste sa upraviť zlomok na základný tvar, predelením čitateľa aj "
      "menovateľa danými číslami."},
     lineText(350, 125, "Predeliť číslom"),
