@@ -73,7 +73,7 @@ void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted) {
         canvas.selectBrush(StockBrush::White);
     }
     canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(highlighted ? kRed : kBlack);
+    canvas.setTextColor(highlighted ? word.highlight : kBlack);
     canvas.textOut(word.text.x, word.text.y, word.label);
     canvas.setTextColor(kBlack);
 }

@@ -77,16 +77,18 @@ struct PageShape {
     Rect box;
 };
 
-// A clickable word ("Skontroluj", "Znovu", "Ďalej"): drawn black, red while the
-// pointer is inside `hot`. A click inside `hot` runs the behaviour's onWord with
-// `action`. A hover repaints the background under the word's text first, so its look
-// does not change however often it is redrawn.
+// A clickable word ("Skontroluj", "Znovu", "Ďalej"): drawn black, red (or its own
+// highlight colour: green for counter buttons) while the pointer is inside `hot`. A
+// click inside `hot` runs the behaviour's onWord with `action`. A hover repaints the
+// background under the word's text first, so its look does not change however often
+// it is redrawn.
 struct ClickWord {
     const char* label;
     Point text;  // top-left of the label (textOut)
     Rect hot;    // built with Rect::inclusive
     int action;
     std::optional<Rect> frame;  // a drawn rectangle around the word, if any
+    Rgb highlight = kRed;       // its colour while the pointer is inside `hot`
 };
 
 struct PageAnswerBox {

@@ -1,21 +1,40 @@
-// Topic 5's room: its state, its lesson pages (one row each) and its exercise set.
+// Topic 5's room: its state, its lesson pages (one row each) and its exercise
+// set. Section 1: the common-divisors diagram (25) and Euclid's algorithm
+// (2501); section 2: reducing a fraction (251) and the rods of the least common
+// multiple (25101); section 3: the practice page (252); section 4: the exercise
+// set (253).
 #pragma once
 
 #include <span>
 
 #include "exercises/exercise_definition.h"
+#include "topics/topic5/common_divisors_rules.h"
+#include "topics/topic5/fraction_rules.h"
+#include "topics/topic5/piece_rows_rules.h"
 #include "ui/lesson_page.h"
 #include "ui/random_generator.h"
 
 namespace numira {
 
-// Everything topic 5's pages remember between clicks; it lives for the whole run
-// and goes back to its initial values at every change of user.
-struct Topic5State {};
+// Everything topic 5's pages remember between clicks; it lives for the whole
+// run and goes back to its initial values at every change of user.
+struct Topic5State {
+    VennState venn;
+    FractionState fraction;
+    RodState rods;
+    BoardState board;
+};
 
 void resetTopic5State(Topic5State& state, RandomGenerator& random);
 
 std::span<const LessonPage> topic5LessonPages();
 const TopicExercises& topic5Exercises();
+
+// The rows of each page family.
+const LessonPage& commonDivisorsRow();  // 25
+const LessonPage& euclidRow();          // 2501
+const LessonPage& fractionRow();        // 251
+const LessonPage& rodsRow();            // 25101
+const LessonPage& practiceRow();        // 252
 
 }  // namespace numira

@@ -1,0 +1,144 @@
+// Screen 25: the divisors of 12 and 30 glide one by one into two overlapping
+// ellipses, the pupil types their greatest common divisor, and two lesson boxes
+// give the definitions of D(a, b) and n(a, b) and the rule linking them.
+#include <array>
+#include <string>
+
+#include "exercises/feedback.h"
+#include "topics/topic5/topic5.h"
+#include "ui/bitmap_drawing.h"
+#include "ui/captions.h"
+
+namespace numira {
+namespace {
+
+enum WordAction { kPutBack = 1, kCheck };
+
+constexpr LessonBox kBoxes[] = {
+    {{10, 350, 637, 450}, {20, 340}},
+    {{10, 470, 637, 510}, {20, 460}},
+};
+
+constexpr PageShape kShapes[] = {
+    {ShapeKind::HollowEllipse, {50, 130, 400, 250}}, {ShapeKind::HollowEllipse, {200, 130, 600, 250}},
+    {ShapeKind::Line, {100, 220, 60, 265}},          {ShapeKind::Line, {300, 230, 300, 265}},
+    {ShapeKind::Line, {510, 230, 565, 265}},
+};
+
+constexpr Rect kDefinitionsBox{20, 360, 627, 514};
+
+constexpr PageText kTexts[] = {
+    {{10, 60, 637, 514}, "Viete, aký je najväčší spoločný deliteľ čísel 12 a 30 ?"},
+    lineText(10, 270, "delitele čísla 12"),
+    lineText(230, 270, "spoločné delitele čísel 12 a 30"),
+    lineText(500, 270, "delitele čísla 30"),
+    lineText(10, 300, "Najväčší spoločný deliteľ čísel 12 a 30:"),
+    {kDefinitionsBox,
+     "                                           prirodzených čísel a, b ( "
+     "D(a, b) ) je najväčší prvok prieniku "
+     "množín \ndeliteľov čísla a  a deliteľov čísla b.\n\n"
+     "                                                prirodzených čísel a, b "
+     "( n(a, b) ) je najmenší prvok "
+     "prieniku \nmnožín násobkov čísla a  a násobkov čísla b."},
+    {kDefinitionsBox, "Najväčší spoločný deliteľ\n\n\nNajmenší spoločný násobok", kRed},
+    {{20, 480, 627, 514},
+     "Pre každé dve prirodzené čísla a, b platí    a . b  =  D(a, b) . n(a, "
+     "b)."},
+};
+
+constexpr ClickWord kWords[] = {
+    {"Znovu", {550, 300}, Rect::inclusive(550, 300, 600, 320), kPutBack, std::nullopt},
+    {"Skontroluj", {325, 300}, Rect::inclusive(325, 300, 395, 320), kCheck, std::nullopt},
+};
+
+constexpr PageAnswerBox kAnswerBoxes[] = {{Rect::fromSize(275, 298, 30, 20)}};
+
+// The glide of a number into the diagram.
+constexpr int kGlideDelayMs = 60;
+constexpr int kGlideStepLength = 10;
+
+Point numberPlace(const VennState& state, int index) {
+    const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
+    return state.inPool[static_cast<std::size_t>(index)] ? Point{number.waitingX, kWaitingRowY}
+                                                         : Point{number.placedX, kPlacedRowY};
+}
+
+Rect waitingPlace(int index) {
+    const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
+    return Rect::inclusive(number.waitingX, kWaitingRowY, number.waitingX + kNumberHotSize,
+                           kWaitingRowY + kNumberHotSize);
+}
+
+void drawNumber(Canvas& canvas, int index, Point at, Rgb colour) {
+    canvas.setTextColor(colour);
+    canvas.textOut(at.x, at.y, std::to_string(kDiagramNumbers[static_cast<std::size_t>(index)].number));
+    canvas.setTextColor(kBlack);
+}
+
+// Redraws a waiting number over its own background, so repeated hovers keep its
+// look.
+void redrawWaitingNumber(Canvas& canvas, int index, Rgb colour) {
+    const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
+    canvas.fillRect(Rect::fromSize(number.waitingX, kWaitingRowY, kNumberHotSize, kPageLineHeight), kWhite);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    drawNumber(canvas, index, {number.waitingX, kWaitingRowY}, colour);
+}
+
+void paint(PageContext& context, Canvas& canvas) {
+    const VennState& state = roomState<Topic5State>(context).venn;
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    for (int index = 0; index < kDiagramNumberCount; ++index)
+        drawNumber(canvas, index, numberPlace(state, index), kBlack);
+}
+
+bool click(PageContext& context, int x, int y) {
+    VennState& state = roomState<Topic5State>(context).venn;
+    const std::optional<int> index = waitingNumberAt(state, x, y);
+    if (!index) return false;
+    Canvas& screen = context.host.directCanvas();
+    redrawWaitingNumber(screen, *index, kBlack);
+    placeNumber(state, *index);
+    const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(*index)];
+    animateBlock(context.host, screen, number.waitingX, kWaitingRowY, number.blockWidth, kNumberBlockHeight,
+                 number.placedX, kPlacedRowY, 0, kGlideDelayMs, kGlideStepLength);
+    context.host.invalidate(waitingPlace(*index), false);
+    return true;
+}
+
+void onWord(PageContext& context, int action) {
+    if (action == kPutBack) {
+        putAllNumbersBack(roomState<Topic5State>(context).venn);
+        context.host.invalidate(Rect{10, 90, 637, 200}, false);
+        return;
+    }
+    const bool right = greatestCommonDivisorAccepted(context.answer(0));
+    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
+                            right ? MessageIcon::Information : MessageIcon::Stop);
+}
+
+void hover(PageContext& context, Canvas& canvas, int x, int y) {
+    const VennState& state = roomState<Topic5State>(context).venn;
+    for (int index = 0; index < kDiagramNumberCount; ++index)
+        if (state.inPool[static_cast<std::size_t>(index)])
+            redrawWaitingNumber(canvas, index, waitingPlace(index).contains(x, y) ? kRed : kBlack);
+}
+
+constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+
+const LessonPage kRow{.code = 25,
+                      .topic = 5,
+                      .section = 1,
+                      .subPage = 1,
+                      .navigation = {2, 251, 2501, 2501},
+                      .lessonBoxes = kBoxes,
+                      .shapes = kShapes,
+                      .texts = kTexts,
+                      .clickWords = kWords,
+                      .answerBoxes = kAnswerBoxes,
+                      .behaviour = &kBehaviour};
+
+}  // namespace
+
+const LessonPage& commonDivisorsRow() { return kRow; }
+
+}  // namespace numira
