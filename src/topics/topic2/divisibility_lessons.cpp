@@ -15,7 +15,7 @@ constexpr Rect kPageArea = Rect::inclusive(10, 60, 637, 524);
 constexpr Rect kInBoxArea = Rect::inclusive(20, 60, 627, 524);
 
 // Screen 221: divisor and multiple, from pupils standing in two rows.
-constexpr const char *kRowsOfPupils =
+constexpr const char* kRowsOfPupils =
     "Ak sa pokúsime zoradiť 21 študentov do dvoch radov tak, aby sme mali v "
     "každom rade rovnaký\n"
     "počet, zistíme, že to nie je možné. Buď bude jeden študent prebývať, "
@@ -37,7 +37,7 @@ constexpr const char *kRowsOfPupils =
 
 // The definition, in the lesson box: twenty blank lines bring it below the text
 // above.
-constexpr const char *kDivisorDefinition =
+constexpr const char* kDivisorDefinition =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
     "O ľubovoľných dvoch prirodzených číslach a, b hovoríme, že číslo a je     "
     "                 čísla b a\n"
@@ -48,7 +48,7 @@ constexpr const char *kDivisorDefinition =
     "Napríklad  2\\20 , lebo 20 = 10.2 , teda k = 10.\n\n"
     "Každé prirodzené číslo a je deliteľné číslom 1 aj samým sebou, lebo a = "
     "a.1 = 1.a .";
-constexpr const char *kDivisorTerms =
+constexpr const char* kDivisorTerms =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
     "                                                                          "
     "                                           násobkom\n"
@@ -63,7 +63,7 @@ constexpr PageText kDivisorTexts[] = {
 
 // Screen 22101: division with remainder, common divisors, divisibility of sums
 // and products.
-constexpr const char *kDivisionWithRemainder =
+constexpr const char* kDivisionWithRemainder =
     "Ak by číslo b nebolo deliteľom čísla a, vedeli by sme číslo a vyjadriť "
     "pomocou podielu k a nenu-\n"
     "lového zvyšku z, ktorý dostaneme pri delení čísla a číslom b:\n\n"
@@ -77,7 +77,7 @@ constexpr const char *kDivisionWithRemainder =
     "zvyšku po delení piatimi v tvare 5k, 5k + 1, 5k + 2, 5k + 3 alebo 5k + 4.";
 
 // In the first lesson box, after eleven blank lines.
-constexpr const char *kCommonDivisors =
+constexpr const char* kCommonDivisors =
     "\n\n\n\n\n\n\n\n\n\n\n"
     "Hovoríme, že prirodzené číslo d je                                       "
     "čísel a, b, ak d delí obe čísla, teda\n"
@@ -87,7 +87,7 @@ constexpr const char *kCommonDivisors =
     "číslo 5.\n"
     "Čísla 8 a 15 súdeliteľné nie sú, ich jediným spoločným deliteľom je číslo "
     "1.";
-constexpr const char *kCommonDivisorTerms =
+constexpr const char* kCommonDivisorTerms =
     "\n\n\n\n\n\n\n\n\n\n\n"
     "                                                          spoločným "
     "deliteľom \n\n\n"
@@ -95,13 +95,13 @@ constexpr const char *kCommonDivisorTerms =
     "súdeliteľné";
 
 // Between the two boxes, after nineteen blank lines.
-constexpr const char *kSumsAndProductsIntroduction =
+constexpr const char* kSumsAndProductsIntroduction =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
     "Z hľadiska vlastnosti deliteľnosti súčtu, resp. súčinu dvoch prirodzených "
     "čísel platí:";
 
 // In the second lesson box, after twenty-two blank lines.
-constexpr const char *kSumsAndProducts =
+constexpr const char* kSumsAndProducts =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
     "Ak z troch prirodzených čísel a,b,a+b sú dve deliteľné prirodzeným číslom "
     "c, \n"
@@ -115,11 +115,8 @@ constexpr LessonBox kRemainderBoxes[] = {
     {{10, 400, 637, 500}, {20, 390}},
 };
 constexpr PageText kRemainderTexts[] = {
-    {kPageArea, kDivisionWithRemainder},
-    {kInBoxArea, kCommonDivisors},
-    {kInBoxArea, kCommonDivisorTerms, kRed},
-    {kPageArea, kSumsAndProductsIntroduction},
-    {kInBoxArea, kSumsAndProducts},
+    {kPageArea, kDivisionWithRemainder},       {kInBoxArea, kCommonDivisors},  {kInBoxArea, kCommonDivisorTerms, kRed},
+    {kPageArea, kSumsAndProductsIntroduction}, {kInBoxArea, kSumsAndProducts},
 };
 
 // Both lessons lead back to the fruit crates and on to the divisor tasks; each
@@ -129,26 +126,20 @@ constexpr std::array kRows = std::to_array<LessonPage>({
      .topic = 2,
      .section = 2,
      .subPage = 1,
-     .navigation = {.back = 22,
-                    .forward = 222,
-                    .previousSubPage = 22101,
-                    .nextSubPage = 22101},
+     .navigation = {.back = 22, .forward = 222, .previousSubPage = 22101, .nextSubPage = 22101},
      .lessonBoxes = kDivisorBoxes,
      .texts = kDivisorTexts},
     {.code = 22101,
      .topic = 2,
      .section = 2,
      .subPage = 2,
-     .navigation = {.back = 22,
-                    .forward = 222,
-                    .previousSubPage = 221,
-                    .nextSubPage = 221},
+     .navigation = {.back = 22, .forward = 222, .previousSubPage = 221, .nextSubPage = 221},
      .lessonBoxes = kRemainderBoxes,
      .texts = kRemainderTexts},
 });
 
-} // namespace
+}  // namespace
 
 std::span<const LessonPage> divisibilityLessonRows() { return kRows; }
 
-} // namespace numira
+}  // namespace numira

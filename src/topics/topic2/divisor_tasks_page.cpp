@@ -9,7 +9,7 @@
 namespace numira {
 namespace {
 
-constexpr const char *kQuestions =
+constexpr const char* kQuestions =
     "1.)   Do koľkých n-stupov môže učiteľ zoradiť svojich žiakov, ak ich je "
     "spolu s učiteľom 40."
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
@@ -36,12 +36,10 @@ constexpr ClickWord kWords[] = {
      std::nullopt},
 };
 
-void onWord(PageContext &context, int action) {
-  const bool right = divisorAnswerRight(static_cast<DivisorQuestion>(action),
-                                        context.answer(action));
-  context.host.messageBox(kMessageCaption,
-                          right ? kRightFeedback : kWrongFeedback,
-                          right ? MessageIcon::Information : MessageIcon::Stop);
+void onWord(PageContext& context, int action) {
+    const bool right = divisorAnswerRight(static_cast<DivisorQuestion>(action), context.answer(action));
+    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
+                            right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
 constexpr LessonBehaviour kBehaviour{.onWord = onWord};
@@ -57,8 +55,8 @@ constexpr LessonPage kRow{.code = 222,
                           .behaviour = &kBehaviour,
                           .hoverSubPageButtons = false};
 
-} // namespace
+}  // namespace
 
-const LessonPage &divisorTasksRow() { return kRow; }
+const LessonPage& divisorTasksRow() { return kRow; }
 
-} // namespace numira
+}  // namespace numira

@@ -18,28 +18,22 @@ inline constexpr int kFruitTop = 200;
 inline constexpr int kFruitBottom = 265;
 
 struct FruitBoxPageState {
-  std::array<int, kFruitCount>
-      fruitTaken{};    // 1 once the fruit was picked (covered when painted)
-  int fruitPicked = 0; // 1 while a picked fruit waits for its crate
-  std::array<int, kCrateCount>
-      crateWeights{};   // kilograms in the left and the right crate
-  int pickedWeight = 0; // kilograms of the picked fruit
-  Rect pickedRect{};    // where the picked fruit lies on the picture
+    std::array<int, kFruitCount> fruitTaken{};    // 1 once the fruit was picked (covered when painted)
+    int fruitPicked = 0;                          // 1 while a picked fruit waits for its crate
+    std::array<int, kCrateCount> crateWeights{};  // kilograms in the left and the right crate
+    int pickedWeight = 0;                         // kilograms of the picked fruit
+    Rect pickedRect{};                            // where the picked fruit lies on the picture
 };
 
 // A fruit's part of the fruit picture, y 200..265: its x range takes clicks
 // (both ends included) and the same corners bound its cover and its flying
 // block.
 struct Fruit {
-  int kilograms;
-  int left;
-  int right;
-  constexpr Rect hot() const {
-    return Rect::inclusive(left, kFruitTop, right, kFruitBottom);
-  }
-  constexpr Rect block() const {
-    return {left, kFruitTop, right, kFruitBottom};
-  }
+    int kilograms;
+    int left;
+    int right;
+    constexpr Rect hot() const { return Rect::inclusive(left, kFruitTop, right, kFruitBottom); }
+    constexpr Rect block() const { return {left, kFruitTop, right, kFruitBottom}; }
 };
 
 // The fruits left to right, in the order the statement names them: oranges,
@@ -56,30 +50,30 @@ inline constexpr std::array<Fruit, kFruitCount> kFruits{{
 
 // The crates' click areas and where a packed fruit flies to, left crate first.
 struct Crate {
-  Rect hot;
-  Point landing;
+    Rect hot;
+    Point landing;
 };
 inline constexpr std::array<Crate, kCrateCount> kCrates{{
     {Rect::inclusive(60, 390, 260, 490), {100, 330}},
     {Rect::inclusive(400, 390, 600, 490), {450, 330}},
 }};
 
-void resetFruitBoxPage(FruitBoxPageState &state);
+void resetFruitBoxPage(FruitBoxPageState& state);
 
 // A click on the fruit picture: picks the fruit under the point when none waits
 // and that fruit is still free. Returns the fruit (0-based) that was picked.
-std::optional<int> pickFruit(FruitBoxPageState &state, int x, int y);
+std::optional<int> pickFruit(FruitBoxPageState& state, int x, int y);
 
 // What packing a fruit did: which crate took it and where the fruit came from.
 struct PackedFruit {
-  int crate; // 0 left, 1 right
-  Rect from;
+    int crate;  // 0 left, 1 right
+    Rect from;
 };
 // A click on a crate while a fruit waits: the crate's weight grows by the
 // fruit's.
-std::optional<PackedFruit> packFruit(FruitBoxPageState &state, int x, int y);
+std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y);
 
 // "Znovu": every fruit free, no fruit waiting, both crates empty.
-void restartFruitBoxPage(FruitBoxPageState &state);
+void restartFruitBoxPage(FruitBoxPageState& state);
 
-} // namespace numira
+}  // namespace numira

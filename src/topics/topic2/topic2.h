@@ -15,18 +15,18 @@ namespace numira {
 // run and goes back to its initial values at every change of user. Only the
 // fruit crates remember anything: the divisor tasks record nothing.
 struct Topic2State {
-  FruitBoxPageState fruitCrates;
+    FruitBoxPageState fruitCrates;
 };
 
-void resetTopic2State(Topic2State &state, RandomGenerator &random);
+void resetTopic2State(Topic2State& state, RandomGenerator& random);
 
 std::span<const LessonPage> topic2LessonPages();
-const TopicExercises &topic2Exercises();
+const TopicExercises& topic2Exercises();
 
 // The rows of each page family: the fruit crates (22), the divisibility lessons
 // (221, 22101) and the divisor tasks (222).
-const LessonPage &fruitCratesRow();
+const LessonPage& fruitCratesRow();
 std::span<const LessonPage> divisibilityLessonRows();
-const LessonPage &divisorTasksRow();
+const LessonPage& divisorTasksRow();
 
-} // namespace numira
+}  // namespace numira
