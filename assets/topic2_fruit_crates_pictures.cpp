@@ -1,11 +1,10 @@
-// The pictures of topic 2's fruit-crates page: the market stall's seven kinds
-// of fruit (bmp/t2/ovocie.bmp, drawn at (50, 200)) and the wooden crate
-// (bmp/t2/debnicka.bmp, drawn at (60, 390) and (400, 390)).
+// The pictures of topic 2's fruit-crates page: the market stall's seven kinds of fruit
+// (bmp/t2/ovocie.bmp, drawn at (50, 200)) and the wooden crate (bmp/t2/debnicka.bmp,
+// drawn at (60, 390) and (400, 390)).
 //
-// Each fruit sits on its own tile with its weight underneath, strictly inside
-// the screen x range the page covers with a white rectangle once the fruit is
-// packed: nothing of a packed fruit may stay visible, so nothing is drawn
-// between the tiles.
+// Each fruit sits on its own tile with its weight underneath, strictly inside the
+// screen x range the page covers with a white rectangle once the fruit is packed:
+// nothing of a packed fruit may stay visible, so nothing is drawn between the tiles.
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -20,8 +19,8 @@
 namespace numira::assets {
 namespace {
 
-// Screen point where the page draws the fruit picture, and its size: the fruits
-// cover y 200..264 on the screen.
+// Screen point where the page draws the fruit picture, and its size: the fruits cover y
+// 200..264 on the screen.
 constexpr int kFruitLeft = 50;
 constexpr int kFruitTop = 200;
 constexpr int kFruitPictureWidth = 530;
@@ -250,8 +249,8 @@ QImage drawFruitPicture() {
     return picture;
 }
 
-// The crate: an open wooden box seen from the front and a little from above,
-// its inside dark, three slats on the front.
+// The crate: an open wooden box seen from the front and a little from above, its inside
+// dark, three slats on the front.
 constexpr int kCrateWidth = 200;
 constexpr int kCrateHeight = 100;
 

@@ -1,6 +1,6 @@
-// Topic 2's divisor tasks (screen 222): two questions, each with an answer box
-// and a "Skontroluj" that answers at once. Nothing is recorded, so the
-// questions can be tried again and again.
+// Topic 2's divisor tasks (screen 222): two questions, each with an answer box and a
+// "Skontroluj" that answers at once. Nothing is recorded, so the questions can be tried
+// again and again.
 #include "exercises/feedback.h"
 #include "topics/topic2/divisor_tasks_rules.h"
 #include "topics/topic2/topic2.h"
@@ -10,15 +10,13 @@ namespace numira {
 namespace {
 
 constexpr const char* kQuestions =
-    "1.)   Do koľkých n-stupov môže učiteľ zoradiť svojich žiakov, ak ich je "
-    "spolu s učiteľom 40."
+    "1.)   Do koľkých n-stupov môže učiteľ zoradiť svojich žiakov, ak ich je spolu s učiteľom 40."
+    // Thirteen blank lines: room for the first question's box and check.
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-    "2.)   Nájdite aspoň jedného deliteľa súčtu čísel 246 a 492 bez toho, aby "
-    "ste ich sčítali.";
+    "2.)   Nájdite aspoň jedného deliteľa súčtu čísel 246 a 492 bez toho, aby ste ich sčítali.";
 constexpr PageText kTexts[] = {{Rect::inclusive(10, 60, 637, 524), kQuestions}};
 
-// The question's box comes first in the box table, so its index is the
-// question's.
+// The question's box comes first in the box table, so its index is the question's.
 constexpr PageAnswerBox kBoxes[] = {
     {Rect::fromSize(100, 130, 30, 20)},
     {Rect::fromSize(100, 360, 30, 20)},

@@ -1,5 +1,5 @@
-// The two practice questions on divisors of topic 2's third section. Each has
-// one answer box and is answered right or wrong at once; nothing is recorded.
+// The two practice questions on divisors of topic 2's third section. Each has one
+// answer box and is answered right or wrong at once; nothing is recorded.
 #pragma once
 
 #include <string_view>
@@ -12,8 +12,8 @@ enum class DivisorQuestion {
     SumDivisor  // a divisor of 246 + 492 = 738
 };
 
-// Whether the text typed into the question's box is a right answer. The sum's
-// divisor must be typed as digits only; the rows may follow blanks.
+// Whether the text typed into the question's box is a right answer. The sum's divisor
+// must be typed as digits only; the rows may follow blanks.
 bool divisorAnswerRight(DivisorQuestion question, std::string_view typed);
 
 }  // namespace numira

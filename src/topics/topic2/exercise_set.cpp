@@ -1,5 +1,5 @@
-// Topic 2's exercise set (screen 223): five exercises on division with
-// remainder and divisibility, as data for the exercise-set frame.
+// Topic 2's exercise set (screen 223): five exercises on division with remainder and
+// divisibility, as data for the exercise-set frame.
 #include <span>
 #include <string>
 
@@ -9,12 +9,11 @@
 namespace numira {
 namespace {
 
-// Every exercise but the last has one box at the same place; each still owns
-// its own.
+// Every exercise but the last has one box at the same place; each still owns its own.
 constexpr AnswerBoxPlace kOneBox[] = {{100, 350, 30, 20}};
 
-// Exercise 1: the divisor that leaves the remainder 18 from 768. Any divisor of
-// 768 - 18 = 750 that is greater than the remainder is right.
+// Exercise 1: the divisor that leaves the remainder 18 from 768. Any divisor of 768 -
+// 18 = 750 that is greater than the remainder is right.
 constexpr const char* kStatement1 =
     "úloha 1:\n\n"
     "Akým číslom je potrebné vydeliť číslo 768, aby sme dostali zvyšok 18.";
@@ -36,8 +35,8 @@ constexpr const char* kSolution1 =
     "ako 18 a je deliteľom čísla 750. Môže to \n"
     "teda byť napríklad číslo 50.";
 
-// Exercise 2: the last digit of 4 to the 99th plus 1. The power is a formula
-// that follows the statement's last line on the same line.
+// Exercise 2: the last digit of 4 to the 99th plus 1. The power is a formula that
+// follows the statement's last line on the same line.
 constexpr const char* kStatement2 =
     "úloha 2:\n\n"
     "Určte poslednú cifru čísla";
@@ -55,9 +54,8 @@ constexpr const char* kSolution2 =
     "99 je nepárny mocniteľ a k číslu je priráta-\n"
     "ná 1, bude posledná cifra tohto čísla 5.";
 
-// Exercise 3: the remainder of 265.260 divided by 13 (the dot is
-// multiplication). The answer is 0, so the box must hold digits: an empty box
-// is no answer.
+// Exercise 3: the remainder of 265.260 divided by 13 (the dot is multiplication). The
+// answer is 0, so the box must hold digits: an empty box is no answer.
 constexpr const char* kStatement3 =
     "úloha 3:\n\n"
     "Aký zvyšok pri delení číslom 13 dáva číslo 265.260 ?";
@@ -71,13 +69,12 @@ constexpr const char* kSolution3 =
     "nom 265.13.20, je zvyšok ktorý dáva pri \n"
     "delení 13 rovný 0. ";
 
-// Exercise 4: the fewest arrows that score 142 with the values 2, 3, 5, 11
-// and 13. Eleven arrows score at most 143 and no value is 12, so 12 arrows are
-// the fewest: 142 = 13.9 + 11.2 + 3.1.
+// Exercise 4: the fewest arrows that score 142 with the values 2, 3, 5, 11 and 13.
+// Eleven arrows score at most 143 and no value is 12, so 12 arrows are the fewest: 142
+// = 13.9 + 11.2 + 3.1.
 constexpr const char* kStatement4 =
     "úloha 4:\n\n"
-    "Aký najmenší počet šípov musel zasiahnuť terč, ak je súčet nastrieľaných "
-    "bodov 142 ?  \n"
+    "Aký najmenší počet šípov musel zasiahnuť terč, ak je súčet nastrieľaných bodov 142 ?  \n"
     "( Bodové hodnoty na terči sú 2, 3, 5, 11, 13 )";
 constexpr int kAccepted4[] = {12};
 
@@ -91,15 +88,12 @@ constexpr const char* kSolution4 =
     "ne: 142 = 13.9 + 11.2 + 3.1. Sčítaním počtu\n"
     "násobkov 9 + 2 + 1, dostávame číslo 12.";
 
-// Exercise 5: 65 as a sum of two multiples of 5 (a divisor of 65 other than 1),
-// one of them with the digit sum 6: 15 + 50 or 60 + 5, the summands in either
-// box.
+// Exercise 5: 65 as a sum of two multiples of 5 (a divisor of 65 other than 1), one of
+// them with the digit sum 6: 15 + 50 or 60 + 5, the summands in either box.
 constexpr const char* kStatement5 =
     "úloha 5:\n\n"
-    "Rozložte číslo 65 na súčet dvoch kladných nenulových sčítancov, ktoré sú "
-    "deliteľné jedným \n"
-    "z deliteľov tohoto čísla rôzneho od 1 tak, aby ciferný súčet jedného z "
-    "čísel bol 6.";
+    "Rozložte číslo 65 na súčet dvoch kladných nenulových sčítancov, ktoré sú deliteľné jedným \n"
+    "z deliteľov tohoto čísla rôzneho od 1 tak, aby ciferný súčet jedného z čísel bol 6.";
 constexpr FigureText kFigures5[] = {{150, 350, "+"}};
 constexpr AnswerBoxPlace kBoxes5[] = {{100, 350, 30, 20}, {180, 350, 30, 20}};
 constexpr int kAccepted5[] = {5, 60, 15, 50};

@@ -1,7 +1,6 @@
 // Topic 2's first page (screen 22): the fruit-crates puzzle. The row holds the
-// statement, the pictures, the "kg" labels and "Znovu"; the behaviour draws the
-// crates' weights and the covers of picked fruits, and maps clicks to the
-// rules.
+// statement, the pictures, the "kg" labels and "Znovu"; the behaviour draws the crates'
+// weights and the covers of picked fruits, and maps clicks to the rules.
 #include <array>
 #include <string>
 
@@ -11,19 +10,14 @@
 namespace numira {
 namespace {
 
-// The statement's longest line is a few pixels wider than the usual text area;
-// the area reaches to just before the section buttons so that no word is cut
-// off.
+// The statement's longest line is a few pixels wider than the usual text area; the area
+// reaches to just before the section buttons so that no word is cut off.
 constexpr Rect kStatementArea = Rect::inclusive(10, 60, 650, 524);
 constexpr const char* kStatement =
-    "Predavač končil predaj na trhu a zostávalo mu 30kg pomarančov, 20kg "
-    "citrónov, 14kg jabĺk, 10kg \n"
-    "čerešní, 9kg banánov, 6kg ananásov a 1kg hrozna. Na poslednú chvíľu ešte "
-    "dopredal 1 druh \n"
-    "ovocia. Ostatné uložil do 2 debničiek tak, že jedna debnička bola 3 krát "
-    "ťažšia ako druhá, pritom \n"
-    "žiaden druh ovocia nerozdeľoval do oboch debničiek ( tj. jeden druh "
-    "ovocia bol vždy spolu ). \n\n"
+    "Predavač končil predaj na trhu a zostávalo mu 30kg pomarančov, 20kg citrónov, 14kg jabĺk, 10kg \n"
+    "čerešní, 9kg banánov, 6kg ananásov a 1kg hrozna. Na poslednú chvíľu ešte dopredal 1 druh \n"
+    "ovocia. Ostatné uložil do 2 debničiek tak, že jedna debnička bola 3 krát ťažšia ako druhá, pritom \n"
+    "žiaden druh ovocia nerozdeľoval do oboch debničiek ( tj. jeden druh ovocia bol vždy spolu ). \n\n"
     "a> Ktorý druh určite nevypredal ? \n"
     "b> Aké ovocie bolo v ľahšej debničke ?";
 

@@ -1,8 +1,7 @@
-// The fruit-crates puzzle of topic 2's first page: the pupil picks one of seven
-// kinds of fruit and packs it into the left or the right crate; the crates'
-// weights add up. "Znovu" makes every fruit free again and empties both crates.
-// Plain data and plain functions: the page maps clicks to these calls and draws
-// the state.
+// The fruit-crates puzzle of topic 2's first page: the pupil picks one of seven kinds
+// of fruit and packs it into the left or the right crate; the crates' weights add up.
+// "Znovu" makes every fruit free again and empties both crates. Plain data and plain
+// functions: the page maps clicks to these calls and draws the state.
 #pragma once
 
 #include <array>
@@ -25,9 +24,8 @@ struct FruitBoxPageState {
     Rect pickedRect{};                            // where the picked fruit lies on the picture
 };
 
-// A fruit's part of the fruit picture, y 200..265: its x range takes clicks
-// (both ends included) and the same corners bound its cover and its flying
-// block.
+// A fruit's part of the fruit picture, y 200..265: its x range takes clicks (both ends
+// included) and the same corners bound its cover and its flying block.
 struct Fruit {
     int kilograms;
     int left;
@@ -36,8 +34,8 @@ struct Fruit {
     constexpr Rect block() const { return {left, kFruitTop, right, kFruitBottom}; }
 };
 
-// The fruits left to right, in the order the statement names them: oranges,
-// lemons, apples, cherries, bananas, pineapples, grapes.
+// The fruits left to right, in the order the statement names them: oranges, lemons,
+// apples, cherries, bananas, pineapples, grapes.
 inline constexpr std::array<Fruit, kFruitCount> kFruits{{
     {30, 70, 120},
     {20, 130, 190},
@@ -60,8 +58,8 @@ inline constexpr std::array<Crate, kCrateCount> kCrates{{
 
 void resetFruitBoxPage(FruitBoxPageState& state);
 
-// A click on the fruit picture: picks the fruit under the point when none waits
-// and that fruit is still free. Returns the fruit (0-based) that was picked.
+// A click on the fruit picture: picks the fruit under the point when none waits and
+// that fruit is still free. Returns the fruit (0-based) that was picked.
 std::optional<int> pickFruit(FruitBoxPageState& state, int x, int y);
 
 // What packing a fruit did: which crate took it and where the fruit came from.
@@ -69,8 +67,7 @@ struct PackedFruit {
     int crate;  // 0 left, 1 right
     Rect from;
 };
-// A click on a crate while a fruit waits: the crate's weight grows by the
-// fruit's.
+// A click on a crate while a fruit waits: the crate's weight grows by the fruit's.
 std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y);
 
 // "Znovu": every fruit free, no fruit waiting, both crates empty.

@@ -1,5 +1,5 @@
-// Topic 2's divisor tasks: the two questions' answers without a window, and the page
-// on the scripted host (its boxes, the messages, empty boxes after leaving).
+// Topic 2's divisor tasks: the two questions' answers without a window, and the page on
+// the scripted host (its boxes, the messages, empty boxes after leaving).
 #include <gtest/gtest.h>
 
 #include <string>

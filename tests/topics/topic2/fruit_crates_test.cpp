@@ -1,6 +1,6 @@
-// Topic 2's fruit crates: the rules (picking, packing, "Znovu") without a
-// window, and the page on the scripted host (weights, covers, the flight, the
-// state kept while the pupil is elsewhere and reset at a change of user).
+// Topic 2's fruit crates: the rules (picking, packing, "Znovu") without a window, and
+// the page on the scripted host (weights, covers, the flight, the state kept while the
+// pupil is elsewhere and reset at a change of user).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,8 +71,8 @@ const std::vector<RulesCase>& rulesCases() {
          0,
          {2, 3, 5},
          false},
-        // Both ends of a range belong to the fruit; the gaps between them and the
-        // rows above and below do not.
+        // Both ends of a range belong to the fruit; the gaps between them and the rows
+        // above and below do not.
         {"the left end of the oranges", {pickAt(70, 200), pack(kLeftCrate)}, 30, 0, {0}, false},
         {"the right end of the grapes", {pickAt(570, 265), pack(kLeftCrate)}, 1, 0, {6}, false},
         {"between the lemons and the apples", {pickAt(200, 230), pack(kLeftCrate)}, 0, 0, {}, false},
@@ -158,8 +158,7 @@ TEST(FruitCratesPage, PackingShowsTheWeightAndCoversTheFruit) {
     EXPECT_TRUE(wroteWeight(f, 450, 10));
     EXPECT_FALSE(f.inked(Rect::fromSize(340, 200, 85, 65)));
     EXPECT_FALSE(f.inked(Rect::fromSize(490, 200, 80, 65)));
-    // The flight ends with the landing place restored: nothing is left above the
-    // crate.
+    // The flight ends with the landing place restored: nothing is left above the crate.
     EXPECT_FALSE(f.inked(Rect::fromSize(450, 330, 80, 55)));
     EXPECT_TRUE(f.takeMessages().empty());
 }

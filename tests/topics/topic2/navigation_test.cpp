@@ -41,7 +41,8 @@ TEST(Topic2Navigation, EveryButtonLeadsWhereThePageSays) {
             f.click(at.x, at.y);
             const ScreenId expected = page.targets[button].value_or(page.page);
             EXPECT_EQ(f.screen(), expected) << "screen " << page.page << ", " << kButtonNames[button];
-            // Only the divisor tasks have boxes on a fresh start: leaving them removes them.
+            // Only the divisor tasks have boxes on a fresh start: leaving them removes
+            // them.
             if (f.screen() != 222) {
                 EXPECT_TRUE(f.host.editBoxes().empty()) << "screen " << page.page;
             }

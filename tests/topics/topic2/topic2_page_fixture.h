@@ -1,6 +1,5 @@
-// A topic-2 page on the scripted host: a fresh program on the page's screen
-// with the generated pictures, and helpers to click, move, type and read the
-// messages shown.
+// A topic-2 page on the scripted host: a fresh program on the page's screen with the
+// generated pictures, and helpers to click, move, type and read the messages shown.
 #pragma once
 
 #include <sstream>
@@ -44,9 +43,8 @@ public:
     void type(int box, const std::string& text) { ASSERT_TRUE(host.typeIntoBox(box, text)) << "box " << box; }
     ScreenId screen() const { return program.shell.screen; }
 
-    // The messages shown since the last call, as the transcript writes them
-    // ("CAPTION" info|stop "TEXT"); the picture drawer's too, so a missing
-    // picture shows up.
+    // The messages shown since the last call, as the transcript writes them ("CAPTION"
+    // info|stop "TEXT"); the picture drawer's too, so a missing picture shows up.
     std::vector<std::string> takeMessages() {
         std::vector<std::string> messages;
         const std::string all = transcript.str();
@@ -66,8 +64,7 @@ public:
         return {static_cast<std::uint8_t>(qRed(value)), static_cast<std::uint8_t>(qGreen(value)),
                 static_cast<std::uint8_t>(qBlue(value))};
     }
-    // Whether the screen's rectangle (drawing convention) holds anything but
-    // white.
+    // Whether the screen's rectangle (drawing convention) holds anything but white.
     bool inked(const Rect& area) const {
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
