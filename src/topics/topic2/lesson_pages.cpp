@@ -1,22 +1,20 @@
-// Topic 2's lesson pages as rows of the page kit.
-#include <array>
+// Topic 2's lesson pages: the rows of its page families, in reading order.
+#include <vector>
 
 #include "topics/topic2/topic2.h"
 
 namespace numira {
-namespace {
 
-const std::array kPages = std::to_array<LessonPage>({
-    {22, 2, 1, 0, {2, 221, std::nullopt, std::nullopt}},
-    {221, 2, 2, 1, {22, 222, 22101, 22101}},
-    {22101, 2, 2, 2, {22, 222, 221, 221}},
-    {222, 2, 3, 0, {22101, 223, std::nullopt, std::nullopt}},
-});
+void resetTopic2State(Topic2State& state, RandomGenerator&) { resetFruitBoxPage(state.fruitCrates); }
 
-}  // namespace
-
-void resetTopic2State(Topic2State& state, RandomGenerator&) { state = {}; }
-
-std::span<const LessonPage> topic2LessonPages() { return kPages; }
+std::span<const LessonPage> topic2LessonPages() {
+    static const std::vector<LessonPage> pages = [] {
+        std::vector<LessonPage> all{fruitCratesRow()};
+        for (const LessonPage& page : divisibilityLessonRows()) all.push_back(page);
+        all.push_back(divisorTasksRow());
+        return all;
+    }();
+    return pages;
+}
 
 }  // namespace numira

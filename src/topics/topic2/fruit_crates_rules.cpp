@@ -1,0 +1,40 @@
+#include "topics/topic2/fruit_crates_rules.h"
+
+namespace numira {
+
+void resetFruitBoxPage(FruitBoxPageState& state) { state = {}; }
+
+std::optional<int> pickFruit(FruitBoxPageState& state, int x, int y) {
+    if (state.fruitPicked) return std::nullopt;
+    for (int fruit = 0; fruit < kFruitCount; ++fruit) {
+        const Fruit& candidate = kFruits[static_cast<std::size_t>(fruit)];
+        if (!candidate.hot().contains(x, y)) continue;
+        int& taken = state.fruitTaken[static_cast<std::size_t>(fruit)];
+        if (taken) return std::nullopt;
+        taken = 1;
+        state.fruitPicked = 1;
+        state.pickedWeight = candidate.kilograms;
+        state.pickedRect = candidate.block();
+        return fruit;
+    }
+    return std::nullopt;
+}
+
+std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y) {
+    if (!state.fruitPicked) return std::nullopt;
+    for (int crate = 0; crate < kCrateCount; ++crate) {
+        if (!kCrates[static_cast<std::size_t>(crate)].hot.contains(x, y)) continue;
+        state.crateWeights[static_cast<std::size_t>(crate)] += state.pickedWeight;
+        state.fruitPicked = 0;
+        return PackedFruit{crate, state.pickedRect};
+    }
+    return std::nullopt;
+}
+
+void restartFruitBoxPage(FruitBoxPageState& state) {
+    state.fruitTaken = {};
+    state.fruitPicked = 0;
+    state.crateWeights = {};
+}
+
+}  // namespace numira
