@@ -41,9 +41,9 @@ TEST(Topic2Navigation, EveryButtonLeadsWhereThePageSays) {
             f.click(at.x, at.y);
             const ScreenId expected = page.targets[button].value_or(page.page);
             EXPECT_EQ(f.screen(), expected) << "screen " << page.page << ", " << kButtonNames[button];
-            // Only the divisor tasks have boxes on a fresh start: leaving them removes
-            // them.
-            if (f.screen() != 222) {
+            // Leaving a page removes its boxes; of the pages reached, the divisor tasks
+            // and topic 3's first page have boxes of their own.
+            if (f.screen() != 222 && f.screen() != 23) {
                 EXPECT_TRUE(f.host.editBoxes().empty()) << "screen " << page.page;
             }
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exercises/exercise_page_fixture.h"
+#include "app/page_controls.h"
 #include "topics/topic3/topic3.h"
 
 namespace numira {
@@ -204,6 +205,7 @@ TEST(Topic3PracticePages, LeavingRemovesTheBoxesAndComingBackGivesThemEmpty) {
     EXPECT_EQ(f.program.shell.screen, 23102u);
     EXPECT_EQ(f.program.lessonBoxes[23202].created, 0);
     for (const auto* box : f.host.editBoxes()) EXPECT_NE(box->rect, Rect::fromSize(120, 128, 15, 20));
+    destroyAllPageControls(f.program, f.host);  // 23102's own boxes go as well
     f.program.shell.screen = 23202;
     f.host.invalidate(std::nullopt, false);
     f.host.flushPaint();
