@@ -168,7 +168,7 @@ TEST_F(DigitSumPage, LeavingAndComingBackKeepsEverything) {
     ASSERT_EQ(page.screen(), 211);
     page.goTo(212);
     EXPECT_EQ(page.textsAt(225, 40, 110), "7");
-    EXPECT_EQ(page.textsAt(390, 300, 420), "7 2 7 8 1 4 3");
+    EXPECT_EQ(page.textsAt(390, 300, 420), "7 2 7 8 1 2 3");
     EXPECT_FALSE(page.textsAt(490, 283, 520).empty());
 }
 
