@@ -48,10 +48,12 @@ Rect wordBackground(const Canvas& canvas, const ClickWord& word) {
 void drawPageText(Canvas& canvas, const PageText& text) {
     canvas.setBackgroundMode(text.background);
     canvas.setTextColor(text.colour);
+    if (text.font != PageFont::Regular) canvas.selectFont(text.font);
     if (text.kind == TextKind::Line)
         canvas.textOut(text.box.left, text.box.top, text.text);
     else
         canvas.drawText(text.box, text.text, text.align);
+    if (text.font != PageFont::Regular) canvas.selectFont(PageFont::Regular);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 }

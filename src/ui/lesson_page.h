@@ -43,6 +43,8 @@ struct PageText {
     TextAlign align = TextAlign::Left;
     TextKind kind = TextKind::Block;
     BackgroundMode background = BackgroundMode::Transparent;
+    // The narrow cut keeps a line written for wider figures inside its box.
+    PageFont font = PageFont::Regular;
 };
 
 constexpr PageText lineText(int x, int y, const char* text, Rgb colour = kBlack) {

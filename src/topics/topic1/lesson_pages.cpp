@@ -1,22 +1,21 @@
-// Topic 1's lesson pages as rows of the page kit.
+// Topic 1's lesson pages as rows of the page kit; each page's row, content and
+// behaviour live in its own file.
 #include <array>
 
 #include "topics/topic1/topic1.h"
+#include "topics/topic1/topic1_pages.h"
 
 namespace numira {
-namespace {
 
-const std::array kPages = std::to_array<LessonPage>({
-    {21, 1, 1, 1, {2, 2101, std::nullopt, 2101}},
-    {2101, 1, 1, 2, {2, 211, 21, std::nullopt}},
-    {211, 1, 2, 0, {21, 212, std::nullopt, std::nullopt}},
-    {212, 1, 3, 0, {211, 213, std::nullopt, std::nullopt}},
-});
+void resetTopic1State(Topic1State& state, RandomGenerator&) {
+    resetBanknotePage(state.banknotes);
+    resetDecimalNotationPage(state.decimalNotation);
+    resetDigitSumPage(state.digitSums);
+}
 
-}  // namespace
-
-void resetTopic1State(Topic1State& state, RandomGenerator&) { state = {}; }
-
-std::span<const LessonPage> topic1LessonPages() { return kPages; }
+std::span<const LessonPage> topic1LessonPages() {
+    static const std::array pages{kIntroductionPage, kBanknotePage, kDecimalNotationPage, kDigitSumPage};
+    return pages;
+}
 
 }  // namespace numira

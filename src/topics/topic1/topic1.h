@@ -4,6 +4,9 @@
 #include <span>
 
 #include "exercises/exercise_definition.h"
+#include "topics/topic1/banknote_rules.h"
+#include "topics/topic1/decimal_notation_rules.h"
+#include "topics/topic1/digit_sum_rules.h"
 #include "ui/lesson_page.h"
 #include "ui/random_generator.h"
 
@@ -11,7 +14,11 @@ namespace numira {
 
 // Everything topic 1's pages remember between clicks; it lives for the whole run
 // and goes back to its initial values at every change of user.
-struct Topic1State {};
+struct Topic1State {
+    BanknotePageState banknotes;               // screen 2101
+    DecimalNotationPageState decimalNotation;  // screen 211
+    DigitSumPageState digitSums;               // screen 212
+};
 
 void resetTopic1State(Topic1State& state, RandomGenerator& random);
 
