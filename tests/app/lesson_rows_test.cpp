@@ -78,6 +78,7 @@ TEST_P(LessonRow, ContentLiesInsideThePage) {
     QtCanvas canvas(image);
     for (const PageText& text : page->texts) {
         SCOPED_TRACE(text.text);
+        canvas.selectFont(text.font);
         const auto lines = linesOf(text.text);
         if (text.kind == TextKind::Line) {
             const Rect extent = Rect::fromSize(text.box.left, text.box.top, canvas.textWidth(lines.front()),
@@ -133,6 +134,7 @@ QImage renderText(const PageText& text) {
     QtCanvas canvas(picture);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
+    canvas.selectFont(text.font);
     if (text.kind == TextKind::Line)
         canvas.textOut(text.box.left, text.box.top, text.text);
     else
