@@ -11,6 +11,7 @@
 #include "ui/answer_reading.h"
 #include "exercises/exercise_page_fixture.h"
 #include "app/page_controls.h"
+#include "app/topic_rooms.h"
 #include "platform/scripted/transcript.h"
 #include "topics/topic1/topic1.h"
 
@@ -387,6 +388,7 @@ TEST(ExerciseFrame, EachPageHasItsTopicsExercisesAndNavigationTargets) {
 
 TEST(ExerciseFrame, PagesWithoutWrittenExercisesShowTheFrameOnly) {
     for (int topic = 2; topic <= kTopicCount; ++topic) {
+        if (!topicRoom(topic).exercises().exercises.empty()) continue;
         SCOPED_TRACE(topic);
         ExercisePageFixture f(topicExercisePage(topic));
         f.select(1);

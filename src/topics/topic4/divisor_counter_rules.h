@@ -1,5 +1,5 @@
-// The divisor counter of topic 4's first page: which typed numbers it counts and the
-// count itself.
+// The divisor counter of topic 4's first page: which typed numbers it counts
+// and the count itself.
 #pragma once
 
 #include <optional>
@@ -10,8 +10,8 @@ namespace numira {
 // How many d in 1..n divide n (n at least 1).
 int countDivisors(int n);
 
-// The number a counter column counts: only a text of digits whose value is at least
-// 1; anything else leaves the column as it is.
+// The number a counter column counts: only a text of digits whose value is at
+// least 1; anything else leaves the column as it is.
 std::optional<int> counterInput(std::string_view text);
 
-}  // namespace numira
+} // namespace numira
