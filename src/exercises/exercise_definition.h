@@ -63,6 +63,9 @@ struct TopicExercises {
     // steps (pages with extra controls on an exercise, such as digit cards). The
     // context's room state is the topic's.
     void (*beforeClick)(PageContext& context, int exercise, int x, int y) = nullptr;
+    // Offered every mouse movement while an exercise is selected, after the check
+    // button's highlighting (extra controls that turn red under the pointer).
+    void (*hover)(PageContext& context, int exercise, Canvas& canvas, int x, int y) = nullptr;
 };
 
 }  // namespace numira

@@ -204,6 +204,7 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     const ExercisePageState& state = stateOf(screen);
     if (isSelected(state, page)) {
         drawClickWord(canvas, kCheckWord, kCheckButton.contains(x, y));
+        if (screen.topic.hover) screen.topic.hover(screen.context, state.currentExercise, canvas, x, y);
         restoreFreshState(canvas);
     }
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {

@@ -24,7 +24,7 @@ public:
 
 // The answer boxes a lesson page has on screen. A page creates them in its paint
 // when `created` is 0 and destroys them on every way out.
-inline constexpr int kMaxLessonBoxes = 16;
+inline constexpr int kMaxLessonBoxes = 17;  // the most a page has (topic 4, screen 24201)
 struct LessonPageBoxes {
     std::array<EditBoxId, kMaxLessonBoxes> handles{};
     int created = 0;

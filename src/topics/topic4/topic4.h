@@ -1,21 +1,28 @@
-// Topic 4's room: its state, its lesson pages (one row each) and its exercise set.
+// Topic 4's room: its state, its lesson pages (one row each) and its exercise
+// set.
 #pragma once
 
 #include <span>
 
 #include "exercises/exercise_definition.h"
+#include "topics/topic4/factor_tree_rules.h"
+#include "topics/topic4/match_rules.h"
 #include "ui/lesson_page.h"
 #include "ui/random_generator.h"
 
 namespace numira {
 
-// Everything topic 4's pages remember between clicks; it lives for the whole run
-// and goes back to its initial values at every change of user.
-struct Topic4State {};
+// Everything topic 4's pages remember between clicks; it lives for the whole
+// run and goes back to its initial values at every change of user.
+struct Topic4State {
+  MatchState primeMatch;      // screen 241: numbers, divisor lists, kinds
+  FactorTreeState factorTree; // screen 24101
+  MatchState kindMatch;       // exercise 1 of the exercise set
+};
 
-void resetTopic4State(Topic4State& state, RandomGenerator& random);
+void resetTopic4State(Topic4State &state, RandomGenerator &random);
 
 std::span<const LessonPage> topic4LessonPages();
-const TopicExercises& topic4Exercises();
+const TopicExercises &topic4Exercises();
 
-}  // namespace numira
+} // namespace numira
