@@ -4,6 +4,8 @@
 // or the user changes.
 #include <gtest/gtest.h>
 
+#include "app/topic_rooms.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -62,10 +64,7 @@ TEST(Topic4Pages, EveryButtonLeadsWhereThePageSays) {
       if (f.program.shell.screen != row.screen &&
           f.program.shell.screen != 243) {
         f.repaintAll();
-        const LessonPage *target = nullptr;
-        for (const LessonPage &page : topic4LessonPages())
-          if (page.code == f.program.shell.screen)
-            target = &page;
+        const LessonPage *target = findLessonPage(f.program.shell.screen);
         const std::size_t expected = target ? target->answerBoxes.size() : 0;
         EXPECT_EQ(f.boxCount(), expected)
             << "screen " << row.screen << " button " << button;
