@@ -32,7 +32,8 @@ QFont formulaFont(Level level) {
 
 double piecesWidth(std::initializer_list<Piece> pieces) {
     double width = 0;
-    for (const Piece& piece : pieces) width += QFontMetricsF(formulaFont(piece.level)).horizontalAdvance(QString::fromUtf8(piece.text));
+    for (const Piece& piece : pieces)
+        width += QFontMetricsF(formulaFont(piece.level)).horizontalAdvance(QString::fromUtf8(piece.text));
     return width;
 }
 
@@ -57,19 +58,39 @@ void drawFormulaPictures(PictureWriter& writer) {
     using enum Level;
     // a_n a_{n-1} ... a_1 a_0
     writer.save("t1/cislo.bmp", drawFormulaPicture(100, 19, 12,
-                                                   {{Base, "a"}, {Index, "n"}, {Base, "a"}, {Index, "n−1"},
-                                                    {Base, " … a"}, {Index, "1"}, {Base, "a"}, {Index, "0"}}));
+                                                   {{Base, "a"},
+                                                    {Index, "n"},
+                                                    {Base, "a"},
+                                                    {Index, "n−1"},
+                                                    {Base, " … a"},
+                                                    {Index, "1"},
+                                                    {Base, "a"},
+                                                    {Index, "0"}}));
     // a_n.10^n + a_{n-1}.10^{n-1} + ... + a_1.10^1 + a_0.10^0
-    writer.save("t1/tvarcis.bmp",
-                drawFormulaPicture(330, 21, 15,
-                                   {{Base, "a"}, {Index, "n"}, {Base, ".10"}, {Exponent, "n"}, {Base, " + a"},
-                                    {Index, "n−1"}, {Base, ".10"}, {Exponent, "n−1"}, {Base, " + … + a"}, {Index, "1"},
-                                    {Base, ".10"}, {Exponent, "1"}, {Base, " + a"}, {Index, "0"}, {Base, ".10"},
-                                    {Exponent, "0"}}));
+    writer.save("t1/tvarcis.bmp", drawFormulaPicture(330, 21, 15,
+                                                     {{Base, "a"},
+                                                      {Index, "n"},
+                                                      {Base, ".10"},
+                                                      {Exponent, "n"},
+                                                      {Base, " + a"},
+                                                      {Index, "n−1"},
+                                                      {Base, ".10"},
+                                                      {Exponent, "n−1"},
+                                                      {Base, " + … + a"},
+                                                      {Index, "1"},
+                                                      {Base, ".10"},
+                                                      {Exponent, "1"},
+                                                      {Base, " + a"},
+                                                      {Index, "0"},
+                                                      {Base, ".10"},
+                                                      {Exponent, "0"}}));
     // a_i is one of the digits 0..9 and the leading digit a_n is not 0
     writer.save("t1/podm.bmp", drawFormulaPicture(300, 18, 12,
-                                                  {{Base, "a"}, {Index, "i"}, {Base, " ∈ {0, 1, …, 9} pre i = 0, 1, …, n a a"},
-                                                   {Index, "n"}, {Base, " ≠ 0"}}));
+                                                  {{Base, "a"},
+                                                   {Index, "i"},
+                                                   {Base, " ∈ {0, 1, …, 9} pre i = 0, 1, …, n a a"},
+                                                   {Index, "n"},
+                                                   {Base, " ≠ 0"}}));
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ struct Hieroglyph {
     const char* value;
 };
 const Hieroglyph kHieroglyphs[] = {
-    {drawStroke, "1"},        {drawHeelBone, "10"},       {drawCoiledRope, "100"},        {drawLotus, "1000"},
-    {drawFinger, "10 000"},   {drawTadpole, "100 000"},   {drawAstonishedMan, "1 000 000"},
+    {drawStroke, "1"},      {drawHeelBone, "10"},     {drawCoiledRope, "100"},          {drawLotus, "1000"},
+    {drawFinger, "10 000"}, {drawTadpole, "100 000"}, {drawAstonishedMan, "1 000 000"},
 };
 
 // The seven hieroglyphs on a row of light cards, each value under its sign.

@@ -72,8 +72,8 @@ AnimationSteps animationSteps(int sourceX, int sourceY, int destinationX, int de
     return {count, static_cast<int>(deltaX / count), static_cast<int>(deltaY / count)};
 }
 
-void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height,
-                  int destinationX, int destinationY, int eraseAtEnd, int delayMs, int stepLength) {
+void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
+                  int destinationY, int eraseAtEnd, int delayMs, int stepLength) {
     if (width <= 0 || height <= 0) return;
     Image sprite;
     Image background;

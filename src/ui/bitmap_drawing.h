@@ -25,7 +25,7 @@ struct AnimationSteps {
 };
 AnimationSteps animationSteps(int sourceX, int sourceY, int destinationX, int destinationY, int stepLength);
 
-void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height,
-                  int destinationX, int destinationY, int eraseAtEnd, int delayMs, int stepLength);
+void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
+                  int destinationY, int eraseAtEnd, int delayMs, int stepLength);
 
 }  // namespace numira

@@ -14,9 +14,9 @@ namespace numira {
 
 // A picked card waiting for its slot.
 struct DigitCardPick {
-    int picked = 0;   // 1 while a card waits
-    int digit = -1;   // the card's digit
-    Point from{};     // the card's top-left corner (where its glide starts)
+    int picked = 0;  // 1 while a card waits
+    int digit = -1;  // the card's digit
+    Point from{};    // the card's top-left corner (where its glide starts)
 };
 
 enum class RepickRule {

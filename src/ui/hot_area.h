@@ -15,8 +15,8 @@ namespace numira {
 enum class ClickAction { None, GoToScreen, LogOut };
 
 struct HotArea {
-    Rect bounds;              // built with Rect::inclusive: every side belongs to the area
-    Point picture{};          // where its pictures go
+    Rect bounds;                        // built with Rect::inclusive: every side belongs to the area
+    Point picture{};                    // where its pictures go
     const char* normal = nullptr;       // nullptr: the area has no picture
     const char* highlighted = nullptr;  // nullptr: no highlighted look
     ClickAction action = ClickAction::None;

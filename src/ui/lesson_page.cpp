@@ -8,8 +8,12 @@ namespace numira {
 namespace {
 
 TopicPageSettings frameSettings(const LessonPage& page) {
-    return {page.topic, page.section, page.subPage, {page.navigation.back, page.navigation.forward},
-            page.navigation.previousSubPage, page.navigation.nextSubPage};
+    return {page.topic,
+            page.section,
+            page.subPage,
+            {page.navigation.back, page.navigation.forward},
+            page.navigation.previousSubPage,
+            page.navigation.nextSubPage};
 }
 
 void drawShape(Canvas& canvas, const PageShape& shape) {
@@ -86,7 +90,8 @@ void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canva
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (const LessonBox& box : page.lessonBoxes) drawLessonBox(host, canvas, box);
     for (const PageShape& shape : page.shapes) drawShape(canvas, shape);
-    for (const PagePicture& picture : page.pictures) drawBitmapFile(host, canvas, picture.at.x, picture.at.y, picture.path);
+    for (const PagePicture& picture : page.pictures)
+        drawBitmapFile(host, canvas, picture.at.x, picture.at.y, picture.path);
     for (const PageText& text : page.texts) drawPageText(canvas, text);
     for (const PageFormula& formula : page.formulas) {
         canvas.setTextColor(formula.colour);
@@ -102,7 +107,8 @@ void clickLessonPage(const LessonPage& page, PageContext& context, int x, int y)
     const ScreenId before = context.navigator.currentScreen();
     if (page.behaviour && page.behaviour->click) page.behaviour->click(context, x, y);
     for (const ClickWord& word : page.clickWords)
-        if (word.hot.contains(x, y) && page.behaviour && page.behaviour->onWord) page.behaviour->onWord(context, word.action);
+        if (word.hot.contains(x, y) && page.behaviour && page.behaviour->onWord)
+            page.behaviour->onWord(context, word.action);
     // A reaction that left the page (a log-out from a message, say) ends the click.
     if (context.navigator.currentScreen() != before) return;
     const TopicPageSettings settings = frameSettings(page);

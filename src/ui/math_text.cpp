@@ -105,7 +105,8 @@ int drawFormula(Canvas& canvas, int x, int y, std::string_view formula) {
 
 int formulaWidth(const Canvas& canvas, std::string_view formula) {
     int right = 0;
-    for (const FormulaRun& run : layOutFormula(canvas, formula)) right = std::max(right, run.x + canvas.textWidth(run.text));
+    for (const FormulaRun& run : layOutFormula(canvas, formula))
+        right = std::max(right, run.x + canvas.textWidth(run.text));
     return right;
 }
 

@@ -24,15 +24,18 @@ const std::array<HotArea, 2> kSubPageButtons{{
 
 constexpr std::array<Point, 4> kSectionMarkers{{{773, 114}, {773, 145}, {772, 179}, {772, 212}}};
 
-constexpr std::array<const char*, 5> kTopicTitles{
-    "bmp/tmpl32.bmp", "bmp/tmpl33.bmp", "bmp/tmpl34.bmp", "bmp/tmpl35.bmp", "bmp/tmpl36.bmp"};
+constexpr std::array<const char*, 5> kTopicTitles{"bmp/tmpl32.bmp", "bmp/tmpl33.bmp", "bmp/tmpl34.bmp",
+                                                  "bmp/tmpl35.bmp", "bmp/tmpl36.bmp"};
 
-HotArea goTo(const Rect& bounds, ScreenId target) { return {bounds, {}, nullptr, nullptr, ClickAction::GoToScreen, target}; }
+HotArea goTo(const Rect& bounds, ScreenId target) {
+    return {bounds, {}, nullptr, nullptr, ClickAction::GoToScreen, target};
+}
 
 std::vector<HotArea> frameClicks(const TopicPageSettings& page) {
     std::vector<HotArea> areas;
     for (int section = 1; section <= 4; ++section)
-        areas.push_back(goTo(kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, sectionScreen(page.topic, section)));
+        areas.push_back(
+            goTo(kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, sectionScreen(page.topic, section)));
     if (page.previousSubPage) areas.push_back(goTo(kSubPageButtons[0].bounds, *page.previousSubPage));
     if (page.nextSubPage) areas.push_back(goTo(kSubPageButtons[1].bounds, *page.nextSubPage));
     return areas;

@@ -13,9 +13,9 @@
 namespace numira {
 
 struct TopicPageSettings {
-    int topic;              // 1..5
-    int section;            // 1..4: the section the page belongs to (4 = exercise set)
-    int subPage = 0;        // 1.. on sections with sub-pages, else 0
+    int topic;        // 1..5
+    int section;      // 1..4: the section the page belongs to (4 = exercise set)
+    int subPage = 0;  // 1.. on sections with sub-pages, else 0
     NavTargets nav;
     // Targets of the previous and next sub-page buttons (pages of sections with sub-pages).
     std::optional<ScreenId> previousSubPage;

@@ -32,8 +32,8 @@ bool inside(const Rect& box) {
 }
 
 std::string describe(const Rect& box) {
-    return "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ")-(" + std::to_string(box.right) +
-           ", " + std::to_string(box.bottom) + ")";
+    return "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ")-(" + std::to_string(box.right) + ", " +
+           std::to_string(box.bottom) + ")";
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -81,8 +81,8 @@ TEST_P(LessonRow, ContentLiesInsideThePage) {
         canvas.selectFont(text.font);
         const auto lines = linesOf(text.text);
         if (text.kind == TextKind::Line) {
-            const Rect extent = Rect::fromSize(text.box.left, text.box.top, canvas.textWidth(lines.front()),
-                                               kPageLineHeight);
+            const Rect extent =
+                Rect::fromSize(text.box.left, text.box.top, canvas.textWidth(lines.front()), kPageLineHeight);
             EXPECT_TRUE(inside(extent)) << describe(extent);
             continue;
         }

@@ -41,18 +41,16 @@ constexpr int kFlightDelayMs = 8;
 constexpr int kFlightStep = 5;
 
 constexpr PagePicture kPictures[] = {
-    {{40, 200}, "bmp/t1/sk_1000.bmp"}, {{200, 200}, "bmp/t1/sk_100.bmp"},
-    {{360, 200}, "bmp/t1/sk_10.bmp"},  {{520, 200}, "bmp/t1/sk_1.bmp"},
-    {{9, 364}, "bmp/t1/pok1000.bmp"},  {{169, 364}, "bmp/t1/pok100.bmp"},
+    {{40, 200}, "bmp/t1/sk_1000.bmp"}, {{200, 200}, "bmp/t1/sk_100.bmp"}, {{360, 200}, "bmp/t1/sk_10.bmp"},
+    {{520, 200}, "bmp/t1/sk_1.bmp"},   {{9, 364}, "bmp/t1/pok1000.bmp"},  {{169, 364}, "bmp/t1/pok100.bmp"},
     {{329, 364}, "bmp/t1/pok10.bmp"},  {{489, 364}, "bmp/t1/pok1.bmp"},
 };
 
 constexpr Rect kTextBox = Rect::inclusive(50, 80, 597, 200);
-constexpr PageText kQuestion{
-    kTextBox,
-    "   Tomáš si už našetril 2258 korún. Rozhodol sa, že si kúpi bicykel, ktorého cena je \n"
-    "7500 Sk. Koľko korún ešte potrebuje, ak si ho chce kúpiť ?    Koľko je možností do- \n"
-    "loženia chýbajúcej sumy, pomocou týchto dostupných bankoviek ?"};
+constexpr PageText kQuestion{kTextBox,
+                             "   Tomáš si už našetril 2258 korún. Rozhodol sa, že si kúpi bicykel, ktorého cena je \n"
+                             "7500 Sk. Koľko korún ešte potrebuje, ak si ho chce kúpiť ?    Koľko je možností do- \n"
+                             "loženia chýbajúcej sumy, pomocou týchto dostupných bankoviek ?"};
 constexpr PageText kCongratulation{kTextBox,
                                    "Správne ! \n"
                                    "Ak ho chce Tomáš kúpiť potrebuje ešte 5242 korún. \n\n\n"

@@ -17,9 +17,7 @@
 namespace numira {
 namespace {
 
-DecimalNotationPageState& pageState(PageContext& context) {
-    return roomState<Topic1State>(context).decimalNotation;
-}
+DecimalNotationPageState& pageState(PageContext& context) { return roomState<Topic1State>(context).decimalNotation; }
 
 constexpr int kCardWidth = 12;
 constexpr int kCardHeight = 15;
@@ -48,7 +46,8 @@ struct RowBoxes {
     int expandedTop;
     int textTop;  // the line of the task's text that holds the row's expanded form
 };
-constexpr std::array<RowBoxes, kNotationRows> kRows{{{200, 218, 219}, {247, 265, 267}, {312, 330, 331}, {359, 378, 379}}};
+constexpr std::array<RowBoxes, kNotationRows> kRows{
+    {{200, 218, 219}, {247, 265, 267}, {312, 330, 331}, {359, 378, 379}}};
 
 constexpr Rect boxRect(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
 constexpr Rect numberBoxesArea(int row) {
@@ -74,7 +73,8 @@ constexpr std::array<PageShape, 24> rowsABShapes() {
     for (int row : {kRowA, kRowB})
         for (int place = 0; place < kNotationPlaces; ++place) {
             const RowBoxes& boxes = kRows[static_cast<std::size_t>(row)];
-            shapes[next++] = {ShapeKind::Rectangle, boxRect(kNumberBoxX[static_cast<std::size_t>(place)], boxes.numberTop)};
+            shapes[next++] = {ShapeKind::Rectangle,
+                              boxRect(kNumberBoxX[static_cast<std::size_t>(place)], boxes.numberTop)};
             shapes[next++] = {ShapeKind::Rectangle,
                               boxRect(kExpandedBoxX[static_cast<std::size_t>(place)], boxes.expandedTop)};
         }
@@ -85,8 +85,13 @@ constexpr std::array<PageShape, 24> kShapes = rowsABShapes();
 constexpr Rect kTaskText = Rect::inclusive(10, 59, 290, 514);
 constexpr const char* kExpandedForm = "   .10 000 +    .1000 +    .100 +    .10 +    .1 =";
 constexpr PageText expandedFormText(int row) {
-    return {Rect::inclusive(10, kRows[static_cast<std::size_t>(row)].textTop, 290, 514), kExpandedForm, kBlack,
-            TextAlign::Left, TextKind::Block, BackgroundMode::Transparent, PageFont::Narrow};
+    return {Rect::inclusive(10, kRows[static_cast<std::size_t>(row)].textTop, 290, 514),
+            kExpandedForm,
+            kBlack,
+            TextAlign::Left,
+            TextKind::Block,
+            BackgroundMode::Transparent,
+            PageFont::Narrow};
 }
 // Rows c and d, shown after the demonstration.
 constexpr PageText kRowsCDTexts[] = {
@@ -234,8 +239,7 @@ void showVerdict(PageContext& context) {
             host.messageBox(kMessageCaption, "Správne. Všetko ste doplnili bez chýb.", MessageIcon::Information);
             break;
         case NotationVerdict::Corrected:
-            host.messageBox(kMessageCaption,
-                            "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili budú opravené.",
+            host.messageBox(kMessageCaption, "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili budú opravené.",
                             MessageIcon::Stop);
             host.invalidate(Rect::inclusive(0, 330, 300, 400), false);
             break;

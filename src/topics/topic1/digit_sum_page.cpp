@@ -25,11 +25,11 @@ constexpr DigitCard card(int x, int y, int digit) {
 constexpr Rect cardFrame(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
 
 // The card row of the first puzzle and the palette of the second.
-constexpr std::array<DigitCard, 5> kCardRow{
-    card(274, 135, 1), card(296, 135, 2), card(318, 135, 3), card(340, 135, 7), card(362, 135, 9)};
-constexpr std::array<DigitCard, 10> kPalette{
-    card(50, 360, 0), card(72, 360, 1), card(94, 360, 2), card(116, 360, 3), card(138, 360, 4),
-    card(50, 385, 5), card(72, 385, 6), card(94, 385, 7), card(116, 385, 8), card(138, 385, 9)};
+constexpr std::array<DigitCard, 5> kCardRow{card(274, 135, 1), card(296, 135, 2), card(318, 135, 3), card(340, 135, 7),
+                                            card(362, 135, 9)};
+constexpr std::array<DigitCard, 10> kPalette{card(50, 360, 0),  card(72, 360, 1), card(94, 360, 2), card(116, 360, 3),
+                                             card(138, 360, 4), card(50, 385, 5), card(72, 385, 6), card(94, 385, 7),
+                                             card(116, 385, 8), card(138, 385, 9)};
 constexpr CardGlide kGlide{{kCardWidth, kCardHeight}, 60, 10};
 
 // The slots of numbers a and b: an underline with the digit above it.
@@ -53,14 +53,18 @@ constexpr int kSecondAddendY = 410;
 constexpr int kResultY = 435;
 constexpr int kDigitSumY = 490;
 constexpr std::array<Point, kPuzzleBoxes> kBoxes{{
-    {317, kFirstAddendY}, {351, kFirstAddendY}, {402, kFirstAddendY},
-    {334, kSecondAddendY}, {368, kSecondAddendY}, {385, kSecondAddendY},
+    {317, kFirstAddendY},
+    {351, kFirstAddendY},
+    {402, kFirstAddendY},
+    {334, kSecondAddendY},
+    {368, kSecondAddendY},
+    {385, kSecondAddendY},
 }};
 constexpr std::array<Rect, kPuzzleBoxes> boxAreas() {
     std::array<Rect, kPuzzleBoxes> areas{};
     for (std::size_t box = 0; box < kBoxes.size(); ++box)
-        areas[box] = Rect::inclusive(kBoxes[box].x, kBoxes[box].y, kBoxes[box].x + kCardWidth,
-                                     kBoxes[box].y + kCardHeight);
+        areas[box] =
+            Rect::inclusive(kBoxes[box].x, kBoxes[box].y, kBoxes[box].x + kCardWidth, kBoxes[box].y + kCardHeight);
     return areas;
 }
 constexpr std::array<Rect, kPuzzleBoxes> kBoxAreas = boxAreas();
@@ -70,20 +74,51 @@ constexpr PageShape line(int x1, int y1, int x2, int y2) { return {ShapeKind::Li
 
 constexpr PageShape kShapes[] = {
     // The card row and the palette.
-    rectangle(274, 135), rectangle(296, 135), rectangle(318, 135), rectangle(340, 135), rectangle(362, 135),
-    rectangle(50, 360), rectangle(72, 360), rectangle(94, 360), rectangle(116, 360), rectangle(138, 360),
-    rectangle(50, 385), rectangle(72, 385), rectangle(94, 385), rectangle(116, 385), rectangle(138, 385),
+    rectangle(274, 135),
+    rectangle(296, 135),
+    rectangle(318, 135),
+    rectangle(340, 135),
+    rectangle(362, 135),
+    rectangle(50, 360),
+    rectangle(72, 360),
+    rectangle(94, 360),
+    rectangle(116, 360),
+    rectangle(138, 360),
+    rectangle(50, 385),
+    rectangle(72, 385),
+    rectangle(94, 385),
+    rectangle(116, 385),
+    rectangle(138, 385),
     // The slots of numbers a and b.
-    line(50, 241, 62, 241), line(64, 241, 76, 241), line(78, 241, 90, 241), line(92, 241, 104, 241),
-    line(450, 241, 462, 241), line(464, 241, 476, 241), line(478, 241, 490, 241), line(492, 241, 504, 241),
+    line(50, 241, 62, 241),
+    line(64, 241, 76, 241),
+    line(78, 241, 90, 241),
+    line(92, 241, 104, 241),
+    line(450, 241, 462, 241),
+    line(464, 241, 476, 241),
+    line(478, 241, 490, 241),
+    line(492, 241, 504, 241),
     // The boxes A..F and the line under the addition.
-    rectangle(317, 390), rectangle(351, 390), rectangle(402, 390),
-    rectangle(334, 410), rectangle(368, 410), rectangle(385, 410),
+    rectangle(317, 390),
+    rectangle(351, 390),
+    rectangle(402, 390),
+    rectangle(334, 410),
+    rectangle(368, 410),
+    rectangle(385, 410),
     line(278, 430, 419, 430),
     // Small plus signs between the result's digits in the digit-sum line.
-    line(312, 498, 317, 498), line(314, 496, 314, 501), line(329, 498, 334, 498), line(331, 496, 331, 501),
-    line(346, 498, 351, 498), line(348, 496, 348, 501), line(363, 498, 368, 498), line(365, 496, 365, 501),
-    line(380, 498, 385, 498), line(382, 496, 382, 501), line(397, 498, 402, 498), line(399, 496, 399, 501),
+    line(312, 498, 317, 498),
+    line(314, 496, 314, 501),
+    line(329, 498, 334, 498),
+    line(331, 496, 331, 501),
+    line(346, 498, 351, 498),
+    line(348, 496, 348, 501),
+    line(363, 498, 368, 498),
+    line(365, 496, 365, 501),
+    line(380, 498, 385, 498),
+    line(382, 496, 382, 501),
+    line(397, 498, 402, 498),
+    line(399, 496, 399, 501),
 };
 
 constexpr PageText kTexts[] = {
@@ -92,17 +127,33 @@ constexpr PageText kTexts[] = {
      "         Pričom: \n"
      "         a> cifry sa môžu opakovať                                 b> cifry sa neopakujú",
      kBlack, TextAlign::Left, TextKind::Block, BackgroundMode::Opaque},
-    lineText(276, 135, "1"), lineText(298, 135, "2"), lineText(320, 135, "3"), lineText(342, 135, "7"),
+    lineText(276, 135, "1"),
+    lineText(298, 135, "2"),
+    lineText(320, 135, "3"),
+    lineText(342, 135, "7"),
     lineText(364, 135, "9"),
     {Rect::inclusive(10, 287, 637, 524),
      "2.)     Do daného súčtu doplňte cifry tak, aby ciferný súčet výsledku bol čo najväčší."},
     lineText(50, 330, "Cifry:"),
-    lineText(52, 360, "0"), lineText(74, 360, "1"), lineText(96, 360, "2"), lineText(118, 360, "3"),
-    lineText(140, 360, "4"), lineText(52, 385, "5"), lineText(74, 385, "6"), lineText(96, 385, "7"),
-    lineText(118, 385, "8"), lineText(140, 385, "9"),
+    lineText(52, 360, "0"),
+    lineText(74, 360, "1"),
+    lineText(96, 360, "2"),
+    lineText(118, 360, "3"),
+    lineText(140, 360, "4"),
+    lineText(52, 385, "5"),
+    lineText(74, 385, "6"),
+    lineText(96, 385, "7"),
+    lineText(118, 385, "8"),
+    lineText(140, 385, "9"),
     // The fixed digits of 7A2B78C + 15D9EF4.
-    lineText(302, 390, "7"), lineText(336, 390, "2"), lineText(370, 390, "7"), lineText(387, 390, "8"),
-    lineText(302, 410, "1"), lineText(319, 410, "5"), lineText(353, 410, "9"), lineText(404, 410, "4"),
+    lineText(302, 390, "7"),
+    lineText(336, 390, "2"),
+    lineText(370, 390, "7"),
+    lineText(387, 390, "8"),
+    lineText(302, 410, "1"),
+    lineText(319, 410, "5"),
+    lineText(353, 410, "9"),
+    lineText(404, 410, "4"),
     lineText(285, 410, "+"),
     {Rect::inclusive(100, kResultY, 275, 524), "výsledok:", kBlack, TextAlign::Right},
     {Rect::inclusive(100, kDigitSumY, 275, 524), "ciferný súčet výsledku:", kBlack, TextAlign::Right},

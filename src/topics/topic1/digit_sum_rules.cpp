@@ -15,7 +15,13 @@ struct Column {
 };
 constexpr int box(int index) { return -1 - index; }
 constexpr std::array<Column, kResultLength> kColumns{{
-    {7, 1}, {box(0), 5}, {2, box(3)}, {box(1), 9}, {7, box(4)}, {8, box(5)}, {box(2), 4},
+    {7, 1},
+    {box(0), 5},
+    {2, box(3)},
+    {box(1), 9},
+    {7, box(4)},
+    {8, box(5)},
+    {box(2), 4},
 }};
 
 int digitOf(const DigitSumPageState& state, int entry) {

@@ -13,9 +13,9 @@
 namespace numira {
 
 inline constexpr int kNumberLength = 4;
-inline constexpr int kPuzzleBoxes = 6;    // A..F
-inline constexpr int kResultLength = 7;   // millions .. units
-inline constexpr int kNoDigit = -1;       // an empty box of the addition
+inline constexpr int kPuzzleBoxes = 6;   // A..F
+inline constexpr int kResultLength = 7;  // millions .. units
+inline constexpr int kNoDigit = -1;      // an empty box of the addition
 inline constexpr int kWantedDigitSum = 20;
 inline constexpr int kLargestResultDigitSum = 62;
 
@@ -24,8 +24,7 @@ struct DigitSumPageState {
     std::array<int, kNumberLength> rightDigits{};  // number b, 0 = empty
     std::array<int, kPuzzleBoxes> puzzleDigits{kNoDigit, kNoDigit, kNoDigit, kNoDigit, kNoDigit, kNoDigit};
     // The result's digits, units first; kNoDigit until all six boxes are filled.
-    std::array<int, kResultLength> resultDigits{kNoDigit, kNoDigit, kNoDigit, kNoDigit,
-                                                kNoDigit, kNoDigit, kNoDigit};
+    std::array<int, kResultLength> resultDigits{kNoDigit, kNoDigit, kNoDigit, kNoDigit, kNoDigit, kNoDigit, kNoDigit};
     int resultDigitSum = kNoDigit;
     DigitCardPick pickedCard;          // from the card row 1, 2, 3, 7, 9
     DigitCardPick pickedPaletteDigit;  // from the palette 0..9

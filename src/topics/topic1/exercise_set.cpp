@@ -28,7 +28,10 @@ constexpr PageFormula kFormulas1[] = {
     {{202, 330}, "10^{6} + 11"},
 };
 constexpr AnswerBoxPlace kBoxes1[] = {
-    {30, 375, 30, 20}, {30, 405, 30, 20}, {30, 440, 30, 20}, {30, 470, 30, 20},
+    {30, 375, 30, 20},
+    {30, 405, 30, 20},
+    {30, 440, 30, 20},
+    {30, 470, 30, 20},
 };
 constexpr int kAccepted1[] = {28, 19, 7, 3};
 
@@ -50,13 +53,17 @@ constexpr const char* kSolution1 =
 constexpr const char* kStatement2 =
     "úloha 2: \n\n"
     "Určte číslicový zápis a ciferný súčet čísel: \n\n"
-    "  a> 21.100 + 48                                                          b> 4.1000 + 11.100 + 12.10 + 17 \n\n\n\n\n"
+    "  a> 21.100 + 48                                                          b> 4.1000 + 11.100 + 12.10 + 17 "
+    "\n\n\n\n\n"
     "  a>                                                                              b>\n"
     "  číslicový zápis:                                                        číslicový zápis:\n\n\n"
     "  ciferný súčet:                                                            ciferný súčet:";
 
 constexpr AnswerBoxPlace kBoxes2[] = {
-    {130, 360, 40, 20}, {130, 405, 20, 20}, {450, 360, 40, 20}, {450, 405, 20, 20},
+    {130, 360, 40, 20},
+    {130, 405, 20, 20},
+    {450, 360, 40, 20},
+    {450, 405, 20, 20},
 };
 constexpr int kAccepted2[] = {2148, 15, 5237, 17};
 
@@ -90,9 +97,10 @@ void drawTable(const ExerciseContext&, Canvas& canvas) {
     }
 }
 constexpr FigureText kFigures3[] = {
-    {70, 320, "Číslo 1"}, {170, 320, "1"}, {215, 320, "23"}, {260, 320, "123"}, {307, 320, "7481"},
-    {70, 360, "Číslo 2"}, {170, 360, "1"}, {220, 360, "5"},  {270, 360, "6"},   {370, 360, "1"},    {415, 360, "45"},
-    {70, 400, "Číslo 3"}, {170, 400, "1"}, {220, 400, "2"},  {320, 400, "4"},   {370, 400, "4"},    {420, 400, "5"},
+    {70, 320, "Číslo 1"}, {170, 320, "1"},      {215, 320, "23"}, {260, 320, "123"}, {307, 320, "7481"},
+    {70, 360, "Číslo 2"}, {170, 360, "1"},      {220, 360, "5"},  {270, 360, "6"},   {370, 360, "1"},
+    {415, 360, "45"},     {70, 400, "Číslo 3"}, {170, 400, "1"},  {220, 400, "2"},   {320, 400, "4"},
+    {370, 400, "4"},      {420, 400, "5"},
 };
 constexpr AnswerBoxPlace kBoxes3[] = {
     {359, 320, 35, 20, EditBorder::Borderless, " 1000"},  // a leading blank is read as well
@@ -130,13 +138,31 @@ void drawSumLines(const ExerciseContext&, Canvas& canvas) {
 }
 constexpr FigureText kFigures4[] = {
     // Addition a: [ ] 1 1 3 0 [ ] + 4 [ ] [ ] [ ] [ ] 1 = 732501.
-    {75, 330, "1"}, {100, 330, "1"}, {125, 330, "3"}, {150, 330, "0"},
-    {50, 365, "4"}, {175, 365, "1"},
-    {50, 405, "7"}, {75, 405, "3"}, {100, 405, "2"}, {125, 405, "5"}, {150, 405, "0"}, {175, 405, "1"},
+    {75, 330, "1"},
+    {100, 330, "1"},
+    {125, 330, "3"},
+    {150, 330, "0"},
+    {50, 365, "4"},
+    {175, 365, "1"},
+    {50, 405, "7"},
+    {75, 405, "3"},
+    {100, 405, "2"},
+    {125, 405, "5"},
+    {150, 405, "0"},
+    {175, 405, "1"},
     // Addition b: [ ] 7 0 6 6 [ ] + 1 [ ] [ ] [ ] [ ] 4 = 732501.
-    {375, 330, "7"}, {400, 330, "0"}, {425, 330, "6"}, {450, 330, "6"},
-    {350, 365, "1"}, {475, 365, "4"},
-    {350, 405, "7"}, {375, 405, "3"}, {400, 405, "2"}, {425, 405, "5"}, {450, 405, "0"}, {475, 405, "1"},
+    {375, 330, "7"},
+    {400, 330, "0"},
+    {425, 330, "6"},
+    {450, 330, "6"},
+    {350, 365, "1"},
+    {475, 365, "4"},
+    {350, 405, "7"},
+    {375, 405, "3"},
+    {400, 405, "2"},
+    {425, 405, "5"},
+    {450, 405, "0"},
+    {475, 405, "1"},
 };
 constexpr AnswerBoxPlace kBoxes4[] = {
     {50, 330, 12, 20},  {75, 365, 12, 20},  {100, 365, 12, 20}, {125, 365, 12, 20},
@@ -199,15 +225,34 @@ constexpr const char* kSolution5 =
     "a to poradie: 4, 2, 1.";
 
 constexpr ExerciseDefinition kExercises[] = {
-    {.statement = kStatement1, .boxes = kBoxes1, .check = {kAccepted1}, .hint = kHint1, .solution = kSolution1,
+    {.statement = kStatement1,
+     .boxes = kBoxes1,
+     .check = {kAccepted1},
+     .hint = kHint1,
+     .solution = kSolution1,
      .formulas = kFormulas1},
     {.statement = kStatement2, .boxes = kBoxes2, .check = {kAccepted2}, .hint = kHint2, .solution = kSolution2},
-    {.statement = kStatement3, .drawFigures = drawTable, .figureTexts = kFigures3, .boxes = kBoxes3,
-     .check = {kAccepted3}, .hint = kHint3, .solution = kSolution3},
-    {.statement = kStatement4, .drawFigures = drawSumLines, .figureTexts = kFigures4, .boxes = kBoxes4,
-     .check = {kAccepted4, AnswerOrder::InPlace, DigitRule::ZeroBoxes}, .hint = kHint4, .solution = kSolution4},
-    {.statement = kStatement5, .drawFigures = drawTrain, .figureTexts = kFigures5, .boxes = kBoxes5,
-     .check = {kAccepted5}, .hint = kHint5, .solution = kSolution5},
+    {.statement = kStatement3,
+     .drawFigures = drawTable,
+     .figureTexts = kFigures3,
+     .boxes = kBoxes3,
+     .check = {kAccepted3},
+     .hint = kHint3,
+     .solution = kSolution3},
+    {.statement = kStatement4,
+     .drawFigures = drawSumLines,
+     .figureTexts = kFigures4,
+     .boxes = kBoxes4,
+     .check = {kAccepted4, AnswerOrder::InPlace, DigitRule::ZeroBoxes},
+     .hint = kHint4,
+     .solution = kSolution4},
+    {.statement = kStatement5,
+     .drawFigures = drawTrain,
+     .figureTexts = kFigures5,
+     .boxes = kBoxes5,
+     .check = {kAccepted5},
+     .hint = kHint5,
+     .solution = kSolution5},
 };
 
 constexpr TopicExercises kTopic1Exercises{kExercises};

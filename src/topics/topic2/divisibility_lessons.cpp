@@ -37,7 +37,8 @@ constexpr const char* kDivisorDefinition =
     "Každé prirodzené číslo a je deliteľné číslom 1 aj samým sebou, lebo a = a.1 = 1.a .";
 constexpr const char* kDivisorTerms =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-    "                                                                                                                     násobkom\n"
+    "                                                                                                                  "
+    "   násobkom\n"
     "                               deliteľom";
 
 constexpr LessonBox kDivisorBoxes[] = {{{10, 370, 637, 514}, {20, 360}}};

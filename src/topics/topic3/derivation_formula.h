@@ -15,21 +15,19 @@
 namespace numira {
 
 struct DerivationLine {
-  Point at; // the base line's top-left corner
-  const char *pattern;
+    Point at;  // the base line's top-left corner
+    const char* pattern;
 };
 
 struct FormulaPiece {
-  std::string formula;
-  Rgb colour;
+    std::string formula;
+    Rgb colour;
 };
 
 // The pattern with the digits filled in, as pieces of one colour each.
-std::vector<FormulaPiece> fillDerivationLine(std::string_view pattern,
-                                             const DerivationPageState &state,
+std::vector<FormulaPiece> fillDerivationLine(std::string_view pattern, const DerivationPageState& state,
                                              int digitCount);
 // Draws the pieces one after the other; returns the width drawn.
-int drawFormulaPieces(Canvas &canvas, Point at,
-                      const std::vector<FormulaPiece> &pieces);
+int drawFormulaPieces(Canvas& canvas, Point at, const std::vector<FormulaPiece>& pieces);
 
-} // namespace numira
+}  // namespace numira

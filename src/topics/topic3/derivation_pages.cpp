@@ -15,24 +15,21 @@ namespace numira {
 namespace {
 
 struct DerivationLayout {
-  int digitCount;
-  DerivationPageState Topic3LessonState::*state;
-  const char *refusal;
-  ClickWord next;    // "Ďalej", active only while no derivation is shown
-  Rect againRepaint; // what "Znovu" repaints
-  std::optional<ScreenId>
-      partner; // where the third section's button leads, if not its first page
-  void (*paintResult)(Host &host, Canvas &canvas,
-                      const DerivationPageState &state);
+    int digitCount;
+    DerivationPageState Topic3LessonState::*state;
+    const char* refusal;
+    ClickWord next;                   // "Ďalej", active only while no derivation is shown
+    Rect againRepaint;                // what "Znovu" repaints
+    std::optional<ScreenId> partner;  // where the third section's button leads, if not its first page
+    void (*paintResult)(Host& host, Canvas& canvas, const DerivationPageState& state);
 };
 
 constexpr Rect kResultArea{10, 130, 637, 514};
 
-void drawLines(Canvas &canvas, std::span<const DerivationLine> lines,
-               const DerivationPageState &state, int digitCount) {
-  for (const DerivationLine &line : lines)
-    drawFormulaPieces(canvas, line.at,
-                      fillDerivationLine(line.pattern, state, digitCount));
+void drawLines(Canvas& canvas, std::span<const DerivationLine> lines, const DerivationPageState& state,
+               int digitCount) {
+    for (const DerivationLine& line : lines)
+        drawFormulaPieces(canvas, line.at, fillDerivationLine(line.pattern, state, digitCount));
 }
 
 // Divisibility by four.
@@ -42,8 +39,7 @@ constexpr std::array kByFourBoxes{
     LessonBox{{10, 410, 637, 460}, {20, 400}},
 };
 
-constexpr const char *kByFourRegroupText =
-    "Pre zistenie, či je deliteľné štyrmi, je výhodné upraviť ho na tvar:";
+constexpr const char* kByFourRegroupText = "Pre zistenie, či je deliteľné štyrmi, je výhodné upraviť ho na tvar:";
 
 const std::array kByFourTexts{
     PageText{kResultArea,
@@ -58,9 +54,7 @@ const std::array kByFourTexts{
              "Prirodzené číslo je deliteľné                práve vtedy, keď je "
              "deliteľné ôsmimi jeho posledné\n"
              "trojčíslie."},
-    PageText{{20, 420, 627, 514},
-             "                                                ôsmimi",
-             kRed},
+    PageText{{20, 420, 627, 514}, "                                                ôsmimi", kRed},
     PageText{{20, 260, 627, 514},
              "Keďže prvý sčítanec je deliteľný štyrmi, bude aj súčet deliteľný "
              "štyrmi práve vtedy, ak je\n"
@@ -76,23 +70,16 @@ constexpr std::array kByFourExpansion{
 
 constexpr Rect kByFourVerdict{100, 480, 547, 514};
 
-void paintByFourResult(Host &host, Canvas &canvas,
-                       const DerivationPageState &state) {
-  for (const LessonBox &box : kByFourBoxes)
-    drawLessonBox(host, canvas, box);
-  for (const PageText &text : kByFourTexts)
-    drawPageText(canvas, text);
-  drawLines(canvas, kByFourExpansion, state, 4);
-  // The regrouped number follows its sentence on the same line.
-  const Point regrouped{
-      std::max(460, 10 + canvas.textWidth(kByFourRegroupText) + 12), 200};
-  drawFormulaPieces(canvas, regrouped,
-                    fillDerivationLine("$3$2.100 + $1$0", state, 4));
-  drawPageText(canvas,
-               {kByFourVerdict,
-                divisibleByFour(state)
-                    ? "Číslo, ktoré ste zadali, je deliteľné štyrmi."
-                    : "Číslo, ktoré ste zadali, nie je deliteľné štyrmi."});
+void paintByFourResult(Host& host, Canvas& canvas, const DerivationPageState& state) {
+    for (const LessonBox& box : kByFourBoxes) drawLessonBox(host, canvas, box);
+    for (const PageText& text : kByFourTexts) drawPageText(canvas, text);
+    drawLines(canvas, kByFourExpansion, state, 4);
+    // The regrouped number follows its sentence on the same line.
+    const Point regrouped{std::max(460, 10 + canvas.textWidth(kByFourRegroupText) + 12), 200};
+    drawFormulaPieces(canvas, regrouped, fillDerivationLine("$3$2.100 + $1$0", state, 4));
+    drawPageText(canvas,
+                 {kByFourVerdict, divisibleByFour(state) ? "Číslo, ktoré ste zadali, je deliteľné štyrmi."
+                                                         : "Číslo, ktoré ste zadali, nie je deliteľné štyrmi."});
 }
 
 // Divisibility by eleven.
@@ -113,9 +100,7 @@ const std::array kByElevenTexts{
              "keď je deliteľný jedenástimi rozdiel \n"
              "súčtu cifier na nepárnych pozíciach a súčtu cifier na párnych "
              "pozíciach."},
-    PageText{{20, 440, 627, 514},
-             "                                                jedenástimi",
-             kRed},
+    PageText{{20, 440, 627, 514}, "                                                jedenástimi", kRed},
 };
 
 constexpr LessonBox kByElevenBox{{10, 430, 637, 485}, {20, 420}};
@@ -124,8 +109,7 @@ constexpr std::array kByElevenDerivation{
     DerivationLine{{20, 170},
                    "$5$4$3$2$1$0 = $0.10^{0} + $1.10^{1} + $2.10^{2} + "
                    "$3.10^{3} + $4.10^{4} + $5.10^{5}"},
-    DerivationLine{{90, 215},
-                   "= $0.1 + $1.10 + $2.100 + $3.1000 + $4.10000 + $5.100000"},
+    DerivationLine{{90, 215}, "= $0.1 + $1.10 + $2.100 + $3.1000 + $4.10000 + $5.100000"},
     DerivationLine{{90, 235},
                    "= $0 + $1.(10 + 1 - 1) + $2.(100 - 1 + 1) + $3.(1000 + 1 - "
                    "1) + $4.(10000 - 1 + 1) +"},
@@ -146,17 +130,13 @@ constexpr std::array kByElevenDerivation{
 
 constexpr Rect kByElevenVerdict{100, 495, 547, 514};
 
-void paintByElevenResult(Host &host, Canvas &canvas,
-                         const DerivationPageState &state) {
-  drawLessonBox(host, canvas, kByElevenBox);
-  for (const PageText &text : kByElevenTexts)
-    drawPageText(canvas, text);
-  drawLines(canvas, kByElevenDerivation, state, 6);
-  drawPageText(
-      canvas, {kByElevenVerdict,
-               divisibleByEleven(state)
-                   ? "Číslo, ktoré ste zadali, je deliteľné jedenástimi."
-                   : "Číslo, ktoré ste zadali, nie je deliteľné jedenástimi."});
+void paintByElevenResult(Host& host, Canvas& canvas, const DerivationPageState& state) {
+    drawLessonBox(host, canvas, kByElevenBox);
+    for (const PageText& text : kByElevenTexts) drawPageText(canvas, text);
+    drawLines(canvas, kByElevenDerivation, state, 6);
+    drawPageText(canvas, {kByElevenVerdict, divisibleByEleven(state)
+                                                ? "Číslo, ktoré ste zadali, je deliteľné jedenástimi."
+                                                : "Číslo, ktoré ste zadali, nie je deliteľné jedenástimi."});
 }
 
 // The two pages.
@@ -181,59 +161,49 @@ constexpr DerivationLayout kByEleven{
     paintByElevenResult,
 };
 
-template <const DerivationLayout &kLayout>
-DerivationPageState &pageState(PageContext &context) {
-  return roomState<Topic3State>(context).lessons.*kLayout.state;
+template <const DerivationLayout& kLayout>
+DerivationPageState& pageState(PageContext& context) {
+    return roomState<Topic3State>(context).lessons.*kLayout.state;
 }
 
-template <const DerivationLayout &kLayout>
-void paintDerivation(PageContext &context, Canvas &canvas) {
-  const DerivationPageState &state = pageState<kLayout>(context);
-  drawClickWord(canvas, kLayout.next, false);
-  if (state.resultShown)
-    kLayout.paintResult(context.host, canvas, state);
+template <const DerivationLayout& kLayout>
+void paintDerivation(PageContext& context, Canvas& canvas) {
+    const DerivationPageState& state = pageState<kLayout>(context);
+    drawClickWord(canvas, kLayout.next, false);
+    if (state.resultShown) kLayout.paintResult(context.host, canvas, state);
 }
 
-template <const DerivationLayout &kLayout>
-bool clickDerivation(PageContext &context, int x, int y) {
-  if (kLayout.partner && leaveToPartnerPage(context, x, y, *kLayout.partner))
+template <const DerivationLayout& kLayout>
+bool clickDerivation(PageContext& context, int x, int y) {
+    if (kLayout.partner && leaveToPartnerPage(context, x, y, *kLayout.partner)) return true;
+    DerivationPageState& state = pageState<kLayout>(context);
+    if (!kLayout.next.hot.contains(x, y) || state.resultShown) return false;
+    std::vector<std::string> texts;
+    for (int box = 0; box < kLayout.digitCount; ++box) texts.push_back(context.answer(box));
+    if (derivationNext(state, texts) == DerivationOutcome::Refused)
+        context.host.messageBox(kMessageCaption, kLayout.refusal, MessageIcon::Stop);
+    else
+        context.host.invalidate(kResultArea, false);
     return true;
-  DerivationPageState &state = pageState<kLayout>(context);
-  if (!kLayout.next.hot.contains(x, y) || state.resultShown)
-    return false;
-  std::vector<std::string> texts;
-  for (int box = 0; box < kLayout.digitCount; ++box)
-    texts.push_back(context.answer(box));
-  if (derivationNext(state, texts) == DerivationOutcome::Refused)
-    context.host.messageBox(kMessageCaption, kLayout.refusal,
-                            MessageIcon::Stop);
-  else
-    context.host.invalidate(kResultArea, false);
-  return true;
 }
 
-template <const DerivationLayout &kLayout>
-void startAgain(PageContext &context, int action) {
-  if (action != kStartAgainAction)
-    return;
-  derivationAgain(pageState<kLayout>(context));
-  context.host.invalidate(kLayout.againRepaint, false);
+template <const DerivationLayout& kLayout>
+void startAgain(PageContext& context, int action) {
+    if (action != kStartAgainAction) return;
+    derivationAgain(pageState<kLayout>(context));
+    context.host.invalidate(kLayout.againRepaint, false);
 }
 
-template <const DerivationLayout &kLayout>
-void hoverDerivation(PageContext &context, Canvas &canvas, int x, int y) {
-  drawClickWord(canvas, kLayout.next,
-                kLayout.next.hot.contains(x, y) &&
-                    !pageState<kLayout>(context).resultShown);
+template <const DerivationLayout& kLayout>
+void hoverDerivation(PageContext& context, Canvas& canvas, int x, int y) {
+    drawClickWord(canvas, kLayout.next, kLayout.next.hot.contains(x, y) && !pageState<kLayout>(context).resultShown);
 }
 
-} // namespace
+}  // namespace
 
-const LessonBehaviour kByFourDerivationBehaviour{
-    paintDerivation<kByFour>, clickDerivation<kByFour>, startAgain<kByFour>,
-    hoverDerivation<kByFour>, nullptr};
-const LessonBehaviour kByElevenDerivationBehaviour{
-    paintDerivation<kByEleven>, clickDerivation<kByEleven>,
-    startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr};
+const LessonBehaviour kByFourDerivationBehaviour{paintDerivation<kByFour>, clickDerivation<kByFour>,
+                                                 startAgain<kByFour>, hoverDerivation<kByFour>, nullptr};
+const LessonBehaviour kByElevenDerivationBehaviour{paintDerivation<kByEleven>, clickDerivation<kByEleven>,
+                                                   startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr};
 
-} // namespace numira
+}  // namespace numira

@@ -8,35 +8,26 @@
 namespace numira {
 namespace {
 
-void showVerdict(PageContext &context, bool right) {
-  context.host.messageBox(kMessageCaption,
-                          right ? kRightFeedback : kWrongFeedback,
-                          right ? MessageIcon::Information : MessageIcon::Stop);
+void showVerdict(PageContext& context, bool right) {
+    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
+                            right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-void checkIntroAnswer(PageContext &context, int action) {
-  if (action == kCheckAnswerAction)
-    showVerdict(context, introAnswerRight(context.answer(0)));
+void checkIntroAnswer(PageContext& context, int action) {
+    if (action == kCheckAnswerAction) showVerdict(context, introAnswerRight(context.answer(0)));
 }
 
-void checkCriteriaAnswer(PageContext &context, int action) {
-  if (action == kCheckAnswerAction)
-    showVerdict(context,
-                criteriaAnswerRight(context.answer(0), context.answer(1)));
+void checkCriteriaAnswer(PageContext& context, int action) {
+    if (action == kCheckAnswerAction) showVerdict(context, criteriaAnswerRight(context.answer(0), context.answer(1)));
 }
 
-bool byNinePartner(PageContext &context, int x, int y) {
-  return leaveToPartnerPage(context, x, y, 23201);
-}
-bool criteriaPartner(PageContext &context, int x, int y) {
-  return leaveToPartnerPage(context, x, y, 23203);
-}
+bool byNinePartner(PageContext& context, int x, int y) { return leaveToPartnerPage(context, x, y, 23201); }
+bool criteriaPartner(PageContext& context, int x, int y) { return leaveToPartnerPage(context, x, y, 23203); }
 
-} // namespace
+}  // namespace
 
 const LessonBehaviour kIntroQuestionBehaviour{.onWord = checkIntroAnswer};
 const LessonBehaviour kByNineLessonBehaviour{.click = byNinePartner};
-const LessonBehaviour kCriteriaQuestionBehaviour{.click = criteriaPartner,
-                                                 .onWord = checkCriteriaAnswer};
+const LessonBehaviour kCriteriaQuestionBehaviour{.click = criteriaPartner, .onWord = checkCriteriaAnswer};
 
-} // namespace numira
+}  // namespace numira

@@ -56,30 +56,19 @@ const std::array kIntroTexts{
 };
 
 constexpr std::array kIntroWords{
-    ClickWord{"Skontroluj",
-              {150, 130},
-              Rect::inclusive(150, 130, 220, 150),
-              kCheckAnswerAction,
-              std::nullopt},
+    ClickWord{"Skontroluj", {150, 130}, Rect::inclusive(150, 130, 220, 150), kCheckAnswerAction, std::nullopt},
 };
 
-constexpr std::array kIntroAnswer{
-    PageAnswerBox{Rect::fromSize(50, 130, 70, 20)}};
+constexpr std::array kIntroAnswer{PageAnswerBox{Rect::fromSize(50, 130, 70, 20)}};
 
 // Screen 231: divisibility by four (the derivation is the behaviour's).
 
 const std::array kByFourTexts{
-    PageText{
-        kPageText,
-        "Zadajte 4-ciferné číslo, ktorého DELITEĽNOSŤ ŠTYRMI budeme skúmať."},
+    PageText{kPageText, "Zadajte 4-ciferné číslo, ktorého DELITEĽNOSŤ ŠTYRMI budeme skúmať."},
 };
 
 constexpr std::array kByFourWords{
-    ClickWord{"Znovu",
-              {550, 480},
-              Rect::inclusive(550, 480, 600, 500),
-              kStartAgainAction,
-              std::nullopt},
+    ClickWord{"Znovu", {550, 480}, Rect::inclusive(550, 480, 600, 500), kStartAgainAction, std::nullopt},
 };
 
 constexpr std::array kFourDigitBoxes{
@@ -97,38 +86,39 @@ constexpr int kByNineEquals = 141;
 constexpr std::array kByNineBoxes{LessonBox{{10, 445, 637, 505}, {20, 435}}};
 
 const std::array kByNineTexts{
-    PageText{kPageText, "DELITEĽNOSŤ DEVIATIMI  ( TROMI )\n\n"
-                        "Z prvej témy vieme, že ľubovoľné (n+1)-ciferné "
-                        "prirodzené číslo môžeme rozpísať pomocou \n"
-                        "mocnín desiatky nasledovne:\n"
-                        "\n\n\n"
-                        "Každú mocninu desiatky zmenšíme o 1 a hneď ju o 1 "
-                        "zväčšíme, jej hodnota sa tým nezmení:\n"
-                        "\n\n\n"
-                        "\n\n\n"
-                        "Zátvorky roznásobíme a sčítance usporiadame tak, aby "
-                        "samotné cifry stáli na začiatku:\n"
-                        "\n\n"
-                        "Z ostatných sčítancov vyberieme pred zátvorku "
-                        "deviatku, lebo 99 = 9 . 11, 999 = 9 . 111, ...:\n"
-                        "\n\n"
-                        "V prvej zátvorke je ciferný súčet čísla. Druhý "
-                        "sčítanec je násobkom deviatich, preto je deliteľný\n"
-                        "deviatimi. Číslo je teda deliteľné deviatimi práve "
-                        "vtedy, keď je ním deliteľný jeho ciferný súčet.\n"
-                        "Druhý sčítanec je deliteľný aj tromi (9 = 3 . 3), a "
-                        "tak to isté platí aj pre deliteľnosť tromi."},
-    PageText{kBoxText, "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-                       "Prirodzené číslo je deliteľné                   (      "
-                       "      ) práve vtedy, keď je deliteľný deviatimi \n"
-                       "( tromi ) jeho ciferný súčet."},
+    PageText{kPageText,
+             "DELITEĽNOSŤ DEVIATIMI  ( TROMI )\n\n"
+             "Z prvej témy vieme, že ľubovoľné (n+1)-ciferné "
+             "prirodzené číslo môžeme rozpísať pomocou \n"
+             "mocnín desiatky nasledovne:\n"
+             "\n\n\n"
+             "Každú mocninu desiatky zmenšíme o 1 a hneď ju o 1 "
+             "zväčšíme, jej hodnota sa tým nezmení:\n"
+             "\n\n\n"
+             "\n\n\n"
+             "Zátvorky roznásobíme a sčítance usporiadame tak, aby "
+             "samotné cifry stáli na začiatku:\n"
+             "\n\n"
+             "Z ostatných sčítancov vyberieme pred zátvorku "
+             "deviatku, lebo 99 = 9 . 11, 999 = 9 . 111, ...:\n"
+             "\n\n"
+             "V prvej zátvorke je ciferný súčet čísla. Druhý "
+             "sčítanec je násobkom deviatich, preto je deliteľný\n"
+             "deviatimi. Číslo je teda deliteľné deviatimi práve "
+             "vtedy, keď je ním deliteľný jeho ciferný súčet.\n"
+             "Druhý sčítanec je deliteľný aj tromi (9 = 3 . 3), a "
+             "tak to isté platí aj pre deliteľnosť tromi."},
+    PageText{kBoxText,
+             "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
+             "Prirodzené číslo je deliteľné                   (      "
+             "      ) práve vtedy, keď je deliteľný deviatimi \n"
+             "( tromi ) jeho ciferný súčet."},
     // Three pixels to the left, so that both red words sit in the middle of
     // their gaps.
-    PageText{
-        {17, 60, 627, 514},
-        "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-        "                                                deviatimi     tromi",
-        kRed},
+    PageText{{17, 60, 627, 514},
+             "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
+             "                                                deviatimi     tromi",
+             kRed},
 };
 
 constexpr std::array kByNineFormulas{
@@ -156,25 +146,19 @@ constexpr std::array kByNineFormulas{
 // Screen 23102: divisibility by eleven (the derivation is the behaviour's).
 
 const std::array kByElevenTexts{
-    PageText{kPageText, "Zadajte 6-ciferné číslo, ktorého DELITEĽNOSŤ "
-                        "JEDENÁSTIMI budeme skúmať."},
+    PageText{kPageText,
+             "Zadajte 6-ciferné číslo, ktorého DELITEĽNOSŤ "
+             "JEDENÁSTIMI budeme skúmať."},
 };
 
 constexpr std::array kByElevenWords{
-    ClickWord{"Znovu",
-              {550, 495},
-              Rect::inclusive(550, 495, 600, 515),
-              kStartAgainAction,
-              std::nullopt},
+    ClickWord{"Znovu", {550, 495}, Rect::inclusive(550, 495, 600, 515), kStartAgainAction, std::nullopt},
 };
 
 constexpr std::array kSixDigitBoxes{
-    PageAnswerBox{Rect::fromSize(10, 90, 15, 20)},
-    PageAnswerBox{Rect::fromSize(50, 90, 15, 20)},
-    PageAnswerBox{Rect::fromSize(90, 90, 15, 20)},
-    PageAnswerBox{Rect::fromSize(130, 90, 15, 20)},
-    PageAnswerBox{Rect::fromSize(170, 90, 15, 20)},
-    PageAnswerBox{Rect::fromSize(210, 90, 15, 20)},
+    PageAnswerBox{Rect::fromSize(10, 90, 15, 20)},  PageAnswerBox{Rect::fromSize(50, 90, 15, 20)},
+    PageAnswerBox{Rect::fromSize(90, 90, 15, 20)},  PageAnswerBox{Rect::fromSize(130, 90, 15, 20)},
+    PageAnswerBox{Rect::fromSize(170, 90, 15, 20)}, PageAnswerBox{Rect::fromSize(210, 90, 15, 20)},
 };
 
 // Screen 23103: combining two criteria.
@@ -224,11 +208,7 @@ const std::array kCriteriaTexts{
 };
 
 constexpr std::array kCriteriaWords{
-    ClickWord{"Skontroluj",
-              {250, 495},
-              Rect::inclusive(250, 495, 320, 515),
-              kCheckAnswerAction,
-              std::nullopt},
+    ClickWord{"Skontroluj", {250, 495}, Rect::inclusive(250, 495, 320, 515), kCheckAnswerAction, std::nullopt},
 };
 
 constexpr std::array kCriteriaAnswers{
@@ -287,12 +267,10 @@ const std::array kRows = std::to_array<LessonPage>({
      .behaviour = &kCriteriaQuestionBehaviour},
 });
 
-} // namespace
+}  // namespace
 
-void resetTopic3Lessons(Topic3LessonState &state, RandomGenerator &) {
-  state = {};
-}
+void resetTopic3Lessons(Topic3LessonState& state, RandomGenerator&) { state = {}; }
 
 std::span<const LessonPage> topic3LessonRows() { return kRows; }
 
-} // namespace numira
+}  // namespace numira

@@ -5,16 +5,15 @@
 namespace numira {
 
 bool introAnswerRight(std::string_view text) {
-  const auto value = answerValue(text);
-  return value && *value > 1 && kIntroNumber % *value == 0;
+    const auto value = answerValue(text);
+    return value && *value > 1 && kIntroNumber % *value == 0;
 }
 
 bool criteriaAnswerRight(std::string_view first, std::string_view second) {
-  const auto a = answerValue(first);
-  const auto b = answerValue(second);
-  if (!a || !b)
-    return false;
-  return (*a == 2 && *b == 9) || (*a == 9 && *b == 2);
+    const auto a = answerValue(first);
+    const auto b = answerValue(second);
+    if (!a || !b) return false;
+    return (*a == 2 && *b == 9) || (*a == 9 && *b == 2);
 }
 
-} // namespace numira
+}  // namespace numira

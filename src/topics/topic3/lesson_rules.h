@@ -15,4 +15,4 @@ bool introAnswerRight(std::string_view text);
 // Right for 2 and 9 in either order.
 bool criteriaAnswerRight(std::string_view first, std::string_view second);
 
-} // namespace numira
+}  // namespace numira

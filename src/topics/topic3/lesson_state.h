@@ -9,10 +9,10 @@
 namespace numira {
 
 struct Topic3LessonState {
-  DerivationPageState byFour;   // screen 231, four digits
-  DerivationPageState byEleven; // screen 23102, six digits
+    DerivationPageState byFour;    // screen 231, four digits
+    DerivationPageState byEleven;  // screen 23102, six digits
 };
 
-void resetTopic3Lessons(Topic3LessonState &state, RandomGenerator &random);
+void resetTopic3Lessons(Topic3LessonState& state, RandomGenerator& random);
 
-} // namespace numira
+}  // namespace numira

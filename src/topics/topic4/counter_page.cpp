@@ -52,27 +52,19 @@ constexpr PageFormula kFormulas[] = {{{260, 298}, "x^{2} + x + 41"}};
 
 // The table: its frame, the column lines and the line between its two rows.
 constexpr PageShape kShapes[] = {
-    {ShapeKind::Line, {10, 170, 320, 170}},
-    {ShapeKind::Line, {320, 170, 320, 230}},
-    {ShapeKind::Line, {320, 230, 10, 230}},
-    {ShapeKind::Line, {10, 230, 10, 170}},
-    {ShapeKind::Line, {120, 170, 120, 230}},
-    {ShapeKind::Line, {160, 170, 160, 230}},
-    {ShapeKind::Line, {200, 170, 200, 230}},
-    {ShapeKind::Line, {240, 170, 240, 230}},
-    {ShapeKind::Line, {280, 170, 280, 230}},
-    {ShapeKind::Line, {10, 200, 320, 200}},
+    {ShapeKind::Line, {10, 170, 320, 170}},  {ShapeKind::Line, {320, 170, 320, 230}},
+    {ShapeKind::Line, {320, 230, 10, 230}},  {ShapeKind::Line, {10, 230, 10, 170}},
+    {ShapeKind::Line, {120, 170, 120, 230}}, {ShapeKind::Line, {160, 170, 160, 230}},
+    {ShapeKind::Line, {200, 170, 200, 230}}, {ShapeKind::Line, {240, 170, 240, 230}},
+    {ShapeKind::Line, {280, 170, 280, 230}}, {ShapeKind::Line, {10, 200, 320, 200}},
 };
 
 constexpr LessonBox kLessonBoxes[] = {{{10, 380, 637, 485}, {20, 370}}};
 
 constexpr int kColumns = 5;
 constexpr int kCount = 1;
-constexpr ClickWord kWords[] = {{"Spočítať delitele",
-                                 {360, 215},
-                                 Rect::inclusive(360, 215, 470, 235),
-                                 kCount,
-                                 std::nullopt}};
+constexpr ClickWord kWords[] = {
+    {"Spočítať delitele", {360, 215}, Rect::inclusive(360, 215, 470, 235), kCount, std::nullopt}};
 
 constexpr std::array<PageAnswerBox, kColumns> kBoxes{{
     {Rect::fromSize(125, 173, 30, 20), EditBorder::Borderless},
@@ -84,41 +76,38 @@ constexpr std::array<PageAnswerBox, kColumns> kBoxes{{
 
 // The counts go straight onto the screen and are not kept: a full repaint shows
 // the result row empty again.
-void countColumns(PageContext &context, int action) {
-  if (action != kCount)
-    return;
-  Canvas &canvas = context.host.directCanvas();
-  for (int column = 0; column < kColumns; ++column) {
-    const std::optional<int> number = counterInput(context.answer(column));
-    if (!number)
-      continue;
-    const int left = 120 + 40 * column;
-    canvas.fillRect({left + 1, 201, left + 40, 230}, kWhite);
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
-    canvas.textOut(125 + 40 * column, 205,
-                   std::to_string(countDivisors(*number)));
-  }
+void countColumns(PageContext& context, int action) {
+    if (action != kCount) return;
+    Canvas& canvas = context.host.directCanvas();
+    for (int column = 0; column < kColumns; ++column) {
+        const std::optional<int> number = counterInput(context.answer(column));
+        if (!number) continue;
+        const int left = 120 + 40 * column;
+        canvas.fillRect({left + 1, 201, left + 40, 230}, kWhite);
+        canvas.setBackgroundMode(BackgroundMode::Transparent);
+        canvas.setTextColor(kBlack);
+        canvas.textOut(125 + 40 * column, 205, std::to_string(countDivisors(*number)));
+    }
 }
 
 constexpr LessonBehaviour kBehaviour{.onWord = countColumns};
 
-} // namespace
+}  // namespace
 
 LessonPage counterPage() {
-  return {.code = 24,
-          .topic = 4,
-          .section = 1,
-          .subPage = 0,
-          .navigation = {2, 241, std::nullopt, std::nullopt},
-          .lessonBoxes = kLessonBoxes,
-          .shapes = kShapes,
-          .texts = kTexts,
-          .formulas = kFormulas,
-          .clickWords = kWords,
-          .answerBoxes = kBoxes,
-          .behaviour = &kBehaviour,
-          .hoverSubPageButtons = false};
+    return {.code = 24,
+            .topic = 4,
+            .section = 1,
+            .subPage = 0,
+            .navigation = {2, 241, std::nullopt, std::nullopt},
+            .lessonBoxes = kLessonBoxes,
+            .shapes = kShapes,
+            .texts = kTexts,
+            .formulas = kFormulas,
+            .clickWords = kWords,
+            .answerBoxes = kBoxes,
+            .behaviour = &kBehaviour,
+            .hoverSubPageButtons = false};
 }
 
-} // namespace numira
+}  // namespace numira

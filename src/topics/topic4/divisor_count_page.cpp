@@ -28,35 +28,31 @@ constexpr PageText kTexts[] = {
      "sú prirodzené čísla."},
 };
 
-constexpr PageFormula kFormulas[] = {
-    {{60, 140}, "675  =  3 . 3 . 3 . 5 . 5  =  3^{3} . 5^{2}"}};
+constexpr PageFormula kFormulas[] = {{{60, 140}, "675  =  3 . 3 . 3 . 5 . 5  =  3^{3} . 5^{2}"}};
 
 constexpr LessonBox kLessonBoxes[] = {{{10, 320, 637, 460}, {20, 310}}};
 constexpr PagePicture kPictures[] = {
-    {{149, 328}, "bmp/t4/n2.bmp"},     {{240, 392}, "bmp/t4/n2.bmp"},
-    {{250, 355}, "bmp/t4/prvroz.bmp"}, {{350, 393}, "bmp/t4/pocdel.bmp"},
-    {{72, 424}, "bmp/t4/nerovn3.bmp"}, {{290, 424}, "bmp/t4/lka.bmp"},
+    {{149, 328}, "bmp/t4/n2.bmp"},     {{240, 392}, "bmp/t4/n2.bmp"},     {{250, 355}, "bmp/t4/prvroz.bmp"},
+    {{350, 393}, "bmp/t4/pocdel.bmp"}, {{72, 424}, "bmp/t4/nerovn3.bmp"}, {{290, 424}, "bmp/t4/lka.bmp"},
 };
 
-bool click(PageContext &context, int x, int y) {
-  return followCrosswiseSection(context, 3, 24202, x, y);
-}
+bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 3, 24202, x, y); }
 
 constexpr LessonBehaviour kBehaviour{.click = click};
 
-} // namespace
+}  // namespace
 
 LessonPage divisorCountPage() {
-  return {.code = 24102,
-          .topic = 4,
-          .section = 2,
-          .subPage = 3,
-          .navigation = {24, 24202, 24101, 241},
-          .lessonBoxes = kLessonBoxes,
-          .pictures = kPictures,
-          .texts = kTexts,
-          .formulas = kFormulas,
-          .behaviour = &kBehaviour};
+    return {.code = 24102,
+            .topic = 4,
+            .section = 2,
+            .subPage = 3,
+            .navigation = {24, 24202, 24101, 241},
+            .lessonBoxes = kLessonBoxes,
+            .pictures = kPictures,
+            .texts = kTexts,
+            .formulas = kFormulas,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

@@ -14,4 +14,4 @@ int countDivisors(int n);
 // least 1; anything else leaves the column as it is.
 std::optional<int> counterInput(std::string_view text);
 
-} // namespace numira
+}  // namespace numira

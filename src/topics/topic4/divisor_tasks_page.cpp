@@ -15,45 +15,39 @@ constexpr PageText kTexts[] = {
      "deliteľov."},
 };
 
-constexpr PageFormula kFormulas[] = {
-    {{10, 70}, "1>  Určte počet deliteľov čísla:  9^{2} .  11^{2}"}};
+constexpr PageFormula kFormulas[] = {{{10, 70}, "1>  Určte počet deliteľov čísla:  9^{2} .  11^{2}"}};
 
 constexpr int kCountTask = 1;
 constexpr int kNumberTask = 2;
-constexpr ClickWord kWords[] = {checkWord({500, 200}, kCountTask),
-                                checkWord({500, 400}, kNumberTask)};
+constexpr ClickWord kWords[] = {checkWord({500, 200}, kCountTask), checkWord({500, 400}, kNumberTask)};
 
 constexpr std::array<PageAnswerBox, 2> kBoxes{{
     {Rect::fromSize(210, 148, 20, 20)},
     {Rect::fromSize(100, 330, 40, 20)},
 }};
 
-void onWord(PageContext &context, int action) {
-  if (action == kCountTask)
-    checkTypedTask(context, topic4_answers::kDivisorsOfProduct, 0, 1);
-  if (action == kNumberTask)
-    checkTypedTask(context, topic4_answers::kThreeDivisors, 1, 1);
+void onWord(PageContext& context, int action) {
+    if (action == kCountTask) checkTypedTask(context, topic4_answers::kDivisorsOfProduct, 0, 1);
+    if (action == kNumberTask) checkTypedTask(context, topic4_answers::kThreeDivisors, 1, 1);
 }
 
-bool click(PageContext &context, int x, int y) {
-  return followCrosswiseSection(context, 2, 24102, x, y);
-}
+bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 2, 24102, x, y); }
 
 constexpr LessonBehaviour kBehaviour{.click = click, .onWord = onWord};
 
-} // namespace
+}  // namespace
 
 LessonPage divisorTasksPage() {
-  return {.code = 24202,
-          .topic = 4,
-          .section = 3,
-          .subPage = 3,
-          .navigation = {24102, 243, 24201, 242},
-          .texts = kTexts,
-          .formulas = kFormulas,
-          .clickWords = kWords,
-          .answerBoxes = kBoxes,
-          .behaviour = &kBehaviour};
+    return {.code = 24202,
+            .topic = 4,
+            .section = 3,
+            .subPage = 3,
+            .navigation = {24102, 243, 24201, 242},
+            .texts = kTexts,
+            .formulas = kFormulas,
+            .clickWords = kWords,
+            .answerBoxes = kBoxes,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

@@ -12,70 +12,59 @@ namespace {
 
 using namespace kind_match;
 
-constexpr const char *kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
+constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
 
-MatchState &matchOf(void *topicState) {
-  return static_cast<Topic4State *>(topicState)->kindMatch;
-}
+MatchState& matchOf(void* topicState) { return static_cast<Topic4State*>(topicState)->kindMatch; }
 
 // Exercise 1: the ten numbers, the two kinds and the joins made so far.
-void drawJoining(const ExerciseContext &context, Canvas &canvas) {
-  const MatchState &state = matchOf(context.topicState);
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(kBlack);
-  for (int row = 0; row < kRows; ++row) {
-    const Point at = numberText(row);
-    canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-  }
-  for (int kind : {kPrimeKind, kCompositeKind}) {
-    const Point at = kindText(kind);
-    canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-  }
-  for (int row = 0; row < kRows; ++row)
-    if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
-      drawLine(canvas, rowLinkStart(row), kindLinkEnd(kind));
-}
-
-bool joinsRight(const ExerciseContext &context, std::span<const std::string>) {
-  return answerRight(matchOf(context.topicState));
-}
-
-void joinByClick(PageContext &context, int exercise, int x, int y) {
-  if (exercise != 1)
-    return;
-  MatchState &state = roomState<Topic4State>(context).kindMatch;
-  const int row = state.selectedRow;
-  if (kind_match::click(state, x, y) != MatchOutcome::JoinedKind)
-    return;
-  const int kind = state.kindLink[static_cast<std::size_t>(row)];
-  redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1],
-             false);
-  context.host.invalidate(kLinkArea, false);
-}
-
-void highlightJoining(PageContext &context, int exercise, Canvas &canvas, int x,
-                      int y) {
-  if (exercise != 1)
-    return;
-  const MatchState &state = roomState<Topic4State>(context).kindMatch;
-  if (!state.rowPicked) {
+void drawJoining(const ExerciseContext& context, Canvas& canvas) {
+    const MatchState& state = matchOf(context.topicState);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(kBlack);
+    for (int row = 0; row < kRows; ++row) {
+        const Point at = numberText(row);
+        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
+    }
+    for (int kind : {kPrimeKind, kCompositeKind}) {
+        const Point at = kindText(kind);
+        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
+    }
     for (int row = 0; row < kRows; ++row)
-      redrawWord(canvas, numberText(row),
-                 kNumbers[static_cast<std::size_t>(row)],
-                 numberHot(row).contains(x, y));
-    return;
-  }
-  for (int kind : {kPrimeKind, kCompositeKind})
-    redrawWord(canvas, kindText(kind), kKindLabels[kind - 1],
-               kindHot(kind).contains(x, y));
+        if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
+            drawLine(canvas, rowLinkStart(row), kindLinkEnd(kind));
+}
+
+bool joinsRight(const ExerciseContext& context, std::span<const std::string>) {
+    return answerRight(matchOf(context.topicState));
+}
+
+void joinByClick(PageContext& context, int exercise, int x, int y) {
+    if (exercise != 1) return;
+    MatchState& state = roomState<Topic4State>(context).kindMatch;
+    const int row = state.selectedRow;
+    if (kind_match::click(state, x, y) != MatchOutcome::JoinedKind) return;
+    const int kind = state.kindLink[static_cast<std::size_t>(row)];
+    redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
+    context.host.invalidate(kLinkArea, false);
+}
+
+void highlightJoining(PageContext& context, int exercise, Canvas& canvas, int x, int y) {
+    if (exercise != 1) return;
+    const MatchState& state = roomState<Topic4State>(context).kindMatch;
+    if (!state.rowPicked) {
+        for (int row = 0; row < kRows; ++row)
+            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
+        return;
+    }
+    for (int kind : {kPrimeKind, kCompositeKind})
+        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.
-void drawDivisorGrid(const ExerciseContext &, Canvas &canvas) {
-  drawLine(canvas, {10, 300}, {611, 300});
-  drawLine(canvas, {10, 330}, {611, 330});
-  for (int x = 10; x <= 610; x += 40)
-    drawLine(canvas, {x, 300}, {x, 331});
+void drawDivisorGrid(const ExerciseContext&, Canvas& canvas) {
+    drawLine(canvas, {10, 300}, {611, 300});
+    drawLine(canvas, {10, 330}, {611, 330});
+    for (int x = 10; x <= 610; x += 40) drawLine(canvas, {x, 300}, {x, 331});
 }
 constexpr FigureText kFigures2[] = {
     {10, 335, "do tabuľky zapisujte deliteľov od najmenšieho po najväčší"},
@@ -102,8 +91,7 @@ constexpr std::array<AnswerBoxPlace, 16> kBoxes2{{
 
 constexpr AnswerBoxPlace kBoxes3[] = {{100, 300, 40, 20}};
 
-constexpr FigureText kFigures4[] = {
-    {100, 330, "18 . 4 . 98  =           .           ."}};
+constexpr FigureText kFigures4[] = {{100, 330, "18 . 4 . 98  =           .           ."}};
 // Base, exponent of each of the three powers.
 constexpr AnswerBoxPlace kBoxes4[] = {
     {190, 327, 13, 20}, {205, 319, 13, 20}, {235, 327, 13, 20},
@@ -113,10 +101,9 @@ constexpr AnswerBoxPlace kBoxes4[] = {
 constexpr AnswerBoxPlace kBoxes5[] = {{100, 300, 40, 20}};
 
 // The statement's last line carries exponents, so it is a formula.
-constexpr PageFormula kFormulas6[] = {
-    {{10, 232},
-     "Určte počet párnych deliteľov čísla, ktoré dostaneme vydelením čísla "
-     "2^{3}.11^{2}.13^{2} číslom 26."}};
+constexpr PageFormula kFormulas6[] = {{{10, 232},
+                                       "Určte počet párnych deliteľov čísla, ktoré dostaneme vydelením čísla "
+                                       "2^{3}.11^{2}.13^{2} číslom 26."}};
 constexpr FigureText kFigures6[] = {{50, 330, "Počet párnych deliteľov:"}};
 constexpr AnswerBoxPlace kBoxes6[] = {{215, 328, 30, 20}};
 
@@ -135,12 +122,9 @@ const ExerciseDefinition kExercises[] = {
      .drawFigures = drawDivisorGrid,
      .figureTexts = kFigures2,
      .boxes = kBoxes2,
-     .accepts =
-         [](const ExerciseContext &, std::span<const std::string> answers) {
-           return topic4_answers::primesBelowRootOf1999(answers);
-         },
-     .hint =
-         "Stačí skúmať deliteľnosť prvočíslami po \nodmocninu z čísla 1999.",
+     .accepts = [](const ExerciseContext&,
+                   std::span<const std::string> answers) { return topic4_answers::primesBelowRootOf1999(answers); },
+     .hint = "Stačí skúmať deliteľnosť prvočíslami po \nodmocninu z čísla 1999.",
      .solution = "Keďže odmocnina z čísla 1999 je menšia \nako 45, je potrebné "
                  "overiť deliteľnosť \n"
                  "prvými štrnástimi prvočíslami."},
@@ -163,24 +147,21 @@ const ExerciseDefinition kExercises[] = {
      .boxes = kBoxes5,
      .check = topic4_answers::kFiveDivisors,
      .hint = "Hľadané číslo je mocninou prvočísla 5.",
-     .solution =
-         "Trojciferné číslo, ktoré má práve piatich \ndeliteľov je číslo 625."},
+     .solution = "Trojciferné číslo, ktoré má práve piatich \ndeliteľov je číslo 625."},
     {.statement = "úloha 6:\n\n",
      .figureTexts = kFigures6,
      .boxes = kBoxes6,
      .check = topic4_answers::kEvenDivisors,
-     .hint =
-         "Počet párnych deliteľov určíme po \npredelení číslom 26 (= 2.13) z \n"
-         "prvočíselného rozkladu výsledného čísla.",
+     .hint = "Počet párnych deliteľov určíme po \npredelení číslom 26 (= 2.13) z \n"
+             "prvočíselného rozkladu výsledného čísla.",
      .solution = "Počet párnych deliteľov je 12.",
      .formulas = kFormulas6},
 };
 
-const TopicExercises kTopic4Exercises{kExercises, joinByClick,
-                                      highlightJoining};
+const TopicExercises kTopic4Exercises{kExercises, joinByClick, highlightJoining};
 
-} // namespace
+}  // namespace
 
-const TopicExercises &topic4Exercises() { return kTopic4Exercises; }
+const TopicExercises& topic4Exercises() { return kTopic4Exercises; }
 
-} // namespace numira
+}  // namespace numira

@@ -43,18 +43,14 @@ constexpr PageText kTexts[] = {
      "        sú prirodzené čísla."},
 };
 
-constexpr PageFormula kFormulas[] = {
-    {{10, 346},
-     "deliteľov v tvare 2^{3}.7. Pomocou popísaného postupu by sme vedeli "
-     "rozložiť aj iné prirodzené "}};
+constexpr PageFormula kFormulas[] = {{{10, 346},
+                                      "deliteľov v tvare 2^{3}.7. Pomocou popísaného postupu by sme vedeli "
+                                      "rozložiť aj iné prirodzené "}};
 
 constexpr PageShape kShapes[] = {
-    {ShapeKind::Line, {350, 200, 600, 200}},
-    {ShapeKind::Line, {400, 175, 400, 225}},
-    {ShapeKind::Line, {440, 175, 440, 225}},
-    {ShapeKind::Line, {480, 175, 480, 225}},
-    {ShapeKind::Line, {520, 175, 520, 225}},
-    {ShapeKind::Line, {560, 175, 560, 225}},
+    {ShapeKind::Line, {350, 200, 600, 200}}, {ShapeKind::Line, {400, 175, 400, 225}},
+    {ShapeKind::Line, {440, 175, 440, 225}}, {ShapeKind::Line, {480, 175, 480, 225}},
+    {ShapeKind::Line, {520, 175, 520, 225}}, {ShapeKind::Line, {560, 175, 560, 225}},
 };
 
 constexpr LessonBox kLessonBoxes[] = {{{10, 410, 637, 510}, {20, 400}}};
@@ -66,125 +62,94 @@ constexpr PagePicture kPictures[] = {
 };
 
 constexpr int kAgain = 1;
-constexpr ClickWord kWords[] = {
-    {"Znovu", {580, 300}, kAgainHot, kAgain, std::nullopt}};
+constexpr ClickWord kWords[] = {{"Znovu", {580, 300}, kAgainHot, kAgain, std::nullopt}};
 
 // What each step adds: the branches of the tree, the factor 2 with its dot and
 // the quotient in the tree, then the divisor and the quotient in the table.
 struct StepItems {
-  Point branchLeft, branchTop, branchRight;
-  Point two;
-  Point quotient;
-  const char *quotientText;
-  Point tableDivisor;
-  Point tableQuotient;
+    Point branchLeft, branchTop, branchRight;
+    Point two;
+    Point quotient;
+    const char* quotientText;
+    Point tableDivisor;
+    Point tableQuotient;
 };
 constexpr std::array<StepItems, kFactorSteps> kSteps{{
-    {{68, 190},
-     {108, 165},
-     {148, 190},
-     {63, 190},
-     {138, 190},
-     "28",
-     {410, 210},
-     {450, 175}},
-    {{108, 230},
-     {148, 205},
-     {188, 230},
-     {103, 230},
-     {178, 230},
-     "14",
-     {450, 210},
-     {490, 175}},
-    {{148, 270},
-     {188, 245},
-     {228, 270},
-     {143, 270},
-     {223, 270},
-     "7",
-     {490, 210},
-     {530, 175}},
+    {{68, 190}, {108, 165}, {148, 190}, {63, 190}, {138, 190}, "28", {410, 210}, {450, 175}},
+    {{108, 230}, {148, 205}, {188, 230}, {103, 230}, {178, 230}, "14", {450, 210}, {490, 175}},
+    {{148, 270}, {188, 245}, {228, 270}, {143, 270}, {223, 270}, "7", {490, 210}, {530, 175}},
 }};
-constexpr const char *kResult = "56  =  2 . 2 . 2 . 7  =  2^{3} . 7";
+constexpr const char* kResult = "56  =  2 . 2 . 2 . 7  =  2^{3} . 7";
 // Everything the steps draw lies here.
 constexpr Rect kSchemesArea{10, 140, 637, 325};
 
-FactorTreeState &stateOf(PageContext &context) {
-  return roomState<Topic4State>(context).factorTree;
+FactorTreeState& stateOf(PageContext& context) { return roomState<Topic4State>(context).factorTree; }
+
+void drawStep(Canvas& canvas, const StepItems& step) {
+    drawLine(canvas, step.branchLeft, step.branchTop);
+    drawLine(canvas, step.branchTop, step.branchRight);
+    canvas.textOut(step.two.x, step.two.y, "2        .");
+    canvas.textOut(step.quotient.x, step.quotient.y, step.quotientText);
+    canvas.textOut(step.tableDivisor.x, step.tableDivisor.y, "2");
+    canvas.textOut(step.tableQuotient.x, step.tableQuotient.y, step.quotientText);
 }
 
-void drawStep(Canvas &canvas, const StepItems &step) {
-  drawLine(canvas, step.branchLeft, step.branchTop);
-  drawLine(canvas, step.branchTop, step.branchRight);
-  canvas.textOut(step.two.x, step.two.y, "2        .");
-  canvas.textOut(step.quotient.x, step.quotient.y, step.quotientText);
-  canvas.textOut(step.tableDivisor.x, step.tableDivisor.y, "2");
-  canvas.textOut(step.tableQuotient.x, step.tableQuotient.y, step.quotientText);
+void paint(PageContext& context, Canvas& canvas) {
+    const FactorTreeState& state = stateOf(context);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(kBlack);
+    canvas.textOut(100, 150, kStepNumbers[0]);
+    for (int step = 1; step <= kFactorSteps; ++step)
+        if (state.stepShown[static_cast<std::size_t>(step - 1)])
+            drawStep(canvas, kSteps[static_cast<std::size_t>(step - 1)]);
+    if (state.stepShown[kFactorSteps - 1]) {
+        canvas.textOut(530, 210, "7");
+        canvas.textOut(570, 175, "1");
+        drawFormula(canvas, 63, 300, kResult);
+        drawFormula(canvas, 350, 300, kResult);
+    }
 }
 
-void paint(PageContext &context, Canvas &canvas) {
-  const FactorTreeState &state = stateOf(context);
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(kBlack);
-  canvas.textOut(100, 150, kStepNumbers[0]);
-  for (int step = 1; step <= kFactorSteps; ++step)
-    if (state.stepShown[static_cast<std::size_t>(step - 1)])
-      drawStep(canvas, kSteps[static_cast<std::size_t>(step - 1)]);
-  if (state.stepShown[kFactorSteps - 1]) {
-    canvas.textOut(530, 210, "7");
-    canvas.textOut(570, 175, "1");
-    drawFormula(canvas, 63, 300, kResult);
-    drawFormula(canvas, 350, 300, kResult);
-  }
-}
-
-bool click(PageContext &context, int x, int y) {
-  if (followCrosswiseSection(context, 3, 24201, x, y))
+bool click(PageContext& context, int x, int y) {
+    if (followCrosswiseSection(context, 3, 24201, x, y)) return true;
+    const std::optional<int> step = stepAt(x, y);
+    if (!step || !revealFactorStep(stateOf(context), *step)) return false;
+    const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
+    redrawWord(context.host.directCanvas(), at, kStepNumbers[static_cast<std::size_t>(*step - 1)], false);
+    context.host.invalidate(kSchemesArea, false);
     return true;
-  const std::optional<int> step = stepAt(x, y);
-  if (!step || !revealFactorStep(stateOf(context), *step))
-    return false;
-  const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
-  redrawWord(context.host.directCanvas(), at,
-             kStepNumbers[static_cast<std::size_t>(*step - 1)], false);
-  context.host.invalidate(kSchemesArea, false);
-  return true;
 }
 
-void onWord(PageContext &context, int action) {
-  if (action != kAgain)
-    return;
-  hideFactorSteps(stateOf(context));
-  context.host.invalidate(kSchemesArea, false);
+void onWord(PageContext& context, int action) {
+    if (action != kAgain) return;
+    hideFactorSteps(stateOf(context));
+    context.host.invalidate(kSchemesArea, false);
 }
 
-void hover(PageContext &context, Canvas &canvas, int x, int y) {
-  const std::optional<int> next = nextFactorStep(stateOf(context));
-  if (!next)
-    return;
-  const std::size_t index = static_cast<std::size_t>(*next - 1);
-  redrawWord(canvas, kStepNumberText[index], kStepNumbers[index],
-             stepNumberHot(*next).contains(x, y));
+void hover(PageContext& context, Canvas& canvas, int x, int y) {
+    const std::optional<int> next = nextFactorStep(stateOf(context));
+    if (!next) return;
+    const std::size_t index = static_cast<std::size_t>(*next - 1);
+    redrawWord(canvas, kStepNumberText[index], kStepNumbers[index], stepNumberHot(*next).contains(x, y));
 }
 
-constexpr LessonBehaviour kBehaviour{
-    .paint = paint, .click = click, .onWord = onWord, .hover = hover};
+constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
 
-} // namespace
+}  // namespace
 
 LessonPage factorTreePage() {
-  return {.code = 24101,
-          .topic = 4,
-          .section = 2,
-          .subPage = 2,
-          .navigation = {24, 24201, 241, 24102},
-          .lessonBoxes = kLessonBoxes,
-          .shapes = kShapes,
-          .pictures = kPictures,
-          .texts = kTexts,
-          .formulas = kFormulas,
-          .clickWords = kWords,
-          .behaviour = &kBehaviour};
+    return {.code = 24101,
+            .topic = 4,
+            .section = 2,
+            .subPage = 2,
+            .navigation = {24, 24201, 241, 24102},
+            .lessonBoxes = kLessonBoxes,
+            .shapes = kShapes,
+            .pictures = kPictures,
+            .texts = kTexts,
+            .formulas = kFormulas,
+            .clickWords = kWords,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

@@ -9,8 +9,7 @@ namespace numira {
 namespace {
 
 constexpr PageText kTexts[] = {
-    {{10, 60, 637, 514},
-     "1>  Vytvorte tabuľku prvočíselného rozkladu pre číslo 720"},
+    {{10, 60, 637, 514}, "1>  Vytvorte tabuľku prvočíselného rozkladu pre číslo 720"},
     lineText(50, 125, "Číslo"),
     lineText(50, 160, "Deliteľ"),
     lineText(110, 125, "720"),
@@ -20,30 +19,23 @@ constexpr PageText kTexts[] = {
 };
 
 constexpr PageShape kShapes[] = {
-    {ShapeKind::Line, {50, 150, 500, 150}},
-    {ShapeKind::Line, {100, 125, 100, 175}},
-    {ShapeKind::Line, {150, 125, 150, 175}},
-    {ShapeKind::Line, {200, 125, 200, 175}},
-    {ShapeKind::Line, {250, 125, 250, 175}},
-    {ShapeKind::Line, {300, 125, 300, 175}},
-    {ShapeKind::Line, {350, 125, 350, 175}},
-    {ShapeKind::Line, {400, 125, 400, 175}},
+    {ShapeKind::Line, {50, 150, 500, 150}},  {ShapeKind::Line, {100, 125, 100, 175}},
+    {ShapeKind::Line, {150, 125, 150, 175}}, {ShapeKind::Line, {200, 125, 200, 175}},
+    {ShapeKind::Line, {250, 125, 250, 175}}, {ShapeKind::Line, {300, 125, 300, 175}},
+    {ShapeKind::Line, {350, 125, 350, 175}}, {ShapeKind::Line, {400, 125, 400, 175}},
     {ShapeKind::Line, {450, 125, 450, 175}},
 };
 
 constexpr int kTableTask = 1;
 constexpr int kPowersTask = 2;
-constexpr ClickWord kWords[] = {checkWord({500, 200}, kTableTask),
-                                checkWord({500, 400}, kPowersTask)};
+constexpr ClickWord kWords[] = {checkWord({500, 200}, kTableTask), checkWord({500, 400}, kPowersTask)};
 
 // Column c (1..8) lies between x = 50 + 50c and 100 + 50c.
 constexpr PageAnswerBox divisorBox(int column) {
-  return {Rect::fromSize(60 + 50 * column, 158, 30, 20),
-          EditBorder::Borderless};
+    return {Rect::fromSize(60 + 50 * column, 158, 30, 20), EditBorder::Borderless};
 }
 constexpr PageAnswerBox quotientBox(int column) {
-  return {Rect::fromSize(60 + 50 * column, 123, 30, 20),
-          EditBorder::Borderless};
+    return {Rect::fromSize(60 + 50 * column, 123, 30, 20), EditBorder::Borderless};
 }
 
 // Divisors of columns 1..7, quotients of columns 2..7, then base, exponent,
@@ -69,32 +61,28 @@ constexpr std::array<PageAnswerBox, 17> kBoxes{{
     {Rect::fromSize(205, 316, 13, 20)},
 }};
 
-void onWord(PageContext &context, int action) {
-  if (action == kTableTask)
-    checkTypedTask(context, topic4_answers::kTableOf720, 0, kTableBoxes);
-  if (action == kPowersTask)
-    checkTypedTask(context, topic4_answers::kPowersOf192, kTableBoxes, 4);
+void onWord(PageContext& context, int action) {
+    if (action == kTableTask) checkTypedTask(context, topic4_answers::kTableOf720, 0, kTableBoxes);
+    if (action == kPowersTask) checkTypedTask(context, topic4_answers::kPowersOf192, kTableBoxes, 4);
 }
 
-bool click(PageContext &context, int x, int y) {
-  return followCrosswiseSection(context, 2, 24101, x, y);
-}
+bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 2, 24101, x, y); }
 
 constexpr LessonBehaviour kBehaviour{.click = click, .onWord = onWord};
 
-} // namespace
+}  // namespace
 
 LessonPage factorisationTasksPage() {
-  return {.code = 24201,
-          .topic = 4,
-          .section = 3,
-          .subPage = 2,
-          .navigation = {24101, 243, 242, 24202},
-          .shapes = kShapes,
-          .texts = kTexts,
-          .clickWords = kWords,
-          .answerBoxes = kBoxes,
-          .behaviour = &kBehaviour};
+    return {.code = 24201,
+            .topic = 4,
+            .section = 3,
+            .subPage = 2,
+            .navigation = {24101, 243, 242, 24202},
+            .shapes = kShapes,
+            .texts = kTexts,
+            .clickWords = kWords,
+            .answerBoxes = kBoxes,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

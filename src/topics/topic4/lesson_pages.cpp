@@ -8,15 +8,14 @@ namespace numira {
 namespace {
 
 const std::array kPages{
-    counterPage(),      primeMatchPage(), factorTreePage(),
-    divisorCountPage(), primeTasksPage(), factorisationTasksPage(),
-    divisorTasksPage(),
+    counterPage(),    primeMatchPage(),         factorTreePage(),   divisorCountPage(),
+    primeTasksPage(), factorisationTasksPage(), divisorTasksPage(),
 };
 
-} // namespace
+}  // namespace
 
-void resetTopic4State(Topic4State &state, RandomGenerator &) { state = {}; }
+void resetTopic4State(Topic4State& state, RandomGenerator&) { state = {}; }
 
 std::span<const LessonPage> topic4LessonPages() { return kPages; }
 
-} // namespace numira
+}  // namespace numira

@@ -5,52 +5,42 @@
 
 namespace numira {
 
-void redrawWord(Canvas &canvas, Point at, const char *text, bool red) {
-  canvas.fillRect(
-      Rect::fromSize(at.x, at.y, canvas.textWidth(text), kPageLineHeight),
-      kWhite);
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(red ? kRed : kBlack);
-  canvas.textOut(at.x, at.y, text);
-  canvas.setTextColor(kBlack);
+void redrawWord(Canvas& canvas, Point at, const char* text, bool red) {
+    canvas.fillRect(Rect::fromSize(at.x, at.y, canvas.textWidth(text), kPageLineHeight), kWhite);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(red ? kRed : kBlack);
+    canvas.textOut(at.x, at.y, text);
+    canvas.setTextColor(kBlack);
 }
 
-void drawLine(Canvas &canvas, Point from, Point to) {
-  canvas.selectPen(StockPen::Black);
-  canvas.moveTo(from.x, from.y);
-  canvas.lineTo(to.x, to.y);
+void drawLine(Canvas& canvas, Point from, Point to) {
+    canvas.selectPen(StockPen::Black);
+    canvas.moveTo(from.x, from.y);
+    canvas.lineTo(to.x, to.y);
 }
 
-std::vector<std::string> pageAnswers(const PageContext &context, int first,
-                                     int count) {
-  std::vector<std::string> answers;
-  for (int box = first; box < first + count; ++box)
-    answers.push_back(context.answer(box));
-  return answers;
+std::vector<std::string> pageAnswers(const PageContext& context, int first, int count) {
+    std::vector<std::string> answers;
+    for (int box = first; box < first + count; ++box) answers.push_back(context.answer(box));
+    return answers;
 }
 
-void checkTypedTask(PageContext &context, const AnswerCheck &check,
-                    int firstBox, int boxCount) {
-  const bool right =
-      answersAccepted(check, pageAnswers(context, firstBox, boxCount));
-  context.host.messageBox(kMessageCaption,
-                          right ? kRightFeedback : kWrongFeedback,
-                          right ? MessageIcon::Information : MessageIcon::Stop);
+void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox, int boxCount) {
+    const bool right = answersAccepted(check, pageAnswers(context, firstBox, boxCount));
+    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
+                            right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-} // namespace numira
+}  // namespace numira
 
 namespace numira {
 
-bool followCrosswiseSection(PageContext &context, int section, ScreenId target,
-                            int x, int y) {
-  const Rect button = section == 2 ? Rect::inclusive(652, 138, 764, 164)
-                                   : Rect::inclusive(653, 171, 765, 197);
-  if (!button.contains(x, y))
-    return false;
-  destroyLessonPageBoxes(context.boxes, context.host);
-  context.navigator.goToScreen(target);
-  return true;
+bool followCrosswiseSection(PageContext& context, int section, ScreenId target, int x, int y) {
+    const Rect button = section == 2 ? Rect::inclusive(652, 138, 764, 164) : Rect::inclusive(653, 171, 765, 197);
+    if (!button.contains(x, y)) return false;
+    destroyLessonPageBoxes(context.boxes, context.host);
+    context.navigator.goToScreen(target);
+    return true;
 }
 
-} // namespace numira
+}  // namespace numira

@@ -13,42 +13,37 @@
 
 namespace numira {
 
-LessonPage counterPage();            // 24
-LessonPage primeMatchPage();         // 241
-LessonPage primeTasksPage();         // 242
-LessonPage factorTreePage();         // 24101
-LessonPage divisorCountPage();       // 24102
-LessonPage factorisationTasksPage(); // 24201
-LessonPage divisorTasksPage();       // 24202
+LessonPage counterPage();             // 24
+LessonPage primeMatchPage();          // 241
+LessonPage primeTasksPage();          // 242
+LessonPage factorTreePage();          // 24101
+LessonPage divisorCountPage();        // 24102
+LessonPage factorisationTasksPage();  // 24201
+LessonPage divisorTasksPage();        // 24202
 
-inline constexpr const char *kCheckWordLabel = "Skontroluj";
+inline constexpr const char* kCheckWordLabel = "Skontroluj";
 
 // A "Skontroluj" at `text`, reacting in the 70 x 20 rectangle from there on.
 constexpr ClickWord checkWord(Point text, int action) {
-  return {kCheckWordLabel, text,
-          Rect::inclusive(text.x, text.y, text.x + 70, text.y + 20), action,
-          std::nullopt};
+    return {kCheckWordLabel, text, Rect::inclusive(text.x, text.y, text.x + 70, text.y + 20), action, std::nullopt};
 }
 
 // Draws the word on a cleared background, so it looks the same however often it
 // is redrawn.
-void redrawWord(Canvas &canvas, Point at, const char *text, bool red);
-void drawLine(Canvas &canvas, Point from, Point to);
+void redrawWord(Canvas& canvas, Point at, const char* text, bool red);
+void drawLine(Canvas& canvas, Point from, Point to);
 
 // The texts of answer boxes `first` .. `first + count - 1` of the page.
-std::vector<std::string> pageAnswers(const PageContext &context, int first,
-                                     int count);
+std::vector<std::string> pageAnswers(const PageContext& context, int first, int count);
 // Checks the boxes against `check` and shows "Správne." or "Nesprávne.".
-void checkTypedTask(PageContext &context, const AnswerCheck &check,
-                    int firstBox, int boxCount);
+void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox, int boxCount);
 
-} // namespace numira
+}  // namespace numira
 
 namespace numira {
 // The crosswise section buttons of the factorisation and divisor-count
 // sub-pages: a click on section button `section` (2 or 3) takes the pupil to
 // `target` instead of the section's first page. Returns true when the page was
 // left (its boxes go first).
-bool followCrosswiseSection(PageContext &context, int section, ScreenId target,
-                            int x, int y);
-} // namespace numira
+bool followCrosswiseSection(PageContext& context, int section, ScreenId target, int x, int y);
+}  // namespace numira

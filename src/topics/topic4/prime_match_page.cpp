@@ -11,7 +11,7 @@ namespace {
 
 using namespace prime_match;
 
-constexpr const char *kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
+constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
 
 constexpr PageText kTexts[] = {
     {{10, 60, 637, 514},
@@ -29,116 +29,103 @@ constexpr PageText kTexts[] = {
 };
 
 constexpr LessonBox kLessonBoxes[] = {{{10, 390, 637, 450}, {20, 380}}};
-constexpr PagePicture kPictures[] = {{{155, 414}, "bmp/t4/n.bmp"},
-                                     {{420, 414}, "bmp/t4/p.bmp"},
-                                     {{530, 406}, "bmp/t4/nerovn.bmp"}};
+constexpr PagePicture kPictures[] = {
+    {{155, 414}, "bmp/t4/n.bmp"}, {{420, 414}, "bmp/t4/p.bmp"}, {{530, 406}, "bmp/t4/nerovn.bmp"}};
 
 constexpr int kCheck = 1;
 constexpr ClickWord kWords[] = {checkWord({550, 260}, kCheck)};
 
-MatchState &stateOf(PageContext &context) {
-  return roomState<Topic4State>(context).primeMatch;
+MatchState& stateOf(PageContext& context) { return roomState<Topic4State>(context).primeMatch; }
+
+void drawLinks(const MatchState& state, Canvas& canvas) {
+    for (int row = 0; row < kRows; ++row) {
+        const int y = rowLinkY(row);
+        if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
+            drawLine(canvas, {325, y}, kindLinkEnd(kind));
+        if (const int list = state.divisorLink[static_cast<std::size_t>(row)])
+            drawLine(canvas, {300, y}, listLinkEnd(list));
+    }
 }
 
-void drawLinks(const MatchState &state, Canvas &canvas) {
-  for (int row = 0; row < kRows; ++row) {
-    const int y = rowLinkY(row);
-    if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
-      drawLine(canvas, {325, y}, kindLinkEnd(kind));
-    if (const int list = state.divisorLink[static_cast<std::size_t>(row)])
-      drawLine(canvas, {300, y}, listLinkEnd(list));
-  }
+void paint(PageContext& context, Canvas& canvas) {
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(kBlack);
+    for (int list = 1; list <= kLists; ++list) {
+        const Point at = listText(list);
+        canvas.textOut(at.x, at.y, kListTexts[static_cast<std::size_t>(list - 1)]);
+    }
+    for (int row = 0; row < kRows; ++row) {
+        const Point at = numberText(row);
+        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
+    }
+    for (int kind : {kPrimeKind, kCompositeKind}) {
+        const Point at = kindText(kind);
+        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
+    }
+    drawLinks(stateOf(context), canvas);
 }
 
-void paint(PageContext &context, Canvas &canvas) {
-  canvas.setBackgroundMode(BackgroundMode::Transparent);
-  canvas.setTextColor(kBlack);
-  for (int list = 1; list <= kLists; ++list) {
-    const Point at = listText(list);
-    canvas.textOut(at.x, at.y, kListTexts[static_cast<std::size_t>(list - 1)]);
-  }
-  for (int row = 0; row < kRows; ++row) {
-    const Point at = numberText(row);
-    canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-  }
-  for (int kind : {kPrimeKind, kCompositeKind}) {
-    const Point at = kindText(kind);
-    canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-  }
-  drawLinks(stateOf(context), canvas);
-}
-
-bool click(PageContext &context, int x, int y) {
-  MatchState &state = stateOf(context);
-  const int pickedBefore = state.selectedRow;
-  switch (prime_match::click(state, x, y)) {
-  case MatchOutcome::Nothing:
+bool click(PageContext& context, int x, int y) {
+    MatchState& state = stateOf(context);
+    const int pickedBefore = state.selectedRow;
+    switch (prime_match::click(state, x, y)) {
+        case MatchOutcome::Nothing: return false;
+        case MatchOutcome::Picked: return true;
+        case MatchOutcome::JoinedDivisor: {
+            const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
+            redrawWord(context.host.directCanvas(), listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
+                       false);
+            context.host.invalidate(kDivisorLinkArea, false);
+            return true;
+        }
+        case MatchOutcome::JoinedKind: {
+            const int kind = state.kindLink[static_cast<std::size_t>(pickedBefore)];
+            redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
+            context.host.invalidate(kKindLinkArea, false);
+            return true;
+        }
+    }
     return false;
-  case MatchOutcome::Picked:
-    return true;
-  case MatchOutcome::JoinedDivisor: {
-    const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
-    redrawWord(context.host.directCanvas(), listText(list),
-               kListTexts[static_cast<std::size_t>(list - 1)], false);
-    context.host.invalidate(kDivisorLinkArea, false);
-    return true;
-  }
-  case MatchOutcome::JoinedKind: {
-    const int kind = state.kindLink[static_cast<std::size_t>(pickedBefore)];
-    redrawWord(context.host.directCanvas(), kindText(kind),
-               kKindLabels[kind - 1], false);
-    context.host.invalidate(kKindLinkArea, false);
-    return true;
-  }
-  }
-  return false;
 }
 
-void onWord(PageContext &context, int action) {
-  if (action != kCheck)
-    return;
-  const bool right = answerRight(stateOf(context));
-  context.host.messageBox(kMessageCaption,
-                          right ? kRightFeedbackWide : kWrongFeedbackWide,
-                          right ? MessageIcon::Information : MessageIcon::Stop);
+void onWord(PageContext& context, int action) {
+    if (action != kCheck) return;
+    const bool right = answerRight(stateOf(context));
+    context.host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
+                            right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
 // Only what can be clicked next turns red: the numbers while none is picked,
 // the lists and kinds while one waits.
-void hover(PageContext &context, Canvas &canvas, int x, int y) {
-  const MatchState &state = stateOf(context);
-  if (!state.rowPicked) {
-    for (int row = 0; row < kRows; ++row)
-      redrawWord(canvas, numberText(row),
-                 kNumbers[static_cast<std::size_t>(row)],
-                 numberHot(row).contains(x, y));
-    return;
-  }
-  for (int list = 1; list <= kLists; ++list)
-    redrawWord(canvas, listText(list),
-               kListTexts[static_cast<std::size_t>(list - 1)],
-               listHot(list).contains(x, y));
-  for (int kind : {kPrimeKind, kCompositeKind})
-    redrawWord(canvas, kindText(kind), kKindLabels[kind - 1],
-               kindHot(kind).contains(x, y));
+void hover(PageContext& context, Canvas& canvas, int x, int y) {
+    const MatchState& state = stateOf(context);
+    if (!state.rowPicked) {
+        for (int row = 0; row < kRows; ++row)
+            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
+        return;
+    }
+    for (int list = 1; list <= kLists; ++list)
+        redrawWord(canvas, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
+                   listHot(list).contains(x, y));
+    for (int kind : {kPrimeKind, kCompositeKind})
+        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
-constexpr LessonBehaviour kBehaviour{
-    .paint = paint, .click = click, .onWord = onWord, .hover = hover};
+constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
 
-} // namespace
+}  // namespace
 
 LessonPage primeMatchPage() {
-  return {.code = 241,
-          .topic = 4,
-          .section = 2,
-          .subPage = 1,
-          .navigation = {24, 242, 24102, 24101},
-          .lessonBoxes = kLessonBoxes,
-          .pictures = kPictures,
-          .texts = kTexts,
-          .clickWords = kWords,
-          .behaviour = &kBehaviour};
+    return {.code = 241,
+            .topic = 4,
+            .section = 2,
+            .subPage = 1,
+            .navigation = {24, 242, 24102, 24101},
+            .lessonBoxes = kLessonBoxes,
+            .pictures = kPictures,
+            .texts = kTexts,
+            .clickWords = kWords,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

@@ -25,8 +25,7 @@ constexpr PageText kTexts[] = {
 
 constexpr int kCountTask = 1;
 constexpr int kDigitTask = 2;
-constexpr ClickWord kWords[] = {checkWord({450, 200}, kCountTask),
-                                checkWord({500, 450}, kDigitTask)};
+constexpr ClickWord kWords[] = {checkWord({450, 200}, kCountTask), checkWord({500, 450}, kDigitTask)};
 
 constexpr std::array<PageAnswerBox, 3> kBoxes{{
     {Rect::fromSize(165, 148, 20, 20)},
@@ -34,27 +33,25 @@ constexpr std::array<PageAnswerBox, 3> kBoxes{{
     {Rect::fromSize(332, 328, 15, 20)},
 }};
 
-void onWord(PageContext &context, int action) {
-  if (action == kCountTask)
-    checkTypedTask(context, topic4_answers::kPrimesToTry, 0, 1);
-  if (action == kDigitTask)
-    checkTypedTask(context, topic4_answers::kMissingDigits, 1, 2);
+void onWord(PageContext& context, int action) {
+    if (action == kCountTask) checkTypedTask(context, topic4_answers::kPrimesToTry, 0, 1);
+    if (action == kDigitTask) checkTypedTask(context, topic4_answers::kMissingDigits, 1, 2);
 }
 
 constexpr LessonBehaviour kBehaviour{.onWord = onWord};
 
-} // namespace
+}  // namespace
 
 LessonPage primeTasksPage() {
-  return {.code = 242,
-          .topic = 4,
-          .section = 3,
-          .subPage = 1,
-          .navigation = {241, 243, 24202, 24201},
-          .texts = kTexts,
-          .clickWords = kWords,
-          .answerBoxes = kBoxes,
-          .behaviour = &kBehaviour};
+    return {.code = 242,
+            .topic = 4,
+            .section = 3,
+            .subPage = 1,
+            .navigation = {241, 243, 24202, 24201},
+            .texts = kTexts,
+            .clickWords = kWords,
+            .answerBoxes = kBoxes,
+            .behaviour = &kBehaviour};
 }
 
-} // namespace numira
+}  // namespace numira

@@ -15,14 +15,14 @@ namespace numira {
 // Everything topic 4's pages remember between clicks; it lives for the whole
 // run and goes back to its initial values at every change of user.
 struct Topic4State {
-  MatchState primeMatch;      // screen 241: numbers, divisor lists, kinds
-  FactorTreeState factorTree; // screen 24101
-  MatchState kindMatch;       // exercise 1 of the exercise set
+    MatchState primeMatch;       // screen 241: numbers, divisor lists, kinds
+    FactorTreeState factorTree;  // screen 24101
+    MatchState kindMatch;        // exercise 1 of the exercise set
 };
 
-void resetTopic4State(Topic4State &state, RandomGenerator &random);
+void resetTopic4State(Topic4State& state, RandomGenerator& random);
 
 std::span<const LessonPage> topic4LessonPages();
-const TopicExercises &topic4Exercises();
+const TopicExercises& topic4Exercises();
 
-} // namespace numira
+}  // namespace numira

@@ -31,4 +31,4 @@ extern const AnswerCheck kPowersOfProduct;
 extern const AnswerCheck kFiveDivisors;
 extern const AnswerCheck kEvenDivisors;
 
-} // namespace numira::topic4_answers
+}  // namespace numira::topic4_answers

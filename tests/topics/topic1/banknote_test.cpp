@@ -21,7 +21,9 @@ struct NotesCase {
     BanknoteOutcome last;
 };
 
-std::vector<Banknote> repeat(Banknote note, int times) { return std::vector<Banknote>(static_cast<std::size_t>(times), note); }
+std::vector<Banknote> repeat(Banknote note, int times) {
+    return std::vector<Banknote>(static_cast<std::size_t>(times), note);
+}
 std::vector<Banknote> operator+(std::vector<Banknote> a, const std::vector<Banknote>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -32,17 +34,17 @@ const std::vector<NotesCase>& notesCases() {
     static const std::vector<NotesCase> cases{
         {"one 1", {One}, 2259, 1, BanknoteOutcome::Added},
         {"twelve 1", repeat(One, 12), 2270, 12, BanknoteOutcome::Added},
-        {"the answer in order", repeat(Thousand, 5) + repeat(Hundred, 2) + repeat(Ten, 4) + repeat(One, 2), 7500,
-         5242, BanknoteOutcome::Reached},
-        {"the answer mixed", std::vector{One, Ten, Thousand, Hundred, Ten, Thousand, One, Thousand, Ten, Hundred,
-                                         Thousand, Ten, Thousand},
+        {"the answer in order", repeat(Thousand, 5) + repeat(Hundred, 2) + repeat(Ten, 4) + repeat(One, 2), 7500, 5242,
+         BanknoteOutcome::Reached},
+        {"the answer mixed",
+         std::vector{One, Ten, Thousand, Hundred, Ten, Thousand, One, Thousand, Ten, Hundred, Thousand, Ten, Thousand},
          7500, 5242, BanknoteOutcome::Reached},
         {"another way", repeat(Thousand, 5) + repeat(Hundred, 1) + repeat(Ten, 14) + repeat(One, 2), 7500, 5242,
          BanknoteOutcome::Reached},
         {"a sixth 1000", repeat(Thousand, 6), 8258, 6000, BanknoteOutcome::Passed},
-        {"one crown too many", repeat(Thousand, 5) + repeat(Hundred, 2) + repeat(Ten, 4) + repeat(One, 1) +
-                                   std::vector{Ten},
-         7509, 5251, BanknoteOutcome::Passed},
+        {"one crown too many",
+         repeat(Thousand, 5) + repeat(Hundred, 2) + repeat(Ten, 4) + repeat(One, 1) + std::vector{Ten}, 7509, 5251,
+         BanknoteOutcome::Passed},
     };
     return cases;
 }
@@ -74,7 +76,7 @@ TEST(BanknoteRules, ASuccessStartsAgainAtTheNextClickOnly) {
     EXPECT_FALSE(startAgainAfterSuccess(state));
     EXPECT_EQ(savings(state), 2259);
     for (Banknote note : repeat(Banknote::Thousand, 5) + repeat(Banknote::Hundred, 2) + repeat(Banknote::Ten, 4) +
-                            repeat(Banknote::One, 1))
+                             repeat(Banknote::One, 1))
         addBanknote(state, note);
     ASSERT_EQ(state.asking, 0);
     EXPECT_TRUE(startAgainAfterSuccess(state));

@@ -54,17 +54,17 @@ TEST(DigitSumRules, ACardIsPlacedOnceAndNumberBRefusesARepeatedDigit) {
 }
 
 struct AdditionCase {
-    std::array<int, 6> boxes;  // A..F
-    std::array<int, 7> result; // millions to units
+    std::array<int, 6> boxes;   // A..F
+    std::array<int, 7> result;  // millions to units
     int digitSum;
 };
 
 TEST(DigitSumRules, TheAdditionIsWorkedOutOnceAllBoxesAreFilled) {
     const AdditionCase cases[] = {
         {{4, 0, 5, 7, 2, 1}, {8, 9, 9, 9, 9, 9, 9}, 62},
-        {{0, 0, 0, 0, 0, 0}, {8, 5, 2, 9, 7, 8, 4}, 43},   // 7020780 + 1509004
-        {{9, 9, 9, 9, 9, 9}, {9, 5, 2, 9, 7, 8, 3}, 43},   // 7929789 + 1599994
-        {{4, 0, 5, 7, 2, 2}, {9, 0, 0, 0, 0, 0, 9}, 18},   // 7420785 + 1579224
+        {{0, 0, 0, 0, 0, 0}, {8, 5, 2, 9, 7, 8, 4}, 43},  // 7020780 + 1509004
+        {{9, 9, 9, 9, 9, 9}, {9, 5, 2, 9, 7, 8, 3}, 43},  // 7929789 + 1599994
+        {{4, 0, 5, 7, 2, 2}, {9, 0, 0, 0, 0, 0, 9}, 18},  // 7420785 + 1579224
     };
     for (const AdditionCase& c : cases) {
         DigitSumPageState state;
@@ -74,7 +74,8 @@ TEST(DigitSumRules, TheAdditionIsWorkedOutOnceAllBoxesAreFilled) {
             ASSERT_TRUE(placeInAddition(state, box));
         }
         for (int column = 0; column < 7; ++column)
-            EXPECT_EQ(state.resultDigits[static_cast<std::size_t>(6 - column)], c.result[static_cast<std::size_t>(column)]);
+            EXPECT_EQ(state.resultDigits[static_cast<std::size_t>(6 - column)],
+                      c.result[static_cast<std::size_t>(column)]);
         EXPECT_EQ(state.resultDigitSum, c.digitSum);
         EXPECT_EQ(additionRight(state), c.digitSum == 62);
     }

@@ -19,9 +19,9 @@ struct Button {
     Point at;
 };
 const Button kButtons[] = {
-    {"back", {710, 540}},         {"forward", {760, 540}},      {"previous sub-page", {660, 250}},
-    {"next sub-page", {720, 250}}, {"section 1", {660, 115}},   {"section 2", {660, 150}},
-    {"section 3", {660, 180}},     {"section 4", {660, 215}},   {"topics", {120, 540}},
+    {"back", {710, 540}},          {"forward", {760, 540}},   {"previous sub-page", {660, 250}},
+    {"next sub-page", {720, 250}}, {"section 1", {660, 115}}, {"section 2", {660, 150}},
+    {"section 3", {660, 180}},     {"section 4", {660, 215}}, {"topics", {120, 540}},
     {"games", {240, 540}},
 };
 

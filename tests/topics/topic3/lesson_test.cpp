@@ -17,93 +17,82 @@ using testing::kWrongMessage;
 using testing::LessonPageFixture;
 
 TEST(IntroQuestion, AcceptsEveryDivisorAboveOne) {
-  struct Case {
-    const char *typed;
-    bool right;
-  };
-  const Case cases[] = {
-      {"2", true},           {"5", true},
-      {"10", true},          {"25", true},
-      {"50", true},          {"12233450", true},
-      {"6116725", true},     {"1", false},
-      {"0", false},          {"3", false},
-      {"", false},           {"-2", false},
-      {"4", false},          {"24466900", false},
-      {"4294967298", false}, // 2^32 + 2 must not read as 2
-      {"10abc", true},       {"  5", true},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(introAnswerRight(c.typed), c.right) << "[" << c.typed << "]";
+    struct Case {
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {"2", true},       {"5", true},         {"10", true},          {"25", true}, {"50", true}, {"12233450", true},
+        {"6116725", true}, {"1", false},        {"0", false},          {"3", false}, {"", false},  {"-2", false},
+        {"4", false},      {"24466900", false}, {"4294967298", false},  // 2^32 + 2 must not read as 2
+        {"10abc", true},   {"  5", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(introAnswerRight(c.typed), c.right) << "[" << c.typed << "]";
 }
 
 TEST(CriteriaQuestion, AcceptsTwoAndNineInEitherOrder) {
-  struct Case {
-    const char *first;
-    const char *second;
-    bool right;
-  };
-  const Case cases[] = {
-      {"2", "9", true},  {"9", "2", true},   {"3", "6", false},
-      {"18", "", false}, {"2", "3", false},  {"9", "9", false},
-      {"", "", false},   {"1", "18", false},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(criteriaAnswerRight(c.first, c.second), c.right)
-        << "[" << c.first << "] [" << c.second << "]";
+    struct Case {
+        const char* first;
+        const char* second;
+        bool right;
+    };
+    const Case cases[] = {
+        {"2", "9", true},  {"9", "2", true},  {"3", "6", false}, {"18", "", false},
+        {"2", "3", false}, {"9", "9", false}, {"", "", false},   {"1", "18", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(criteriaAnswerRight(c.first, c.second), c.right) << "[" << c.first << "] [" << c.second << "]";
 }
 
 constexpr int kIntroCheckX = 160, kIntroCheckY = 135;
 
 TEST(IntroPage, AnswersTheQuestionAndForgetsTheBoxOnLeaving) {
-  LessonPageFixture page(23);
-  ASSERT_EQ(page.boxTexts(), std::vector<std::string>{""});
-  EXPECT_TRUE(page.drewText("desiatimi", "#FF0000"));
-  page.click(kIntroCheckX, kIntroCheckY);
-  EXPECT_EQ(page.takeMessages(),
-            std::vector<std::string>{kWrongMessage}); // the empty box
-  page.type({"25"});
-  page.click(kIntroCheckX, kIntroCheckY);
-  EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRightMessage});
-  page.type({"3"});
-  page.click(kIntroCheckX, kIntroCheckY);
-  EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongMessage});
+    LessonPageFixture page(23);
+    ASSERT_EQ(page.boxTexts(), std::vector<std::string>{""});
+    EXPECT_TRUE(page.drewText("desiatimi", "#FF0000"));
+    page.click(kIntroCheckX, kIntroCheckY);
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongMessage});  // the empty box
+    page.type({"25"});
+    page.click(kIntroCheckX, kIntroCheckY);
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRightMessage});
+    page.type({"3"});
+    page.click(kIntroCheckX, kIntroCheckY);
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongMessage});
 
-  page.click(769, 540); // on to screen 231 and back
-  page.click(719, 540);
-  ASSERT_EQ(page.screen(), 23u);
-  EXPECT_EQ(page.boxTexts(), std::vector<std::string>{""});
+    page.click(769, 540);  // on to screen 231 and back
+    page.click(719, 540);
+    ASSERT_EQ(page.screen(), 23u);
+    EXPECT_EQ(page.boxTexts(), std::vector<std::string>{""});
 }
 
 TEST(IntroPage, HighlightsSkontrolujUnderThePointer) {
-  LessonPageFixture page(23);
-  bool red = false;
-  for (const std::string &drawn : page.drawnByMove(kIntroCheckX, kIntroCheckY))
-    red = red || drawn == "text 150 130 #FF0000 \"Skontroluj\"";
-  EXPECT_TRUE(red);
-  red = false;
-  for (const std::string &drawn : page.drawnByMove(300, 300))
-    red = red || drawn.find("#FF0000 \"Skontroluj\"") != std::string::npos;
-  EXPECT_FALSE(red);
+    LessonPageFixture page(23);
+    bool red = false;
+    for (const std::string& drawn : page.drawnByMove(kIntroCheckX, kIntroCheckY))
+        red = red || drawn == "text 150 130 #FF0000 \"Skontroluj\"";
+    EXPECT_TRUE(red);
+    red = false;
+    for (const std::string& drawn : page.drawnByMove(300, 300))
+        red = red || drawn.find("#FF0000 \"Skontroluj\"") != std::string::npos;
+    EXPECT_FALSE(red);
 }
 
 TEST(CriteriaPage, AnswersTheQuestion) {
-  LessonPageFixture page(23103);
-  EXPECT_TRUE(page.drewText("osemnástimi ?"));
-  EXPECT_TRUE(page.drewText("dvanástimi", "#FF0000"));
-  struct Case {
-    std::vector<std::string> typed;
-    std::string message;
-  };
-  for (const Case &c :
-       {Case{{"9", "2"}, kRightMessage}, Case{{"3", "6"}, kWrongMessage},
-        Case{{"2", "9"}, kRightMessage}, Case{{"1", ""}, kWrongMessage}}) {
-    page.type(c.typed);
-    page.click(260, 500);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{c.message})
-        << c.typed[0] << " " << c.typed[1];
-  }
-  EXPECT_EQ(page.screen(), 23103u);
+    LessonPageFixture page(23103);
+    EXPECT_TRUE(page.drewText("osemnástimi ?"));
+    EXPECT_TRUE(page.drewText("dvanástimi", "#FF0000"));
+    struct Case {
+        std::vector<std::string> typed;
+        std::string message;
+    };
+    for (const Case& c : {Case{{"9", "2"}, kRightMessage}, Case{{"3", "6"}, kWrongMessage},
+                          Case{{"2", "9"}, kRightMessage}, Case{{"1", ""}, kWrongMessage}}) {
+        page.type(c.typed);
+        page.click(260, 500);
+        EXPECT_EQ(page.takeMessages(), std::vector<std::string>{c.message}) << c.typed[0] << " " << c.typed[1];
+    }
+    EXPECT_EQ(page.screen(), 23103u);
 }
 
-} // namespace
-} // namespace numira
+}  // namespace
+}  // namespace numira

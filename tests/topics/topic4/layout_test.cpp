@@ -20,90 +20,80 @@ namespace {
 
 bool isInk(QRgb pixel) { return qGray(pixel) < 200; }
 
-QImage render(const PageText &text) {
-  QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QtCanvas canvas(image);
-  PageText black = text;
-  black.colour = kBlack;
-  drawPageText(canvas, black);
-  return image;
+QImage render(const PageText& text) {
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QtCanvas canvas(image);
+    PageText black = text;
+    black.colour = kBlack;
+    drawPageText(canvas, black);
+    return image;
 }
 
 // The picture as drawn from bmp/.
-Image picture(const std::string &path) {
-  std::ifstream file(std::string(NUMIRA_BMP_DIR) + "/" + path.substr(4),
-                     std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
-  return decodeBmp(bytes).value_or(Image{});
+Image picture(const std::string& path) {
+    std::ifstream file(std::string(NUMIRA_BMP_DIR) + "/" + path.substr(4), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return decodeBmp(bytes).value_or(Image{});
 }
 
 // The formula's own strokes: dark pixels (the background is the lesson box's
 // grey).
 bool isFormulaInk(std::uint32_t argb) {
-  const int red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF,
-            blue = argb & 0xFF;
-  return (red * 11 + green * 16 + blue * 5) / 32 < 150;
+    const int red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
+    return (red * 11 + green * 16 + blue * 5) / 32 < 150;
 }
 
 class Topic4Layout : public ::testing::Test {
 protected:
-  void SetUp() override { testing::ensureQtApplication(); }
+    void SetUp() override { testing::ensureQtApplication(); }
 };
 
 TEST_F(Topic4Layout, SecondLayersKeepClearOfTheBlackText) {
-  int pairs = 0;
-  for (const LessonPage &page : topic4LessonPages()) {
-    for (const PageText &under : page.texts) {
-      if (under.colour != kBlack)
-        continue;
-      for (const PageText &over : page.texts) {
-        if (over.colour == kBlack || !(over.box == under.box) ||
-            over.kind != TextKind::Block)
-          continue;
-        ++pairs;
-        const QImage black = render(under);
-        const QImage second = render(over);
-        for (int y = 1; y < kClientHeight - 1; ++y)
-          for (int x = 1; x < kClientWidth - 1; ++x) {
-            if (!isInk(second.pixel(x, y)))
-              continue;
-            for (int dy = -1; dy <= 1; ++dy)
-              for (int dx = -1; dx <= 1; ++dx)
-                ASSERT_FALSE(isInk(black.pixel(x + dx, y + dy)))
-                    << "screen " << page.code << ": layers touch at " << x
-                    << "," << y;
-          }
-      }
+    int pairs = 0;
+    for (const LessonPage& page : topic4LessonPages()) {
+        for (const PageText& under : page.texts) {
+            if (under.colour != kBlack) continue;
+            for (const PageText& over : page.texts) {
+                if (over.colour == kBlack || !(over.box == under.box) || over.kind != TextKind::Block) continue;
+                ++pairs;
+                const QImage black = render(under);
+                const QImage second = render(over);
+                for (int y = 1; y < kClientHeight - 1; ++y)
+                    for (int x = 1; x < kClientWidth - 1; ++x) {
+                        if (!isInk(second.pixel(x, y))) continue;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                ASSERT_FALSE(isInk(black.pixel(x + dx, y + dy)))
+                                    << "screen " << page.code << ": layers touch at " << x << "," << y;
+                    }
+            }
+        }
     }
-  }
-  EXPECT_EQ(pairs,
-            2); // the definitions of screen 24 and the theorem's name on 24101
+    EXPECT_EQ(pairs,
+              2);  // the definitions of screen 24 and the theorem's name on 24101
 }
 
 TEST_F(Topic4Layout, NoTextRunsIntoAFormulaPicture) {
-  for (const LessonPage &page : topic4LessonPages()) {
-    for (const PagePicture &placed : page.pictures) {
-      const Image formula = picture(placed.path);
-      ASSERT_GT(formula.width, 0) << placed.path;
-      for (const PageText &text : page.texts) {
-        const QImage image = render(text);
-        // No text ink on the formula's strokes or right next to them.
-        for (int y = 0; y < formula.height; ++y)
-          for (int x = 0; x < formula.width; ++x) {
-            if (!isFormulaInk(formula.at(x, y)))
-              continue;
-            for (int dx = -1; dx <= 1; ++dx)
-              ASSERT_FALSE(
-                  isInk(image.pixel(placed.at.x + x + dx, placed.at.y + y)))
-                  << "screen " << page.code << ": text on " << placed.path
-                  << " at " << placed.at.x + x + dx << "," << placed.at.y + y;
-          }
-      }
+    for (const LessonPage& page : topic4LessonPages()) {
+        for (const PagePicture& placed : page.pictures) {
+            const Image formula = picture(placed.path);
+            ASSERT_GT(formula.width, 0) << placed.path;
+            for (const PageText& text : page.texts) {
+                const QImage image = render(text);
+                // No text ink on the formula's strokes or right next to them.
+                for (int y = 0; y < formula.height; ++y)
+                    for (int x = 0; x < formula.width; ++x) {
+                        if (!isFormulaInk(formula.at(x, y))) continue;
+                        for (int dx = -1; dx <= 1; ++dx)
+                            ASSERT_FALSE(isInk(image.pixel(placed.at.x + x + dx, placed.at.y + y)))
+                                << "screen " << page.code << ": text on " << placed.path << " at "
+                                << placed.at.x + x + dx << "," << placed.at.y + y;
+                    }
+            }
+        }
     }
-  }
 }
 
-} // namespace
-} // namespace numira
+}  // namespace
+}  // namespace numira
