@@ -1,5 +1,11 @@
 #include "app/lifecycle.h"
 
+#include <filesystem>
+#include <optional>
+
+#include "platform/atomic_file.h"
+#include "platform/file_lock.h"
+
 #include "exercises/session.h"
 #include "games/memory/session.h"
 #include "games/nim/session.h"
@@ -16,6 +22,13 @@ constexpr int kMinimumScreenWidth = 800;
 constexpr int kMinimumScreenHeight = 600;
 constexpr const char* kResolutionMessage = "Tento program vyžaduje rozlíšenie obrazovky 800x600 a vyššie.";
 
+// Temporary files of a copy that was killed while it wrote a data file. Under the
+// DATA/ lock no other copy is writing; without the lock they are left for later.
+void removeLeftoverDataFiles(Host& host) {
+    const std::filesystem::path data = host.workDir() / "DATA";
+    if (const std::optional<DataFolderLock> lock = DataFolderLock::acquire(data))
+        removeLeftoverTemporaryFiles({data / "users.dat", data / "skore.dat"});
+}
 
 }  // namespace
 
@@ -28,6 +41,7 @@ std::uint32_t ShellEvents::currentScreen() const { return m_program.shell.screen
 
 bool startUp(Program& program, Host& host) {
     program.shell.screen = kSplashScreen;
+    removeLeftoverDataFiles(host);
     if (!readAccounts(program, host) || !pexesoResetWithBestScores(program, host)) {
         host.quit(kExitDataFileError);
         return false;
@@ -46,24 +60,20 @@ void resetUserState(Program& program, Host& host) {
 
 void shutDown(Program& program, Host& host) {
     // Both files are attempted, so one failure does not keep the other from being saved.
-    const bool scoresWritten = writeBestScores(program, host);
-    const bool accountsWritten = commitAccounts(program, host);
+    const bool scoresWritten = writeBestScores(program, host, true);
+    const bool accountsWritten = commitAccounts(program, host, true);
     host.quit(scoresWritten && accountsWritten ? kExitSuccess : kExitDataFileError);
 }
 
 void switchAccount(Program& program, Host& host, AccountSwitch kind) {
     destroyAllPageControls(program, host);
-    bool written = commitAccounts(program, host);
-    if (written) runAccountDialog(program, host, kind == AccountSwitch::NewAccount);
-    written = writeBestScores(program, host) && written;
-    if (!written) {
-        host.quit(kExitDataFileError);
-        return;
-    }
-    if (!pexesoResetWithBestScores(program, host)) {
-        host.quit(kExitDataFileError);
-        return;
-    }
+    // A failed write has shown its message; its data stay in memory for the next write.
+    commitAccounts(program, host);
+    runAccountDialog(program, host, kind == AccountSwitch::NewAccount);
+    writeBestScores(program, host);
+    // A file that no longer reads has shown its message; the table in memory goes on.
+    if (!pexesoResetWithBestScores(program, host))
+        pexesoReset(program.memory, program.random, host.clockSeconds(), program.memory.bestScores);
     nimStartUp(program);
     setSolutionPanelRect(program);
     resetUserState(program, host);

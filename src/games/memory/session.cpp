@@ -3,6 +3,7 @@
 #include "games/memory/session.h"
 
 #include "games/memory/best_score_file.h"
+#include "platform/data_file_messages.h"
 #include "app/lifecycle.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"
@@ -11,6 +12,32 @@ namespace numira {
 namespace {
 
 constexpr const char* kScoresFile = "DATA/skore.dat";
+constexpr const char* kUnsavedScores = "Najlepšie výsledky hry";
+
+DataFileProblem readProblem(BestScoreReadStatus status) {
+    switch (status) {
+        case BestScoreReadStatus::Read:
+        case BestScoreReadStatus::CannotOpen: break;
+        case BestScoreReadStatus::NotRegularFile: return DataFileProblem::NotRegularFile;
+        case BestScoreReadStatus::TooLarge: return DataFileProblem::TooLarge;
+        case BestScoreReadStatus::BadName:
+        case BestScoreReadStatus::BadScore:
+        case BestScoreReadStatus::RowCutShort: return DataFileProblem::Damaged;
+    }
+    return DataFileProblem::CannotOpen;
+}
+
+DataFileProblem writeProblem(const BestScoreSyncResult& result) {
+    switch (result.status) {
+        case BestScoreWriteStatus::Written:
+        case BestScoreWriteStatus::WriteFailed: break;
+        case BestScoreWriteStatus::UnstorableName: return DataFileProblem::Unstorable;
+        case BestScoreWriteStatus::CannotOpen: return DataFileProblem::CannotOpen;
+        case BestScoreWriteStatus::Locked: return DataFileProblem::Locked;
+        case BestScoreWriteStatus::FileRefused: return readProblem(result.refusal.status);
+    }
+    return DataFileProblem::CannotClose;
+}
 
 }  // namespace
 
@@ -18,24 +45,31 @@ bool pexesoResetWithBestScores(Program& program, Host& host) {
     const BestScoreReadResult read = readBestScoreFile(host.workDir() / kScoresFile);
     if (!read.ok()) {
         host.messageBox(kMessageCaption,
-                        read.status == BestScoreReadStatus::CannotOpen ? kBestScoreOpenMessage : kBestScoreContentsMessage,
+                        dataFileReadMessage(kScoresFile, readProblem(read.status), static_cast<std::size_t>(read.line)),
                         MessageIcon::Stop);
         return false;
     }
-    pexesoReset(program.memory, program.random, host.clockSeconds(), read.table);
+    PexesoGame& game = program.memory;
+    // Results of this copy that a failed write left unsaved stay in the table.
+    const BestScoreTable table =
+        game.bestScoresOnFile ? mergeBestScores(*game.bestScoresOnFile, game.bestScores, read.table) : read.table;
+    pexesoReset(game, program.random, host.clockSeconds(), table);
+    game.bestScoresOnFile = read.table;
     return true;
 }
 
-bool writeBestScores(Program& program, Host& host) {
-    switch (writeBestScoreFile(host.workDir() / kScoresFile, program.memory.bestScores)) {
-        case BestScoreWriteStatus::Written: host.noteFileWritten(kScoresFile); return true;
-        case BestScoreWriteStatus::CannotOpen:
-        case BestScoreWriteStatus::UnstorableName:
-            host.messageBox(kMessageCaption, kBestScoreOpenMessage, MessageIcon::Stop);
-            return false;
-        case BestScoreWriteStatus::WriteFailed: break;
+bool writeBestScores(Program& program, Host& host, bool atShutDown) {
+    PexesoGame& game = program.memory;
+    const BestScoreSyncResult result =
+        syncBestScoreFile(host.workDir() / kScoresFile, game.bestScores, game.bestScoresOnFile);
+    if (result.status == BestScoreWriteStatus::Written) {
+        host.noteFileWritten(kScoresFile);
+        return true;
     }
-    host.messageBox(kMessageCaption, kBestScoreCloseMessage, MessageIcon::Stop);
+    host.messageBox(kMessageCaption,
+                    dataFileWriteMessage(kScoresFile, writeProblem(result), kUnsavedScores, atShutDown,
+                                         static_cast<std::size_t>(result.refusal.line)),
+                    MessageIcon::Stop);
     return false;
 }
 

@@ -120,7 +120,11 @@ TEST(BestScoreFile, RefusesFaultyLines) {
         {"empty score", fileWithScoreLine(0, ""), BestScoreReadStatus::BadScore, 2},
         {"number and text", fileWithScoreLine(9, "12x"), BestScoreReadStatus::BadScore, 20},
         {"two numbers", fileWithScoreLine(2, "1 2"), BestScoreReadStatus::BadScore, 6},
-        {"plus sign", fileWithScoreLine(2, "+4"), BestScoreReadStatus::BadScore, 6},
+        {"two signs", fileWithScoreLine(2, "+-4"), BestScoreReadStatus::BadScore, 6},
+        {"plus alone", fileWithScoreLine(2, " + "), BestScoreReadStatus::BadScore, 6},
+        {"escape in a name", "Ada\n5\nB\x1B[2Jo\n3", BestScoreReadStatus::BadName, 3},
+        {"delete in a name", "Ada\x7F\n5", BestScoreReadStatus::BadName, 1},
+        {"NUL in a name", std::string("A\0a\n5", 5), BestScoreReadStatus::BadName, 1},
         {"too large", fileWithScoreLine(5, "2147483648"), BestScoreReadStatus::BadScore, 12},
         {"too small", fileWithScoreLine(5, "-2147483649"), BestScoreReadStatus::BadScore, 12},
         {"lone minus", fileWithScoreLine(5, "-"), BestScoreReadStatus::BadScore, 12},
@@ -145,10 +149,17 @@ TEST(BestScoreFile, ScoresMayHaveBlanksAround) {
     EXPECT_EQ(read.table[4].score, -12);
 }
 
+// Hand edits of a score line: blanks around it and a sign.
+TEST(BestScoreFile, ReadsHandEditedScores) {
+    const BestScoreReadResult read = parseBestScores(fileWithScoreLine(2, " +4\t"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.table[2].score, 4);
+}
+
 TEST(BestScoreFile, MissingFileOrFolderCannotBeOpened) {
     TemporaryFolder folder;
     EXPECT_EQ(readBestScoreFile(folder.path() / "skore.dat").status, BestScoreReadStatus::CannotOpen);
-    EXPECT_EQ(readBestScoreFile(folder.path()).status, BestScoreReadStatus::CannotOpen);
+    EXPECT_EQ(readBestScoreFile(folder.path()).status, BestScoreReadStatus::NotRegularFile);
     EXPECT_EQ(writeBestScoreFile(folder.path() / "DATA" / "skore.dat", sampleTable()),
               BestScoreWriteStatus::CannotOpen);
 }
