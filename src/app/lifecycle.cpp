@@ -1,6 +1,7 @@
 #include "app/lifecycle.h"
 
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "platform/atomic_file.h"
@@ -30,13 +31,37 @@ void removeLeftoverDataFiles(Host& host) {
         removeLeftoverTemporaryFiles({data / "users.dat", data / "skore.dat"});
 }
 
+constexpr const char* kOutOfMemoryMessage = "Programu sa nedostáva pamäť, preto sa musí ukončiť.";
+
+// An allocation that fails ends the program with a message and exit code 1 instead of
+// an abort; the data files keep what was last written.
+template <typename Event>
+void outOfMemoryEnds(Host& host, Event event) {
+    try {
+        event();
+    } catch (const std::bad_alloc&) {
+        host.messageBox(kMessageCaption, kOutOfMemoryMessage, MessageIcon::Stop);
+        host.quit(kExitDataFileError);
+    }
+}
+
 }  // namespace
 
-void ShellEvents::onPaint(Canvas& canvas) { dispatchPaint(m_program, m_host, canvas); }
-void ShellEvents::onClick(int x, int y) { dispatchClick(m_program, m_host, x, y); }
-void ShellEvents::onMouseMove(int x, int y) { dispatchMouseMove(m_program, m_host, x, y); }
-void ShellEvents::onMenuCommand(int code) { runMenuCommand(m_program, m_host, code); }
-void ShellEvents::onClose() { shutDown(m_program, m_host); }
+void ShellEvents::onPaint(Canvas& canvas) {
+    outOfMemoryEnds(m_host, [&] { dispatchPaint(m_program, m_host, canvas); });
+}
+void ShellEvents::onClick(int x, int y) {
+    outOfMemoryEnds(m_host, [&] { dispatchClick(m_program, m_host, x, y); });
+}
+void ShellEvents::onMouseMove(int x, int y) {
+    outOfMemoryEnds(m_host, [&] { dispatchMouseMove(m_program, m_host, x, y); });
+}
+void ShellEvents::onMenuCommand(int code) {
+    outOfMemoryEnds(m_host, [&] { runMenuCommand(m_program, m_host, code); });
+}
+void ShellEvents::onClose() {
+    outOfMemoryEnds(m_host, [&] { shutDown(m_program, m_host); });
+}
 std::uint32_t ShellEvents::currentScreen() const { return m_program.shell.screen; }
 
 bool startUp(Program& program, Host& host) {
@@ -84,7 +109,8 @@ int runNumira(Host& host) {
     ShellEvents events(program, host);
     host.setEventSink(&events);
     host.setTitle(kProgramTitle);
-    if (startUp(program, host)) {
+    outOfMemoryEnds(host, [&] {
+        if (!startUp(program, host)) return;
         const Size screen = host.screenSize();
         if (screen.width < kMinimumScreenWidth || screen.height < kMinimumScreenHeight) {
             host.messageBox(kMessageCaption, kResolutionMessage, MessageIcon::Information);
@@ -92,7 +118,7 @@ int runNumira(Host& host) {
         }
         host.showWindow();
         loginSequence(program, host);
-    }
+    });
     const int exitCode = host.runMessageLoop();
     host.setEventSink(nullptr);
     return exitCode;
