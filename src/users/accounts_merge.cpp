@@ -56,7 +56,10 @@ public:
         for (std::string UserRecord::* text : kDescriptiveTexts)
             if (changed.*text != known.*text) onFile.*text = changed.*text;
         if (changed.password != known.password) {
-            const bool onlyHashed = !isPasswordHash(known.password) && onFile.password != known.password;
+            // Replacing a plain password by its own hash at log-in is no change of the
+            // password: it must not undo a new password that another copy stored.
+            const bool onlyHashed = onFile.password != known.password && !isPasswordHash(known.password) &&
+                                    passwordMatches(changed.password, known.password);
             if (!onlyHashed) onFile.password = changed.password;
         }
         for (std::size_t topic = 0; topic < onFile.bestPoints.size(); ++topic)
