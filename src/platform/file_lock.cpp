@@ -1,6 +1,7 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -45,9 +46,11 @@ void setDataLockTimeout(std::chrono::milliseconds timeout) {
 std::optional<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& folder,
                                                       std::chrono::milliseconds timeout) {
     const std::filesystem::path lockPath = folder / kDataLockFileName;
-    // Readable and writable for everybody the umask allows, so that other users of a
-    // shared folder can take the lock as well; it never holds data.
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // A new lock file is made writable for everybody, whatever the umask, so that
+    // the other users of a shared folder can take the lock too; it never holds data.
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) ::fchmod(fd, 0666);
+    else if (errno == EEXIST) fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

@@ -6,6 +6,8 @@
 // classic POSIX record locks otherwise; both work on local disks and on NFS and SMB
 // shares, and the system releases them when the holding process ends, however it ends.
 // Two locks taken in one process through separate opens also exclude each other.
+// The lock file is empty and writable for every user, so that all the pupils' accounts
+// of a classroom can lock it.
 #pragma once
 
 #include <chrono>

@@ -170,15 +170,21 @@ private:
         UsersState& state = m_program.users;
         const std::string login = dialog.itemText(kLoginName);
         const std::string password = dialog.itemText(kLoginPassword);
-        bool matched = false;
-        for (UserRecord& record : state.users) {
-            if (!stringsEqual(record.login, login) || !recordPasswordMatches(record, password)) continue;
-            upgradeLegacyPassword(record, password);
-            state.current = currentUserFromRecord(record, password);
-            state.currentIsAccount = true;
-            state.loggedIn = 1;
-            matched = true;
-        }
+        const auto tryLogIn = [&] {
+            bool matched = false;
+            for (UserRecord& record : state.users) {
+                if (!stringsEqual(record.login, login) || !recordPasswordMatches(record, password)) continue;
+                upgradeLegacyPassword(record, password);
+                state.current = currentUserFromRecord(record, password);
+                state.currentIsAccount = true;
+                state.loggedIn = 1;
+                matched = true;
+            }
+            return matched;
+        };
+        // The account may have been created by another copy of the program since
+        // this copy read the file.
+        const bool matched = tryLogIn() || (refreshAccounts(m_program, m_host) && tryLogIn());
         if (!matched) {
             dialog.messageBox(kMessageCaption, kWrongLogin, MessageIcon::Stop);
             dialog.setFocus(kLoginName);

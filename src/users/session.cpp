@@ -94,6 +94,16 @@ bool readAccounts(Program& program, Host& host) {
     return true;
 }
 
+bool refreshAccounts(Program& program, Host& host) {
+    UsersState& state = program.users;
+    if (state.users != state.onFile) return false;
+    AccountsReadResult read = readAccountsFile(host.workDir() / kUsersFile);
+    if (!read.ok() || read.users == state.users) return false;
+    state.users = std::move(read.users);
+    state.onFile = state.users;
+    return true;
+}
+
 AccountsSave writeAccounts(Program& program, Host& host, bool atShutDown) {
     UsersState& state = program.users;
     if (state.currentIsAccount) storeBestPoints(state.users, state.current);

@@ -18,6 +18,11 @@ std::string userTitle(const CurrentUser& user);
 // False when DATA/users.dat could not be read (the message has been shown).
 bool readAccounts(Program& program, Host& host);
 
+// Takes in the accounts file as other copies of the program left it, when this copy
+// has nothing unsaved (otherwise the next write merges both). True when the list
+// changed.
+bool refreshAccounts(Program& program, Host& host);
+
 enum class AccountsSave { Written, Failed };
 // Copies the pupil's best points into the pupil's record and writes DATA/users.dat,
 // merged under the DATA/ lock with what other copies of the program wrote meanwhile.

@@ -64,6 +64,23 @@ TEST(TwoCopies, AnAccountCreatedMeanwhileSurvivesTheOtherCopysClose) {
     ASSERT_NE(find(users, "jano"), nullptr);
 }
 
+// A pupil creates an account in one copy and logs in with it at another copy that was
+// started before.
+TEST(TwoCopies, AnAccountCreatedInAnotherCopyLogsIn) {
+    WorkDir folder;
+    writeAccountsFolder(folder, {jano()});
+    DriveCopy waiting(folder.path());
+    ASSERT_TRUE(waiting.waitFor("dialog ULogin")) << waiting.transcript();
+    DriveCopy creating(folder.path());
+    creating.send(newAccountLines("anna", "kvet") + "press 1081\n");
+    EXPECT_EQ(creating.finish(), 0) << creating.transcript();
+    waiting.send(logInLines("anna", "kvet"));
+    EXPECT_TRUE(waiting.waitFor("title \"Numira, v1.0 - Zuzana Veselá, 7.C\"")) << waiting.transcript();
+    waiting.send("close\n");
+    EXPECT_EQ(waiting.finish(), 0) << waiting.transcript();
+    EXPECT_EQ(readAccountsOf(folder).size(), 2u);
+}
+
 // Both copies log in as jano; one changes the password, the other earns points; in
 // either order of closing, the new password works and the points are kept.
 TEST(TwoCopies, APasswordChangeAndPointsOfTheSamePupilBothSurvive) {
