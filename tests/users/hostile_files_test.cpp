@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "users/account_flows.h"
@@ -88,26 +90,55 @@ TEST(HostileDataFiles, AreRefusedWithTheirMessageAndLeftAsTheyWere) {
     }
 }
 
-// A FIFO in place of the title picture: the picture is left out with the drawer's
-// message and the program goes on to the log-in.
-TEST(HostilePictures, AFifoIsLeftOutWithoutWaiting) {
-    WorkDir folder;
-    writeAccountsFolder(folder, {jano()});
-    const std::filesystem::path pictures = folder.path() / "bmp";
-    const std::filesystem::path generated = std::filesystem::read_symlink(pictures);
-    std::filesystem::remove(pictures);
-    std::filesystem::create_directory(pictures);
-    for (const auto& entry : std::filesystem::directory_iterator(generated))
-        if (entry.path().filename() != "numira.bmp")
-            std::filesystem::create_symlink(entry.path(), pictures / entry.path().filename());
-    ASSERT_EQ(::mkfifo((pictures / "numira.bmp").c_str(), 0600), 0);
+// A 1-bit BMP file of 16384 x 16384 pixels, whole: 62 bytes of headers and palette,
+// then 32 MiB of rows (a sparse file).
+void writeHugePicture(const std::filesystem::path& path) {
+    std::string header(62, '\0');
+    const auto put32 = [&header](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) header[at + byte] = static_cast<char>(value >> (8 * byte));
+    };
+    const std::uint32_t rows = 16384u * (16384u / 8);
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 62 + rows);
+    put32(10, 62);
+    put32(14, 40);
+    put32(18, 16384);
+    put32(22, 16384);
+    header[26] = 1;  // planes
+    header[28] = 1;  // bits per pixel
+    put32(58, 0x00FFFFFF);
+    std::ofstream(path, std::ios::binary) << header;
+    std::filesystem::resize_file(path, 62 + rows);
+}
 
-    DriveCopy copy(folder.path());
-    copy.send(logInLines("jano", "tajne") + "close\n");
-    EXPECT_EQ(copy.finish(), 0) << copy.transcript();
-    EXPECT_TRUE(testing::linesInOrder(
-        copy.transcript(),
-        {"message \"Numira, v1.0\" stop \"Chyba pri načítavaní dát zo súboru.\"", "end ULogin 1", "exit 0"}));
+// A FIFO or a picture far too large in place of the title picture: the picture is left
+// out with the drawer's message and the program goes on to the log-in.
+TEST(HostilePictures, AreLeftOutWithoutWaitingOrAllocating) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "16384 x 16384");
+        WorkDir folder;
+        writeAccountsFolder(folder, {jano()});
+        const std::filesystem::path pictures = folder.path() / "bmp";
+        const std::filesystem::path generated = std::filesystem::read_symlink(pictures);
+        std::filesystem::remove(pictures);
+        std::filesystem::create_directory(pictures);
+        for (const auto& entry : std::filesystem::directory_iterator(generated))
+            if (entry.path().filename() != "numira.bmp")
+                std::filesystem::create_symlink(entry.path(), pictures / entry.path().filename());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo((pictures / "numira.bmp").c_str(), 0600), 0);
+        } else {
+            writeHugePicture(pictures / "numira.bmp");
+        }
+
+        DriveCopy copy(folder.path());
+        copy.send(logInLines("jano", "tajne") + "close\n");
+        EXPECT_EQ(copy.finish(), 0) << copy.transcript();
+        EXPECT_TRUE(testing::linesInOrder(
+            copy.transcript(),
+            {"message \"Numira, v1.0\" stop \"Chyba pri načítavaní dát zo súboru.\"", "end ULogin 1", "exit 0"}));
+    }
 }
 
 // Files of a write that was killed are removed at the next start; the data files and
