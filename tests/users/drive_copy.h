@@ -21,7 +21,8 @@ class DriveCopy {
 public:
     static constexpr std::chrono::seconds kDeadline{30};
 
-    explicit DriveCopy(const std::filesystem::path& workDir) {
+    // `clockSeconds` >= 0 fixes the driver's clock (and so the memory game's deal).
+    explicit DriveCopy(const std::filesystem::path& workDir, long long clockSeconds = -1) {
         int toChild[2];
         int fromChild[2];
         if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) return;
@@ -32,7 +33,12 @@ public:
             const int devNull = ::open("/dev/null", O_WRONLY);
             if (devNull >= 0) ::dup2(devNull, STDERR_FILENO);
             const std::string folder = workDir.string();
-            ::execl(NUMIRA_DRIVE, NUMIRA_DRIVE, "--workdir", folder.c_str(), static_cast<char*>(nullptr));
+            const std::string clock = std::to_string(clockSeconds);
+            if (clockSeconds >= 0)
+                ::execl(NUMIRA_DRIVE, NUMIRA_DRIVE, "--workdir", folder.c_str(), "--clock", clock.c_str(),
+                        static_cast<char*>(nullptr));
+            else
+                ::execl(NUMIRA_DRIVE, NUMIRA_DRIVE, "--workdir", folder.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(toChild[0]);
