@@ -128,6 +128,9 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
 
 BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTable& mine,
                                const BestScoreTable& fileNow) {
+    // Nothing new here: the file as it stands, so that a table another copy cleared
+    // stays cleared.
+    if (mine == onFile) return fileNow;
     BestScoreTable merged = mine;
     std::array<bool, kBestScoreRows> matched{};
     // Best first, so that of two equal new rows the one the other copy put higher

@@ -71,7 +71,8 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
 // This copy's table merged with the file's: the rows the file holds beyond what this
 // copy last read from it (`onFile`, compared row by row as name and score) are
 // inserted into `mine` by insertBestScore, best first, so that the table keeps its ten
-// best rows and the tie rule decides between equal scores.
+// best rows and the tie rule decides between equal scores. When `mine` is still what
+// this copy read, the file's table is taken as it is (another copy may have cleared it).
 BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTable& mine,
                                const BestScoreTable& fileNow);
 

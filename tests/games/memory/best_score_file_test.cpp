@@ -255,6 +255,7 @@ TEST(MergeBestScores, KeepsTheResultsOfBothCopies) {
          withResults({{"a", 11}, {"b", 12}, {"c", 13}, {"d", 14}, {"e", 15}, {"f", 16}, {"l", 26}, {"k", 25},
                       {"j", 24}, {"i", 23}, {"h", 22}, {"g", 21}},
                      read)},
+        {"cleared in the other copy, nothing new here", read, defaultBestScoreTable(), defaultBestScoreTable()},
         // Cleared here: what the other copy added since still comes in.
         {"cleared in this copy", defaultBestScoreTable(), withResults({{"Cyril", 3}}, read),
          withResults({{"Cyril", 3}})},
