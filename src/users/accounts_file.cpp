@@ -56,6 +56,10 @@ std::string_view withoutTrailingBlankLines(std::string_view bytes) {
     return lineEnd == std::string_view::npos ? bytes : bytes.substr(0, lineEnd);
 }
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool isControlByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte < 0x20 && byte != '\t') || byte == 0x7F;
@@ -64,6 +68,11 @@ bool isControlByte(char c) {
 std::optional<AccountsReadError> readText(std::string_view line, std::string& text) {
     if (line.find('\r') != std::string_view::npos) return AccountsReadError::CarriageReturnInText;
     if (std::any_of(line.begin(), line.end(), isControlByte)) return AccountsReadError::ControlCharacter;
+    // ASCII (every password hash, most log-in names) is the same in both encodings.
+    if (isAscii(line)) {
+        text.assign(line);
+        return std::nullopt;
+    }
     text = cp1250ToUtf8(line);
     // Undefined bytes decode to U+FFFD, which could never be written back.
     const std::optional<std::string> back = utf8ToCp1250(text);
@@ -155,9 +164,13 @@ AccountsFormatResult formatAccountsFile(const UserList& users) {
             if (text.find_first_of("\r\n") != std::string::npos) return refuse(UnstorableTextReason::LineBreak);
             if (std::any_of(text.begin(), text.end(), isControlByte))
                 return refuse(UnstorableTextReason::ControlCharacter);
-            const std::optional<std::string> stored = utf8ToCp1250(text);
-            if (!stored) return refuse(UnstorableTextReason::NotWindows1250);
-            result.bytes += *stored;
+            if (isAscii(text)) {
+                result.bytes += text;
+            } else {
+                const std::optional<std::string> stored = utf8ToCp1250(text);
+                if (!stored) return refuse(UnstorableTextReason::NotWindows1250);
+                result.bytes += *stored;
+            }
             result.bytes += '\n';
         }
         const bool lastRecord = recordIndex + 1 == users.size();
