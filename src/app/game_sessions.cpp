@@ -46,7 +46,9 @@ bool pexesoResetWithBestScores(Program& program, Host& host) {
     return pexesoResetWithBestScores(program.memory, program.random, host);
 }
 
-bool writeBestScores(Program& program, Host& host) { return writeBestScores(program.memory, host); }
+bool writeBestScores(Program& program, Host& host, bool atShutDown) {
+    return writeBestScores(program.memory, host, atShutDown);
+}
 
 void nimStartUp(Program& program) { nimSetDefaults(program.nim); }
 

@@ -22,8 +22,8 @@ void hoverNimScreen(Program& program, Host& host, int x, int y);
 // Defaults, a dealt board and the best scores read from DATA/skore.dat. False when the
 // file could not be read (the message has been shown).
 bool pexesoResetWithBestScores(Program& program, Host& host);
-// Writes DATA/skore.dat. False when it could not be written (the message has been shown).
-bool writeBestScores(Program& program, Host& host);
+// Writes DATA/skore.dat (see games/memory/session.h).
+bool writeBestScores(Program& program, Host& host, bool atShutDown = false);
 // NIM's settings at start and at every change of user.
 void nimStartUp(Program& program);
 

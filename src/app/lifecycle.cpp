@@ -1,5 +1,12 @@
 #include "app/lifecycle.h"
 
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "platform/atomic_file.h"
+#include "platform/file_lock.h"
+
 #include "exercises/session.h"
 #include "app/game_sessions.h"
 #include "app/game_sessions.h"
@@ -16,18 +23,50 @@ constexpr int kMinimumScreenWidth = 800;
 constexpr int kMinimumScreenHeight = 600;
 constexpr const char* kResolutionMessage = "Tento program vyžaduje rozlíšenie obrazovky 800x600 a vyššie.";
 
+// Temporary files of a copy that was killed while it wrote a data file. Under the
+// DATA/ lock no other copy is writing; without the lock they are left for later.
+void removeLeftoverDataFiles(Host& host) {
+    const std::filesystem::path data = host.workDir() / "DATA";
+    if (const std::optional<DataFolderLock> lock = DataFolderLock::acquire(data))
+        removeLeftoverTemporaryFiles({data / "users.dat", data / "skore.dat"});
+}
+
+constexpr const char* kOutOfMemoryMessage = "Programu sa nedostáva pamäť, preto sa musí ukončiť.";
+
+// An allocation that fails ends the program with a message and exit code 1 instead of
+// an abort; the data files keep what was last written.
+template <typename Event>
+void outOfMemoryEnds(Host& host, Event event) {
+    try {
+        event();
+    } catch (const std::bad_alloc&) {
+        host.messageBox(kMessageCaption, kOutOfMemoryMessage, MessageIcon::Stop);
+        host.quit(kExitDataFileError);
+    }
+}
 
 }  // namespace
 
-void ShellEvents::onPaint(Canvas& canvas) { dispatchPaint(m_program, m_host, canvas); }
-void ShellEvents::onClick(int x, int y) { dispatchClick(m_program, m_host, x, y); }
-void ShellEvents::onMouseMove(int x, int y) { dispatchMouseMove(m_program, m_host, x, y); }
-void ShellEvents::onMenuCommand(int code) { runMenuCommand(m_program, m_host, code); }
-void ShellEvents::onClose() { shutDown(m_program, m_host); }
+void ShellEvents::onPaint(Canvas& canvas) {
+    outOfMemoryEnds(m_host, [&] { dispatchPaint(m_program, m_host, canvas); });
+}
+void ShellEvents::onClick(int x, int y) {
+    outOfMemoryEnds(m_host, [&] { dispatchClick(m_program, m_host, x, y); });
+}
+void ShellEvents::onMouseMove(int x, int y) {
+    outOfMemoryEnds(m_host, [&] { dispatchMouseMove(m_program, m_host, x, y); });
+}
+void ShellEvents::onMenuCommand(int code) {
+    outOfMemoryEnds(m_host, [&] { runMenuCommand(m_program, m_host, code); });
+}
+void ShellEvents::onClose() {
+    outOfMemoryEnds(m_host, [&] { shutDown(m_program, m_host); });
+}
 std::uint32_t ShellEvents::currentScreen() const { return m_program.shell.screen; }
 
 bool startUp(Program& program, Host& host) {
     program.shell.screen = kSplashScreen;
+    removeLeftoverDataFiles(host);
     if (!readAccounts(program, host) || !pexesoResetWithBestScores(program, host)) {
         host.quit(kExitDataFileError);
         return false;
@@ -47,24 +86,20 @@ void resetUserState(Program& program, Host& host) {
 
 void shutDown(Program& program, Host& host) {
     // Both files are attempted, so one failure does not keep the other from being saved.
-    const bool scoresWritten = writeBestScores(program, host);
-    const bool accountsWritten = commitAccounts(program, host);
+    const bool scoresWritten = writeBestScores(program, host, true);
+    const bool accountsWritten = commitAccounts(program, host, true);
     host.quit(scoresWritten && accountsWritten ? kExitSuccess : kExitDataFileError);
 }
 
 void switchAccount(Program& program, Host& host, AccountSwitch kind) {
     destroyAllPageControls(program, host);
-    bool written = commitAccounts(program, host);
-    if (written) runAccountDialog(program, host, kind == AccountSwitch::NewAccount);
-    written = writeBestScores(program, host) && written;
-    if (!written) {
-        host.quit(kExitDataFileError);
-        return;
-    }
-    if (!pexesoResetWithBestScores(program, host)) {
-        host.quit(kExitDataFileError);
-        return;
-    }
+    // A failed write has shown its message; its data stay in memory for the next write.
+    commitAccounts(program, host);
+    runAccountDialog(program, host, kind == AccountSwitch::NewAccount);
+    writeBestScores(program, host);
+    // A file that no longer reads has shown its message; the table in memory goes on.
+    if (!pexesoResetWithBestScores(program, host))
+        pexesoReset(program.memory, program.random, host.clockSeconds(), program.memory.bestScores);
     nimStartUp(program);
     setSolutionPanelRect(program.exercises);
     resetUserState(program, host);
@@ -78,7 +113,8 @@ int runNumira(Host& host) {
     ShellEvents events(program, host);
     host.setEventSink(&events);
     host.setTitle(kProgramTitle);
-    if (startUp(program, host)) {
+    outOfMemoryEnds(host, [&] {
+        if (!startUp(program, host)) return;
         const Size screen = host.screenSize();
         if (screen.width < kMinimumScreenWidth || screen.height < kMinimumScreenHeight) {
             host.messageBox(kMessageCaption, kResolutionMessage, MessageIcon::Information);
@@ -86,7 +122,7 @@ int runNumira(Host& host) {
         }
         host.showWindow();
         loginSequence(program, host);
-    }
+    });
     const int exitCode = host.runMessageLoop();
     host.setEventSink(nullptr);
     return exitCode;

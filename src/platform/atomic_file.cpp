@@ -6,10 +6,14 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace numira {
 namespace {
+
+constexpr int kMaxLinkDepth = 40;
+constexpr std::size_t kTemporarySuffixLength = 6;  // the XXXXXX of mkstemp
 
 AtomicWriteFault& fault() {
     static AtomicWriteFault instance;
@@ -38,17 +42,45 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::string temporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
+
+// Gives the temporary file the old file's permissions, owner and group, or keeps the
+// owner-only mode mkstemp created it with when there was no old file.
+void copyModeAndOwner(int fd, const std::filesystem::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    // Only a privileged process can give the file to another owner; a member of the
+    // old group can keep the group. Failures leave the writer's own owner and group.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
 }  // namespace
 
 void setAtomicWriteFault(AtomicWriteFault newFault) { fault() = std::move(newFault); }
 
+std::filesystem::path resolveDataFileLinks(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;
+}
+
 AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path folder = path.parent_path();
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const std::filesystem::path target = resolveDataFileLinks(path);
+    const std::filesystem::path folder = target.parent_path();
+    std::string pattern = (folder / (temporaryPrefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return AtomicWriteResult::OpenFailed;
     const std::filesystem::path temporary = pattern;
-    ::fchmod(fd, 0644);
+    copyModeAndOwner(fd, target);
 
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
@@ -57,12 +89,35 @@ AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::st
         ::unlink(temporary.c_str());
         return AtomicWriteResult::WriteFailed;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return AtomicWriteResult::RenameFailed;
     }
     syncFolder(folder);
     return AtomicWriteResult::Written;
+}
+
+int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> dataFiles) {
+    int removed = 0;
+    const auto sweep = [&removed](const std::filesystem::path& file) {
+        const std::string prefix = temporaryPrefix(file);
+        std::error_code error;
+        std::filesystem::directory_iterator entries(file.parent_path().empty() ? "." : file.parent_path(), error);
+        if (error) return;
+        for (const auto& entry : entries) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) continue;
+            std::error_code typeError;
+            if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) continue;
+            if (std::filesystem::remove(entry.path(), typeError)) ++removed;
+        }
+    };
+    for (const std::filesystem::path& file : dataFiles) {
+        sweep(file);
+        const std::filesystem::path target = resolveDataFileLinks(file);
+        if (target != file) sweep(target);
+    }
+    return removed;
 }
 
 }  // namespace numira

@@ -1,10 +1,16 @@
 // Writing a data file so that a crash, a full disk or a failed write never leaves it
 // truncated: the contents go to a temporary file beside it, which is flushed, synced
 // and renamed over the old file; then the folder is synced.
+//
+// The new file keeps the old one's permission bits (and its owner and group where the
+// process may set them); a file that did not exist is created readable and writable by
+// its owner only. A data file that is a symbolic link is written through to the file
+// it points to, with the temporary file in that file's folder, so the link stays.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 namespace numira {
@@ -22,5 +28,15 @@ using AtomicWriteFault = std::function<bool(const std::filesystem::path& tempora
 void setAtomicWriteFault(AtomicWriteFault fault);
 
 AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// The file a write of `path` replaces: `path` itself, or the end of its chain of
+// symbolic links (relative links are taken from the link's folder).
+std::filesystem::path resolveDataFileLinks(const std::filesystem::path& path);
+
+// Removes the temporary files that writeFileAtomically leaves when the process is
+// killed during a write: "." + name + "." + six characters, beside each of the given
+// files (beside their link targets too). Call it only while no write of these files
+// can be running, that is, under the DATA/ lock. Returns how many were removed.
+int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> dataFiles);
 
 }  // namespace numira

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace numira {
@@ -95,6 +96,10 @@ public:
     virtual void enableItem(int id, bool enabled) = 0;
 
     virtual void listAdd(int id, std::string_view text) = 0;
+    // Adds the entries as listAdd would one by one; a sorted list is sorted once.
+    virtual void listAddAll(int id, const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) listAdd(id, text);
+    }
     virtual int listCount(int id) const = 0;
     virtual std::string listText(int id, int index) const = 0;
     virtual int listSelection(int id) const = 0;  // -1 when nothing is selected

@@ -116,7 +116,7 @@ LayoutResult readLayout(std::span<const std::uint8_t> file) {
     }
     layout.topDown = height < 0;
     height = std::llabs(height);  // 64-bit, so the most negative 32-bit height is safe
-    if (width <= 0 || width > kMaxDibSide || height == 0 || height > kMaxDibSide) {
+    if (width <= 0 || width > kMaxDibSide || height == 0 || height > kMaxDibSide || width * height > kMaxDibPixels) {
         return fail(DibError::BadDimensions);
     }
     layout.width = static_cast<int>(width);

@@ -14,12 +14,15 @@ namespace numira {
 
 // Pictures wider or taller than this are refused.
 inline constexpr int kMaxDibSide = 16384;
+// Pictures of more pixels than this are refused before anything is allocated: about
+// 17 times the whole 800 x 600 window, 32 MiB once decoded.
+inline constexpr std::int64_t kMaxDibPixels = std::int64_t{8} << 20;
 
 enum class DibError {
     None,
     Truncated,               // the file ends inside its headers, masks or colour table
     BadHeaderSize,           // neither the core header nor an info header of 40 bytes or more
-    BadDimensions,           // width or height 0, a negative width, or above kMaxDibSide
+    BadDimensions,           // width or height 0, a negative width, above kMaxDibSide or kMaxDibPixels
     UnsupportedDepth,        // bit count not 1, 4, 8, 16, 24, 32 (core header: 1, 4, 8, 24)
     UnsupportedCompression,  // RLE, JPEG, PNG, ... or bitfields on a depth without masks
     BadBitfields,            // a colour mask that is empty, not contiguous or wider than a pixel

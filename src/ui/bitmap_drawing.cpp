@@ -1,60 +1,36 @@
 #include "ui/bitmap_drawing.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
+#include "platform/bounded_read.h"
 #include "platform/dib.h"
 
 namespace numira {
 namespace {
 
-// Reads the whole file; nullopt when it cannot be opened or read, is 4 GiB or
-// larger, or does not fit in memory.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) >= (std::uint64_t{1} << 32)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> buffer;
-    try {
-        buffer.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::size_t done = 0;
-    while (done < buffer.size()) {
-        ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    return buffer;
-}
+// A picture file is read only when it is a regular file of at most this size: the
+// largest picture (800 x 600 in 24 bits) takes 1.4 MiB, and kMaxDibPixels in 32 bits
+// fit as well.
+constexpr std::uint64_t kMaxPictureFileBytes = 40u << 20;
 
 }  // namespace
 
 int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path) {
     const std::string fullPath = (host.workDir() / std::string(path)).string();
     std::optional<Image> picture;
-    if (auto bytes = readWholeFile(fullPath)) picture = decodeBmp(*bytes);
+    const BoundedReadResult read = readFileBounded(fullPath, kMaxPictureFileBytes);
+    if (read.ok()) {
+        try {
+            picture = decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()));
+        } catch (const std::bad_alloc&) {
+            picture.reset();
+        }
+    }
     if (!picture) {
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;

@@ -1,18 +1,19 @@
 // Reading and writing DATA/users.dat.
 #include "users/accounts_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <unordered_set>
-#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "users/password_hash.h"
 
 namespace numira {
 namespace {
@@ -22,24 +23,56 @@ struct Line {
     std::size_t number;     // 1-based
 };
 
-std::vector<Line> splitLines(std::string_view bytes) {
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view text = bytes.substr(start, end - start);
+constexpr std::string_view kBlankBytes = " \t\r\v\f";
+
+// Hands out the lines one by one, so that a file of millions of empty lines costs no
+// memory beyond its bytes.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : m_bytes(bytes) {}
+    bool atEnd() const { return m_position >= m_bytes.size(); }
+    Line next() {
+        std::size_t end = m_bytes.find('\n', m_position);
+        if (end == std::string_view::npos) end = m_bytes.size();
+        std::string_view text = m_bytes.substr(m_position, end - m_position);
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        lines.push_back({text, lines.size() + 1});
-        start = end + 1;
+        m_position = end + 1;
+        return {text, ++m_lineNumber};
     }
-    return lines;
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_position = 0;
+    std::size_t m_lineNumber = 0;
+};
+
+// The bytes without the blank lines at their end. No record ends with a blank line
+// (its last line is a number), so blank lines at the end can only be left over after
+// the last record.
+std::string_view withoutTrailingBlankLines(std::string_view bytes) {
+    const std::size_t lastInk = bytes.find_last_not_of(std::string(kBlankBytes) + "\n");
+    if (lastInk == std::string_view::npos) return {};
+    const std::size_t lineEnd = bytes.find('\n', lastInk);
+    return lineEnd == std::string_view::npos ? bytes : bytes.substr(0, lineEnd);
 }
 
-bool isBlankLine(std::string_view text) { return text.find_first_not_of(" \t\r\v\f") == std::string_view::npos; }
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
 
 std::optional<AccountsReadError> readText(std::string_view line, std::string& text) {
     if (line.find('\r') != std::string_view::npos) return AccountsReadError::CarriageReturnInText;
+    if (std::any_of(line.begin(), line.end(), isControlByte)) return AccountsReadError::ControlCharacter;
+    // ASCII (every password hash, most log-in names) is the same in both encodings.
+    if (isAscii(line)) {
+        text.assign(line);
+        return std::nullopt;
+    }
     text = cp1250ToUtf8(line);
     // Undefined bytes decode to U+FFFD, which could never be written back.
     const std::optional<std::string> back = utf8ToCp1250(text);
@@ -48,6 +81,13 @@ std::optional<AccountsReadError> readText(std::string_view line, std::string& te
 }
 
 std::optional<std::int32_t> readNumber(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    if (line.front() == '+') {
+        line.remove_prefix(1);
+        if (line.empty() || line.front() < '0' || line.front() > '9') return std::nullopt;
+    }
     std::int32_t value = 0;
     const char* end = line.data() + line.size();
     const auto [stop, error] = std::from_chars(line.data(), end, value);
@@ -59,28 +99,30 @@ std::optional<std::int32_t> readNumber(std::string_view line) {
 constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
     &UserRecord::name, &UserRecord::surname, &UserRecord::schoolClass, &UserRecord::login, &UserRecord::password};
 
-constexpr std::size_t kLoginLine = 3;  // index of the log-in name within a record
+constexpr std::size_t kLoginLine = 3;     // index of the log-in name within a record
+constexpr std::size_t kPasswordLine = 4;  // index of the stored password
 
 AccountsReadResult refused(AccountsReadError error, std::size_t line) { return {{}, AccountsReadProblem{error, line}}; }
 
 }  // namespace
 
 AccountsReadResult parseAccountsFile(std::string_view bytes) {
-    std::vector<Line> lines = splitLines(bytes);
-    // No record ends with a blank line (its last line is a number), so blank lines at
-    // the end can only be left over after the last record.
-    while (!lines.empty() && isBlankLine(lines.back().text)) lines.pop_back();
-
+    LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     std::unordered_set<std::string> logins;
-    const std::size_t completeRecords = lines.size() / kLinesPerAccount;
-    for (std::size_t recordIndex = 0; recordIndex < completeRecords; ++recordIndex) {
-        const Line* recordLines = &lines[recordIndex * kLinesPerAccount];
+    std::array<Line, kLinesPerAccount> recordLines;
+    while (!lines.atEnd()) {
+        for (int index = 0; index < kLinesPerAccount; ++index) {
+            if (lines.atEnd()) return refused(AccountsReadError::RecordCutShort, recordLines[0].number);
+            recordLines[static_cast<std::size_t>(index)] = lines.next();
+        }
         UserRecord record;
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
             if (std::optional<AccountsReadError> error = readText(recordLines[field].text, record.*kTextFields[field]))
                 return refused(*error, recordLines[field].number);
         }
+        if (storedPasswordKind(record.password) == StoredPasswordKind::DamagedHash)
+            return refused(AccountsReadError::DamagedPasswordHash, recordLines[kPasswordLine].number);
         for (std::size_t topic = 0; topic < record.bestPoints.size(); ++topic) {
             const Line& line = recordLines[kTextFields.size() + topic];
             std::optional<std::int32_t> points = readNumber(line.text);
@@ -91,23 +133,23 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
             return refused(AccountsReadError::DuplicateLogin, recordLines[kLoginLine].number);
         insertAtHead(result.users, std::move(record));
     }
-    if (lines.size() % kLinesPerAccount != 0)
-        return refused(AccountsReadError::RecordCutShort, completeRecords * kLinesPerAccount + 1);
     return result;
 }
 
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return refused(AccountsReadError::OpenFailed, 0);
-    std::string bytes;
-    std::array<char, 8192> buffer;
-    for (;;) {
-        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        bytes.append(buffer.data(), count);
-        if (count < buffer.size()) break;
+    BoundedReadResult read = readFileBounded(path, kMaxAccountsFileBytes);
+    switch (read.error) {
+        case BoundedReadError::None: break;
+        case BoundedReadError::OpenFailed: return refused(AccountsReadError::OpenFailed, 0);
+        case BoundedReadError::NotRegularFile: return refused(AccountsReadError::NotRegularFile, 0);
+        case BoundedReadError::TooLarge: return refused(AccountsReadError::TooLarge, 0);
+        case BoundedReadError::ReadFailed: return refused(AccountsReadError::ReadFailed, 0);
     }
-    if (std::ferror(file.get())) return refused(AccountsReadError::ReadFailed, 0);
-    return parseAccountsFile(bytes);
+    try {
+        return parseAccountsFile(read.bytes);
+    } catch (const std::bad_alloc&) {
+        return refused(AccountsReadError::ReadFailed, 0);
+    }
 }
 
 AccountsFormatResult formatAccountsFile(const UserList& users) {
@@ -120,9 +162,15 @@ AccountsFormatResult formatAccountsFile(const UserList& users) {
                 return AccountsFormatResult{{}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}};
             };
             if (text.find_first_of("\r\n") != std::string::npos) return refuse(UnstorableTextReason::LineBreak);
-            const std::optional<std::string> stored = utf8ToCp1250(text);
-            if (!stored) return refuse(UnstorableTextReason::NotWindows1250);
-            result.bytes += *stored;
+            if (std::any_of(text.begin(), text.end(), isControlByte))
+                return refuse(UnstorableTextReason::ControlCharacter);
+            if (isAscii(text)) {
+                result.bytes += text;
+            } else {
+                const std::optional<std::string> stored = utf8ToCp1250(text);
+                if (!stored) return refuse(UnstorableTextReason::NotWindows1250);
+                result.bytes += *stored;
+            }
             result.bytes += '\n';
         }
         const bool lastRecord = recordIndex + 1 == users.size();

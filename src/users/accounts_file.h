@@ -5,10 +5,12 @@
 //
 // Reading takes one field per line, so texts keep their inner blanks, and inserts each
 // record at the head of the list: the order of the records reverses with every
-// read-and-write cycle. A file that does not fit the format is refused whole.
+// read-and-write cycle. A file that does not fit the format is refused whole, and so is
+// a file that is not a regular file or is larger than kMaxAccountsFileBytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,21 +22,28 @@ namespace numira {
 
 inline constexpr std::string_view kAccountsFilePath = "DATA/users.dat";
 inline constexpr int kLinesPerAccount = 10;
+// An account takes about 150 bytes (most of it the password hash): 16 MiB hold more
+// than 100,000 of them, ten times the largest school.
+inline constexpr std::uint64_t kMaxAccountsFileBytes = 16u << 20;
 
 enum class AccountsReadError {
     OpenFailed,
-    ReadFailed,
+    ReadFailed,            // an input error, or no memory for the file
+    NotRegularFile,        // a FIFO, a device or a folder
+    TooLarge,              // above kMaxAccountsFileBytes
     RecordCutShort,        // fewer than ten lines left for the last record
     BadNumber,             // a points line that is not a signed 32-bit decimal number
     UndefinedByte,         // a byte that Windows-1250 leaves undefined (0x81, 0x83, ...)
     CarriageReturnInText,  // a carriage return that does not end the line
+    ControlCharacter,      // a control character other than a tab (NUL, ESC, BEL, DEL, ...)
+    DamagedPasswordHash,   // a password line of the hash form that is no hash this program writes
     DuplicateLogin,        // a log-in name that an earlier record already has
 };
 
 struct AccountsReadProblem {
     AccountsReadError error;
     // 1-based line of the fault; for RecordCutShort the first line of the cut record;
-    // 0 when the file could not be opened or read.
+    // 0 when the file could not be opened, read or taken (not regular, too large).
     std::size_t line = 0;
 };
 
@@ -46,7 +55,8 @@ struct AccountsReadResult {
 };
 
 // Line feeds or CR LF end the lines. An empty file gives no records; blank lines after
-// the last complete record are ignored.
+// the last complete record are ignored. A points line holds a decimal number with an
+// optional sign, blanks around it allowed (a hand edit such as "+7" or " 7 ").
 AccountsReadResult parseAccountsFile(std::string_view bytes);
 AccountsReadResult readAccountsFile(const std::filesystem::path& path);
 
@@ -55,6 +65,7 @@ enum class AccountField { Name, Surname, SchoolClass, Login, Password };
 enum class UnstorableTextReason {
     NotWindows1250,  // a character Windows-1250 has not (or text that is not UTF-8)
     LineBreak,       // a line feed or carriage return would split the field
+    ControlCharacter,  // another control character (a tab is stored)
 };
 
 struct UnstorableText {

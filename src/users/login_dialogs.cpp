@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "resources/account_dialogs.h"
 #include "app/lifecycle.h"
@@ -50,20 +52,6 @@ void backToSplash(Program& program, Host& host) {
     program.shell.screen = kSplashScreen;
     destroyAllPageControls(program, host);
     host.invalidate(std::nullopt, true);
-}
-
-// The new account is written at once, so ending the program right after creating it
-// does not lose it.
-void saveNewAccount(Program& program, Host& host) {
-    const AccountsWriteResult result = writeAccountsFile(host.workDir() / kUsersFile, program.users.users);
-    if (result.status == AccountsWriteStatus::Written) {
-        host.noteFileWritten(kUsersFile);
-    } else {
-        host.messageBox(kMessageCaption,
-                        result.status == AccountsWriteStatus::OpenFailed ? "Chyba pri otváraní súboru: DATA/users.dat !"
-                                                                         : "Chyba pri zatváraní súboru: DATA/users.dat !",
-                        MessageIcon::Stop);
-    }
 }
 
 // UNovy: collects the new account's texts; the caller applies them after the dialog
@@ -127,10 +115,21 @@ void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
     const CurrentUser& user = *handler.created;
     auto record = makeUserRecord(user.name, user.surname, user.schoolClass, user.login, user.password);
     if (!record) return;
+    const CurrentUser previous = state.current;
+    const bool previousIsAccount = state.currentIsAccount;
     insertAtHead(state.users, std::move(*record));
     state.current = user;
     state.currentIsAccount = true;
-    saveNewAccount(program, host);
+    // Written at once, so that ending the program right after creating the account
+    // does not lose it (a failed write keeps it for the next one).
+    writeAccounts(program, host);
+    if (!state.currentIsAccount) {
+        // Another copy of the program gave the log-in name to its own new account
+        // first; the message has been shown and the previous pupil stays.
+        state.current = previous;
+        state.currentIsAccount = previousIsAccount;
+        return;
+    }
     if (wasLoggedIn) host.setTitle(userTitle(state.current));
     else state.loggedIn = 1;
 }
@@ -169,15 +168,21 @@ private:
         UsersState& state = m_program.users;
         const std::string login = dialog.itemText(kLoginName);
         const std::string password = dialog.itemText(kLoginPassword);
-        bool matched = false;
-        for (UserRecord& record : state.users) {
-            if (!stringsEqual(record.login, login) || !recordPasswordMatches(record, password)) continue;
-            upgradeLegacyPassword(record, password);
-            state.current = currentUserFromRecord(record, password);
-            state.currentIsAccount = true;
-            state.loggedIn = 1;
-            matched = true;
-        }
+        const auto tryLogIn = [&] {
+            bool matched = false;
+            for (UserRecord& record : state.users) {
+                if (!stringsEqual(record.login, login) || !recordPasswordMatches(record, password)) continue;
+                upgradeLegacyPassword(record, password);
+                state.current = currentUserFromRecord(record, password);
+                state.currentIsAccount = true;
+                state.loggedIn = 1;
+                matched = true;
+            }
+            return matched;
+        };
+        // The account may have been created by another copy of the program since
+        // this copy read the file.
+        const bool matched = tryLogIn() || (refreshAccounts(m_program, m_host) && tryLogIn());
         if (!matched) {
             dialog.messageBox(kMessageCaption, kWrongLogin, MessageIcon::Stop);
             dialog.setFocus(kLoginName);
@@ -196,7 +201,10 @@ public:
     explicit OpenUserHandler(UsersState& state) : m_state(state) {}
 
     void onOpen(Dialog& dialog) override {
-        for (const UserRecord& record : m_state.users) dialog.listAdd(kOpenLogins, record.login);
+        std::vector<std::string> logins;
+        logins.reserve(m_state.users.size());
+        for (const UserRecord& record : m_state.users) logins.push_back(record.login);
+        dialog.listAddAll(kOpenLogins, logins);
         dialog.listSelect(kOpenLogins, 0);
         showSelected(dialog);
     }

@@ -33,11 +33,21 @@ void setPasswordHashCostForTests();
 // nullopt when libsodium cannot be initialised or runs out of memory.
 std::optional<std::string> hashPassword(std::string_view password);
 
-// True for a string libsodium can read as an Argon2id or Argon2i hash.
+// What a stored password line holds. Every text that begins with "$argon2" is taken
+// for a hash; it counts as one only when libsodium can read it and its costs lie
+// within what this program writes: Argon2id version 19 with 1..2 passes over 8 KiB ..
+// 64 MiB (libsodium's minimum .. interactive cost), or an Argon2i hash of older files
+// with 3..4 passes over 8 KiB .. 32 MiB, both with one lane. Anything else of that
+// form is damaged: verifying it could take hours or gigabytes, and taking it for a
+// plain password would let the damaged text itself log in.
+enum class StoredPasswordKind { Plain, Hash, DamagedHash };
+StoredPasswordKind storedPasswordKind(std::string_view stored);
+
+// True when storedPasswordKind gives Hash.
 bool isPasswordHash(std::string_view stored);
 
-// A stored hash is verified; any other stored text is a plain password compared
-// byte for byte.
+// A stored hash is verified; a plain stored password is compared byte for byte; a
+// damaged hash matches nothing.
 bool passwordMatches(std::string_view stored, std::string_view typed);
 
 }  // namespace numira

@@ -18,13 +18,21 @@ std::string userTitle(const CurrentUser& user);
 // False when DATA/users.dat could not be read (the message has been shown).
 bool readAccounts(Program& program, Host& host);
 
-enum class AccountsSave { Written, OpenFailed, CloseFailed };
+// Takes in the accounts file as other copies of the program left it, when this copy
+// has nothing unsaved (otherwise the next write merges both). True when the list
+// changed.
+bool refreshAccounts(Program& program, Host& host);
+
+enum class AccountsSave { Written, Failed };
 // Copies the pupil's best points into the pupil's record and writes DATA/users.dat,
-// showing the message of a failure.
-AccountsSave writeAccounts(Program& program, Host& host);
+// merged under the DATA/ lock with what other copies of the program wrote meanwhile.
+// A failure shows its message and keeps everything in memory, so that the next write
+// saves it; `atShutDown` makes the message say what stays unsaved. The message of a
+// log-in name that another copy took first is shown as well.
+AccountsSave writeAccounts(Program& program, Host& host, bool atShutDown = false);
 // Folds the exercise points into the pupil's best points, then writes the file.
 // False when it could not be written (the message has been shown).
-bool commitAccounts(Program& program, Host& host);
+bool commitAccounts(Program& program, Host& host, bool atShutDown = false);
 
 void loginSequence(Program& program, Host& host);
 void logOut(Program& program, Host& host, bool erase);

@@ -8,6 +8,9 @@ namespace numira {
 
 struct UsersState {
     UserList users;
+    // The accounts as this copy last read or wrote DATA/users.dat: what the next write
+    // compares `users` with to know what this copy changed.
+    UserList onFile;
     CurrentUser current;
     // 1 after a log-in or after creating an account in the log-in dialog; 0 at start
     // and after every log-out.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,69 @@ TEST_F(AtomicFile, RenameOntoAFolderFailsAndCleansUp) {
     EXPECT_EQ(writeFileAtomically(path, "x"), AtomicWriteResult::RenameFailed);
     EXPECT_EQ(contentsOf(path / "inside"), "kept");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"users.dat"});
+}
+
+TEST_F(AtomicFile, KeepsTheModeOfTheOldFileAndCreatesNewFilesOwnerOnly) {
+    const mode_t oldMask = ::umask(0);
+    ASSERT_EQ(writeFileAtomically(path, "new"), AtomicWriteResult::Written);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const mode_t mode : {0600, 0444, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_EQ(writeFileAtomically(path, "again " + std::to_string(mode)), AtomicWriteResult::Written);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(contentsOf(path), "again " + std::to_string(mode));
+    }
+    ::umask(oldMask);
+}
+
+// A data file that is a link is written through to its target, in the target's
+// folder; the link stays a link.
+TEST_F(AtomicFile, WritesThroughSymbolicLinks) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::ofstream(elsewhere / "real.dat") << "old";
+    ::chmod((elsewhere / "real.dat").c_str(), 0600);
+    std::filesystem::create_symlink("elsewhere/real.dat", folder / "middle.dat");
+    std::filesystem::create_symlink(folder / "middle.dat", path);
+
+    std::filesystem::path seenTemporary;
+    setAtomicWriteFault([&](const std::filesystem::path& temporary) {
+        seenTemporary = temporary;
+        return false;
+    });
+    ASSERT_EQ(writeFileAtomically(path, "new"), AtomicWriteResult::Written);
+    EXPECT_EQ(seenTemporary.parent_path(), elsewhere);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "middle.dat"));
+    EXPECT_EQ(contentsOf(elsewhere / "real.dat"), "new");
+    EXPECT_EQ(contentsOf(path), "new");
+    EXPECT_EQ(std::filesystem::status(elsewhere / "real.dat").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// What a killed write leaves behind is removed; other files that only look alike stay.
+TEST_F(AtomicFile, LeftoverTemporaryFilesAreRemoved) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::ofstream(elsewhere / "skore.dat") << "scores";
+    std::filesystem::create_symlink(elsewhere / "skore.dat", folder / "skore.dat");
+    std::ofstream(path) << "accounts";
+    const char* leftovers[] = {".users.dat.Ab12Cd", ".users.dat.XXXXXX", "elsewhere/.skore.dat.q1w2e3",
+                               ".skore.dat.zzzzzz"};
+    const char* kept[] = {"users.dat", ".users.dat.toolong7", ".users.dat.short", "users.dat.Ab12Cd",
+                          ".lock", ".users.datAb12Cd1", "elsewhere/skore.dat"};
+    for (const char* name : leftovers) std::ofstream(folder / name) << "copy";
+    for (const char* name : kept)
+        if (!std::filesystem::exists(folder / name)) std::ofstream(folder / name) << "keep";
+
+    EXPECT_EQ(removeLeftoverTemporaryFiles({path, folder / "skore.dat"}), 4);
+    for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(contentsOf(path), "accounts");
 }
 
 }  // namespace

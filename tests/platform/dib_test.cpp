@@ -636,6 +636,19 @@ const std::vector<RefusalCase> kRefusals = {
     onRgb24("TopDownHeightAboveLimit", set32(22, static_cast<std::uint32_t>(-(kMaxDibSide + 1))),
             DibError::BadDimensions),
     onRgb24("MostNegativeHeight", set32(22, 0x80000000u), DibError::BadDimensions),
+    // 16384 x 16384 would decode into a gigabyte: refused on the header alone.
+    onRgb24("PixelCountAboveLimit",
+            [](Bytes& file) {
+                put32(file, 18, kMaxDibSide);
+                put32(file, 22, kMaxDibSide);
+            },
+            DibError::BadDimensions),
+    onRgb24("PixelCountAtLimitRowsMissing",
+            [](Bytes& file) {
+                put32(file, 18, 4096);
+                put32(file, 22, static_cast<std::uint32_t>(kMaxDibPixels / 4096));
+            },
+            DibError::PixelsOutsideFile),
     onRgb24("WidthAtLimitRowsMissing", set32(18, kMaxDibSide), DibError::PixelsOutsideFile),
     onRgb24("HeightAtLimitRowsMissing", set32(22, static_cast<std::uint32_t>(-kMaxDibSide)),
             DibError::PixelsOutsideFile),

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "exercises/results.h"
+#include "games/memory/best_score_table.h"
+#include "games/memory/session.h"
 #include "users/account_flows.h"
 #include "users/login_dialogs.h"
 #include "users/session.h"
@@ -27,6 +29,7 @@ using testing::ProgramRun;
 using testing::readAccountsOf;
 using testing::runDrive;
 using testing::ScriptedDialog;
+using testing::TestHost;
 using testing::WorkDir;
 using testing::writeAccountsFolder;
 
@@ -165,36 +168,73 @@ TEST(SaveCommand, WritesTheStoredBestPointsAndSaysSo) {
     EXPECT_EQ(readAccountsOf(folder)[0].bestPoints, (BestPoints{4, 0, 0, 0, 0}));
 }
 
-// A write that fails at the rename leaves the old file whole; the pupil sees the
-// message and the program ends with exit code 1 at once.
-TEST(FailedWrite, KeepsTheOldFileAndEndsTheProgramWithCode1) {
+// A write that fails at log-out, at an account switch or at the save command shows
+// its file's message and the program goes on with the data in memory: the next write
+// that succeeds stores them. Both files are tried each time.
+TEST(FailedWrite, KeepsThePointsForTheNextWriteAndTheProgramGoesOn) {
+    using Action = void (*)(Program&, TestHost&);
     struct Case {
         const char* what;
-        const char* lines;
+        Action action;
+        const char* lines;  // what the dialogs of the action are answered with
     };
     const Case cases[] = {
-        {"menu Koniec", "menu 40005\n"},
-        {"KONIEC button", "click 400 400\nclick 40 540\n"},
-        {"new account from the menu", "menu 40001\n"},
-        {"open account from the menu", "menu 40002\n"},
-        {"closing the window", "close\n"},
+        {"log-out", [](Program& p, TestHost& h) { logOut(p, h, true); }, "set 1029 jano\nset 1030 tajne\npress 1\n"},
+        {"new account from the menu",
+         [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::NewAccount); }, "press 2\n"},
+        {"open account from the menu",
+         [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::OpenAccount); }, "press 2\n"},
+        {"save command", [](Program& p, TestHost& h) { saveAccountsCommand(p, h); }, ""},
+    };
+    const std::pair<const char*, const char*> files[] = {
+        {"users.dat", "message \"NUMIRA\" stop \"Chyba pri zatváraní súboru: DATA/users.dat !\""},
+        {"skore.dat", "message \"NUMIRA\" stop \"Chyba pri zatváraní súboru: DATA/skore.dat !\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WorkDir folder;
-        writeAccountsFolder(folder, {jano({7, 0, 12, 3, 0})});
-        const std::string before = folder.readFile("DATA/users.dat");
-        FailingWrites failing("users.dat");
-        ProgramRun run(folder);
-        run.lines(logInLines("jano", "tajne")).lines(c.lines).lines("menu 40012\nkey enter\n" + std::string(kQuit));
-        EXPECT_EQ(run.run(), 1);
-        const std::string transcript = run.transcript();
-        EXPECT_EQ(countLines(transcript, kCloseError), 1) << transcript;
-        EXPECT_FALSE(hasLine(transcript, "write DATA/users.dat")) << transcript;
-        // Nothing runs after the message: no dialog of the switch, no second log-in.
-        const std::string rest = after(transcript, kCloseError);
-        EXPECT_EQ(rest.find("dialog"), std::string::npos) << transcript;
-        EXPECT_EQ(folder.readFile("DATA/users.dat"), before);
+        for (const auto& [file, message] : files) {
+            SCOPED_TRACE(std::string(c.what) + ", " + file);
+            const bool saveCommand = c.action == cases[3].action;
+            const bool accountsFail = std::string(file) == "users.dat";
+            WorkDir folder;
+            writeAccountsFolder(folder, {jano({2, 0, 0, 0, 0})});
+            const std::string accountsBefore = folder.readFile("DATA/users.dat");
+            const std::string scoresBefore = folder.readFile("DATA/skore.dat");
+            ProgramParts parts(folder);
+            ASSERT_TRUE(readAccounts(parts.program, parts.host));
+            ASSERT_TRUE(pexesoResetWithBestScores(parts.program, parts.host));
+            parts.lines(logInLines("jano", "tajne"));
+            runLoginDialog(parts.program, parts.host);
+            solve(parts.program.exercises.results, 1, 1, {SlotEvent::Right});
+            solve(parts.program.exercises.results, 1, 2, {SlotEvent::Right});
+            // A commit folds the 4 points in; the save command stores the best points
+            // as they stand, so they are raised by hand there.
+            parts.program.users.current.bestPoints[1] = 9;
+            ASSERT_TRUE(insertBestScore(parts.program.memory.bestScores, "Zuzka", 77));
+            {
+                FailingWrites failing(file);
+                parts.lines(c.lines);
+                c.action(parts.program, parts.host);
+                EXPECT_FALSE(parts.host.quitting());
+            }
+            const std::string transcript = parts.transcript.str();
+            // The save command writes only the accounts.
+            if (!saveCommand || accountsFail) {
+                EXPECT_EQ(countLines(transcript, message), 1) << transcript;
+            }
+            if (accountsFail) {
+                EXPECT_EQ(folder.readFile("DATA/users.dat"), accountsBefore);
+            } else if (!saveCommand) {
+                EXPECT_EQ(folder.readFile("DATA/skore.dat"), scoresBefore);
+            }
+
+            // Closing the window writes everything that was kept.
+            shutDown(parts.program, parts.host);
+            EXPECT_EQ(parts.host.exitCode(), 0) << parts.transcript.str();
+            const UserList users = readAccountsOf(folder);
+            ASSERT_EQ(users.size(), 1u);
+            EXPECT_EQ(users[0].bestPoints, (BestPoints{4, 9, 0, 0, 0}));
+            EXPECT_NE(folder.readFile("DATA/skore.dat").find("Zuzka\n77"), std::string::npos);
+        }
     }
 }
 

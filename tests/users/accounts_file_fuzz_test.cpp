@@ -7,9 +7,19 @@
 #include <string>
 
 #include "users/accounts_file.h"
+#include "users/password_hash.h"
 
 namespace numira {
 namespace {
+
+// A real hash at the lowest cost, as the tests' accounts hold.
+const std::string& minimumCostHash() {
+    static const std::string hash = [] {
+        setPasswordHashCostForTests();
+        return hashPassword("tajne").value_or("");
+    }();
+    return hash;
+}
 
 std::size_t lineCount(std::string_view bytes) {
     std::size_t lines = 0;
@@ -44,7 +54,7 @@ char randomByte(std::mt19937& random) {
 const std::string& validFile() {
     static const std::string bytes = [] {
         const UserList users = {
-            {"Ján", "Novák", "6.B", "jano", "$argon2id$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA", {7, 0, 12, 3, 0}},
+            {"Ján", "Novák", "6.B", "jano", minimumCostHash(), {7, 0, 12, 3, 0}},
             {"Eva", "Malá", "7. A", "eva", "   ", {-5, 2147483647, -2147483647 - 1, 0, 1}},
             {"Ödön", "Ďuriš", "9.C", "odon", "", {10, 10, 12, 12, 10}},
         };

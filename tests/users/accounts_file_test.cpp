@@ -12,9 +12,19 @@
 #include <string>
 
 #include "platform/atomic_file.h"
+#include "users/password_hash.h"
 
 namespace numira {
 namespace {
+
+// A real hash at the lowest cost, as the tests' accounts hold.
+const std::string& minimumCostHash() {
+    static const std::string hash = [] {
+        setPasswordHashCostForTests();
+        return hashPassword("tajne").value_or("");
+    }();
+    return hash;
+}
 
 UserRecord record(std::string login, BestPoints points = {1, 2, 3, 4, 5}) {
     return {"Ján", "Novák", "6.B", std::move(login), "tajne", points};
@@ -71,7 +81,7 @@ TEST(FormatAccountsFile, SlovakLettersAreWindows1250OnDisk) {
 
 TEST(AccountsFileRoundTrip, ReverseOrderEachCycle) {
     const UserList original = listOf({
-        {"Ján", "Novák", "6.B", "Ján Novák", "$argon2id$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA", {7, 0, 12, 3, 0}},
+        {"Ján", "Novák", "6.B", "Ján Novák", minimumCostHash(), {7, 0, 12, 3, 0}},
         {"  Eva ", "de la Cruz", "7. A", "eva", "   ", {-5, INT_MIN, INT_MAX, 0, 1}},
         {"", "", "", "prázdna", "", {0, 0, 0, 0, 0}},
         {"Ödön", "Ďuriš", "9.C", "odon", "€ 100 $ % \t tab", {10, 10, 12, 12, 10}},
@@ -125,6 +135,14 @@ TEST(ParseAccountsFile, AcceptedForms) {
     EXPECT_EQ(parseAccountsFile(recordLines("jano", "-007")).users[0].bestPoints[4], -7);
 }
 
+// Points lines edited by hand: blanks around the number and a sign are taken.
+TEST(ParseAccountsFile, HandEditedNumbers) {
+    const AccountsReadResult read = parseAccountsFile("a\nb\nc\nd\ne\n+7\n 7\n7 \n\t-3\t\n +0 ");
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.problem->error) << " at " << read.problem->line;
+    ASSERT_EQ(read.users.size(), 1u);
+    EXPECT_EQ(read.users[0].bestPoints, (BestPoints{7, 7, 7, -3, 0}));
+}
+
 TEST(ParseAccountsFile, NegativeNumbersAreReadUnchanged) {
     const AccountsReadResult read = parseAccountsFile("a\nb\nc\nd\ne\n-1\n-20\n0\n-300\n-2147483647");
     ASSERT_TRUE(read.ok());
@@ -150,9 +168,11 @@ TEST(ParseAccountsFile, RefusedForms) {
         {"second record cut after a line feed", first + "a\nb\nc\nd\ne\n1\n", AccountsReadError::RecordCutShort, 11},
         {"empty number", withPoints3(""), AccountsReadError::BadNumber, 18},
         {"trailing letters", withPoints3("12a"), AccountsReadError::BadNumber, 18},
-        {"leading blank", withPoints3(" 12"), AccountsReadError::BadNumber, 18},
-        {"trailing blank", withPoints3("12 "), AccountsReadError::BadNumber, 18},
-        {"plus sign", withPoints3("+5"), AccountsReadError::BadNumber, 18},
+        {"blank inside", withPoints3("1 2"), AccountsReadError::BadNumber, 18},
+        {"two signs", withPoints3("+-5"), AccountsReadError::BadNumber, 18},
+        {"sign apart from the digits", withPoints3("+ 5"), AccountsReadError::BadNumber, 18},
+        {"plus alone", withPoints3(" + "), AccountsReadError::BadNumber, 18},
+        {"only blanks", withPoints3("  "), AccountsReadError::BadNumber, 18},
         {"minus alone", withPoints3("-"), AccountsReadError::BadNumber, 18},
         {"decimal point", withPoints3("1.5"), AccountsReadError::BadNumber, 18},
         {"hexadecimal", withPoints3("0x10"), AccountsReadError::BadNumber, 18},
@@ -164,6 +184,15 @@ TEST(ParseAccountsFile, RefusedForms) {
          AccountsReadError::CarriageReturnInText, 4},
         {"log-in name twice", first + recordLines("eva"), AccountsReadError::DuplicateLogin, 14},
         {"undefined Windows-1250 byte", "a\nb\nc\nd\xD0\x81\ne\n1\n2\n3\n4\n5", AccountsReadError::UndefinedByte, 4},
+        {"NUL in a name", first + std::string("J\0n\nb\nc\nd\ne\n1\n2\n3\n4\n5", 21), AccountsReadError::ControlCharacter,
+         11},
+        {"escape in a surname", "a\nNov\x1B[31m\nc\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 2},
+        {"bell in a class", "a\nb\n6\a\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 3},
+        {"delete in a password", "a\nb\nc\nd\ntaj\x7Fne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 5},
+        {"costly hash", first + "a\nb\nc\nd\n$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA\n1\n2\n3\n4\n5",
+         AccountsReadError::DamagedPasswordHash, 15},
+        {"hash that does not parse", "a\nb\nc\nd\n$argon2id$nonsense\n1\n2\n3\n4\n5",
+         AccountsReadError::DamagedPasswordHash, 5},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -265,10 +294,10 @@ TEST_F(AccountsFileOnDisk, MissingFileOrFolder) {
     EXPECT_EQ(writeAccountsFile(folder / "DATA" / "users.dat", {}).status, AccountsWriteStatus::OpenFailed);
 }
 
-TEST_F(AccountsFileOnDisk, FolderInsteadOfFileIsAReadFailure) {
+TEST_F(AccountsFileOnDisk, FolderInsteadOfFileIsNotRead) {
     const AccountsReadResult read = readAccountsFile(folder);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.problem->error, AccountsReadError::ReadFailed);
+    EXPECT_EQ(read.problem->error, AccountsReadError::NotRegularFile);
 }
 
 }  // namespace

@@ -67,16 +67,56 @@ TEST_F(PasswordHash, PlainStoredPasswordsCompareByteForByte) {
         {"tajne", "tajne ", false},
         {"", "", true},
         {"", "x", false},
-        {"$argon2id$nonsense", "$argon2id$nonsense", true},
-        {"$argon2id$nonsense", "nonsense", false},
-        {"$argon2i$", "$argon2i$", true},
         {"$2y$10$abcdefghijklmnopqrstuv", "$2y$10$abcdefghijklmnopqrstuv", true},
+        {"$argon", "$argon", true},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.stored) + " / " + std::string(testCase.typed));
         EXPECT_FALSE(isPasswordHash(testCase.stored));
         EXPECT_EQ(passwordMatches(testCase.stored, testCase.typed), testCase.matches);
     }
+}
+
+// A text of the hash form that is no hash this program could have written matches
+// nothing, not even itself typed as a password, and costs no time to refuse.
+TEST_F(PasswordHash, DamagedOrCostlyHashesMatchNothing) {
+    const std::string hash = hashOf("tajne");  // $argon2id$v=19$m=8,t=1,p=1$salt$hash
+    const std::size_t parameters = hash.find("m=");
+    const std::size_t salt = hash.find('$', parameters);
+    const auto withParameters = [&](const std::string& text) {
+        return hash.substr(0, parameters) + text + hash.substr(salt);
+    };
+    ASSERT_EQ(withParameters("m=8,t=1,p=1"), hash);
+    const std::string cases[] = {
+        withParameters("m=8,t=4294967295,p=1"),
+        withParameters("m=4194304,t=1,p=1"),
+        withParameters("m=131072,t=1,p=1"),
+        withParameters("m=8,t=3,p=1"),
+        withParameters("m=4,t=1,p=1"),
+        withParameters("m=8,t=0,p=1"),
+        withParameters("m=8,t=1,p=2"),
+        withParameters("m=8,t=99999999999,p=1"),
+        withParameters("m=,t=1,p=1"),
+        "$argon2id$v=16$" + hash.substr(parameters),
+        "$argon2id$nonsense",
+        "$argon2i$",
+        "$argon2d$v=19$" + hash.substr(parameters),
+        hash.substr(0, hash.size() - 1) + "!",
+        hash.substr(0, 30),
+        hash + std::string(1, '\0') + "x",
+    };
+    for (const std::string& stored : cases) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(storedPasswordKind(stored), StoredPasswordKind::DamagedHash);
+        EXPECT_FALSE(isPasswordHash(stored));
+        EXPECT_FALSE(passwordMatches(stored, stored));
+        EXPECT_FALSE(passwordMatches(stored, "tajne"));
+    }
+    // The interactive cost of new hashes is the upper bound.
+    setPasswordHashCost(interactivePasswordHashCost());
+    const std::string interactive = hashOf("tajne");
+    setPasswordHashCostForTests();
+    EXPECT_EQ(storedPasswordKind(interactive), StoredPasswordKind::Hash);
 }
 
 TEST_F(PasswordHash, HashFollowedByHiddenTextIsNoHash) {

@@ -1,12 +1,14 @@
 // Reading and writing DATA/skore.dat.
 #include "games/memory/best_score_file.h"
 
+#include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "platform/file_lock.h"
 
 namespace numira {
 namespace {
@@ -40,6 +42,10 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::optional<int> parseScore(std::string_view line) {
     while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    if (!line.empty() && line.front() == '+') {
+        line.remove_prefix(1);
+        if (line.empty() || line.front() < '0' || line.front() > '9') return std::nullopt;
+    }
     if (line.empty()) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
@@ -82,13 +88,15 @@ BestScoreReadResult parseBestScores(std::string_view fileBytes) {
 }
 
 BestScoreReadResult readBestScoreFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return refusal(BestScoreReadStatus::CannotOpen, 0);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return refusal(BestScoreReadStatus::CannotOpen, 0);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return refusal(BestScoreReadStatus::CannotOpen, 0);
-    return parseBestScores(bytes);
+    const BoundedReadResult read = readFileBounded(path, kMaxBestScoreFileBytes);
+    switch (read.error) {
+        case BoundedReadError::None: break;
+        case BoundedReadError::NotRegularFile: return refusal(BestScoreReadStatus::NotRegularFile, 0);
+        case BoundedReadError::TooLarge: return refusal(BestScoreReadStatus::TooLarge, 0);
+        case BoundedReadError::OpenFailed:
+        case BoundedReadError::ReadFailed: return refusal(BestScoreReadStatus::CannotOpen, 0);
+    }
+    return parseBestScores(read.bytes);
 }
 
 std::optional<std::string> formatBestScores(const BestScoreTable& table) {
@@ -116,6 +124,56 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
             return BestScoreWriteStatus::WriteFailed;
     }
     return BestScoreWriteStatus::WriteFailed;
+}
+
+BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTable& mine,
+                               const BestScoreTable& fileNow) {
+    // Nothing new here: the file as it stands, so that a table another copy cleared
+    // stays cleared.
+    if (mine == onFile) return fileNow;
+    BestScoreTable merged = mine;
+    std::array<bool, kBestScoreRows> matched{};
+    // Best first, so that of two equal new rows the one the other copy put higher
+    // stays higher.
+    for (int row = kBestScoreRows - 1; row >= 0; --row) {
+        const BestScoreEntry& entry = fileNow[row];
+        bool known = false;
+        for (int old = 0; old < kBestScoreRows && !known; ++old) {
+            if (matched[old] || !(onFile[old] == entry)) continue;
+            matched[old] = true;
+            known = true;
+        }
+        if (!known) insertBestScore(merged, entry.name, entry.score);
+    }
+    return merged;
+}
+
+BestScoreSyncResult syncBestScoreFile(const std::filesystem::path& path, BestScoreTable& table,
+                                      std::optional<BestScoreTable>& onFile) {
+    BestScoreSyncResult result;
+    const std::optional<DataFolderLock> lock = DataFolderLock::acquire(path.parent_path());
+    if (!lock) {
+        result.status = BestScoreWriteStatus::Locked;
+        return result;
+    }
+    BestScoreReadResult fileNow = readBestScoreFile(path);
+    std::error_code error;
+    const bool missing = fileNow.status == BestScoreReadStatus::CannotOpen && !std::filesystem::exists(path, error) &&
+                         !error;
+    if (!fileNow.ok() && !missing) {
+        result.status = fileNow.status == BestScoreReadStatus::CannotOpen ? BestScoreWriteStatus::CannotOpen
+                                                                          : BestScoreWriteStatus::FileRefused;
+        result.refusal = std::move(fileNow);
+        return result;
+    }
+    const BestScoreTable merged =
+        missing ? table : mergeBestScores(onFile.value_or(BestScoreTable{}), table, fileNow.table);
+    result.status = writeBestScoreFile(path, merged);
+    if (result.status == BestScoreWriteStatus::Written) {
+        table = merged;
+        onFile = merged;
+    }
+    return result;
 }
 
 std::string defaultBestScoreFileContents() { return *formatBestScores(defaultBestScoreTable()); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -83,6 +84,9 @@ struct PexesoGame {
     CardPlace firstCard;
     CardPlace secondCard;
     BestScoreTable bestScores;
+    // The table as this copy last read or wrote DATA/skore.dat (none before the first
+    // read): a write merges in what other copies added since.
+    std::optional<BestScoreTable> bestScoresOnFile;
 
     PexesoCard& card(CardPlace place) { return board[place.row * kBoardColumns + place.column]; }
     const PexesoCard& card(CardPlace place) const { return board[place.row * kBoardColumns + place.column]; }

@@ -4,6 +4,9 @@
 #include <QCollator>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -20,14 +23,36 @@ namespace numira {
 
 // The order of a sorted drop-down list: Slovak alphabetical order ignoring case (so
 // Č follows C and Š follows S), then exact.
-inline bool listEntryBefore(const QString& a, const QString& b) {
+inline const QCollator& listCollator() {
     static const QCollator collator = [] {
         QCollator slovak{QLocale(QLocale::Slovak, QLocale::Slovakia)};
         slovak.setCaseSensitivity(Qt::CaseInsensitive);
         return slovak;
     }();
-    const int c = collator.compare(a, b);
+    return collator;
+}
+
+inline bool listEntryBefore(const QString& a, const QString& b) {
+    const int c = listCollator().compare(a, b);
     return c != 0 ? c < 0 : a < b;
+}
+
+// The entries in the order of listEntryBefore, sorted once with one collation key per
+// entry, so that a list of ten thousand names fills in milliseconds.
+inline QStringList sortedListEntries(const QStringList& entries) {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QString& entry : entries) keys.push_back(listCollator().sortKey(entry));
+    std::vector<qsizetype> order(static_cast<std::size_t>(entries.size()));
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = static_cast<qsizetype>(index);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+        return c != 0 ? c < 0 : entries[a] < entries[b];
+    });
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (qsizetype index : order) sorted.push_back(entries[index]);
+    return sorted;
 }
 
 }  // namespace numira

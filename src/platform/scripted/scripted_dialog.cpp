@@ -269,6 +269,19 @@ void ScriptedDialog::listAdd(int id, std::string_view text) {
     s->entries.insert(position, std::string(text));
 }
 
+void ScriptedDialog::listAddAll(int id, const std::vector<std::string>& texts) {
+    ControlState* s = state(id);
+    if (!s) return;
+    const ControlTemplate* control = m_template.control(id);
+    s->entries.insert(s->entries.end(), texts.begin(), texts.end());
+    if (!control || !(control->flags & ControlFlag::kSorted)) return;
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(s->entries.size()));
+    for (const std::string& entry : s->entries) entries.push_back(toQString(entry));
+    s->entries.clear();
+    for (const QString& entry : sortedListEntries(entries)) s->entries.push_back(fromQString(entry));
+}
+
 int ScriptedDialog::listCount(int id) const {
     const ControlState* s = state(id);
     return s ? static_cast<int>(s->entries.size()) : 0;

@@ -1,10 +1,14 @@
 // DATA/skore.dat: the format, reading faulty files, writing and robustness of the parser.
 #include "games/memory/best_score_file.h"
+#include "platform/file_lock.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -120,7 +124,11 @@ TEST(BestScoreFile, RefusesFaultyLines) {
         {"empty score", fileWithScoreLine(0, ""), BestScoreReadStatus::BadScore, 2},
         {"number and text", fileWithScoreLine(9, "12x"), BestScoreReadStatus::BadScore, 20},
         {"two numbers", fileWithScoreLine(2, "1 2"), BestScoreReadStatus::BadScore, 6},
-        {"plus sign", fileWithScoreLine(2, "+4"), BestScoreReadStatus::BadScore, 6},
+        {"two signs", fileWithScoreLine(2, "+-4"), BestScoreReadStatus::BadScore, 6},
+        {"plus alone", fileWithScoreLine(2, " + "), BestScoreReadStatus::BadScore, 6},
+        {"escape in a name", "Ada\n5\nB\x1B[2Jo\n3", BestScoreReadStatus::BadName, 3},
+        {"delete in a name", "Ada\x7F\n5", BestScoreReadStatus::BadName, 1},
+        {"NUL in a name", std::string("A\0a\n5", 5), BestScoreReadStatus::BadName, 1},
         {"too large", fileWithScoreLine(5, "2147483648"), BestScoreReadStatus::BadScore, 12},
         {"too small", fileWithScoreLine(5, "-2147483649"), BestScoreReadStatus::BadScore, 12},
         {"lone minus", fileWithScoreLine(5, "-"), BestScoreReadStatus::BadScore, 12},
@@ -145,10 +153,17 @@ TEST(BestScoreFile, ScoresMayHaveBlanksAround) {
     EXPECT_EQ(read.table[4].score, -12);
 }
 
+// Hand edits of a score line: blanks around it and a sign.
+TEST(BestScoreFile, ReadsHandEditedScores) {
+    const BestScoreReadResult read = parseBestScores(fileWithScoreLine(2, " +4\t"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.table[2].score, 4);
+}
+
 TEST(BestScoreFile, MissingFileOrFolderCannotBeOpened) {
     TemporaryFolder folder;
     EXPECT_EQ(readBestScoreFile(folder.path() / "skore.dat").status, BestScoreReadStatus::CannotOpen);
-    EXPECT_EQ(readBestScoreFile(folder.path()).status, BestScoreReadStatus::CannotOpen);
+    EXPECT_EQ(readBestScoreFile(folder.path()).status, BestScoreReadStatus::NotRegularFile);
     EXPECT_EQ(writeBestScoreFile(folder.path() / "DATA" / "skore.dat", sampleTable()),
               BestScoreWriteStatus::CannotOpen);
 }
@@ -205,6 +220,87 @@ TEST(BestScoreFileRobustness, RandomBytesAndMutations) {
             bytes[random() % bytes.size()] = alphabet[random() % alphabet.size()];
         expectSoundParse(bytes);
     }
+}
+
+// The rows of the default table with `added` put in by the game's own rule.
+BestScoreTable withResults(std::initializer_list<std::pair<const char*, int>> added,
+                           BestScoreTable table = defaultBestScoreTable()) {
+    for (const auto& [name, score] : added) insertBestScore(table, name, score);
+    return table;
+}
+
+TEST(MergeBestScores, KeepsTheResultsOfBothCopies) {
+    struct Case {
+        const char* what;
+        BestScoreTable mine;
+        BestScoreTable fileNow;
+        BestScoreTable expected;
+    };
+    const BestScoreTable read = withResults({{"Ada", 5}});
+    const Case cases[] = {
+        {"nothing new anywhere", read, read, read},
+        {"only this copy", withResults({{"Boris", 7}}, read), read, withResults({{"Boris", 7}}, read)},
+        {"only the other copy", read, withResults({{"Cyril", 3}}, read), withResults({{"Cyril", 3}}, read)},
+        {"both copies", withResults({{"Boris", 7}}, read), withResults({{"Cyril", 3}, {"Dana", 9}}, read),
+         withResults({{"Boris", 7}, {"Dana", 9}, {"Cyril", 3}}, read)},
+        // Of equal scores, the other copy's come in as the newer results, below this copy's.
+        {"a tie", withResults({{"Boris", 4}}, read), withResults({{"Cyril", 4}}, read),
+         withResults({{"Boris", 4}, {"Cyril", 4}}, read)},
+        {"the same name and score in both", withResults({{"Eva", 6}}, read), withResults({{"Eva", 6}}, read),
+         withResults({{"Eva", 6}, {"Eva", 6}}, read)},
+        // The table keeps its ten best rows.
+        {"more than ten new rows",
+         withResults({{"a", 11}, {"b", 12}, {"c", 13}, {"d", 14}, {"e", 15}, {"f", 16}}, read),
+         withResults({{"g", 21}, {"h", 22}, {"i", 23}, {"j", 24}, {"k", 25}, {"l", 26}}, read),
+         withResults({{"a", 11}, {"b", 12}, {"c", 13}, {"d", 14}, {"e", 15}, {"f", 16}, {"l", 26}, {"k", 25},
+                      {"j", 24}, {"i", 23}, {"h", 22}, {"g", 21}},
+                     read)},
+        {"cleared in the other copy, nothing new here", read, defaultBestScoreTable(), defaultBestScoreTable()},
+        // Cleared here: what the other copy added since still comes in.
+        {"cleared in this copy", defaultBestScoreTable(), withResults({{"Cyril", 3}}, read),
+         withResults({{"Cyril", 3}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mergeBestScores(read, c.mine, c.fileNow), c.expected);
+    }
+}
+
+TEST(SyncBestScoreFile, MergesUnderTheLockAndWaitsForNobodyForever) {
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "skore.dat";
+    ASSERT_EQ(writeBestScoreFile(path, withResults({{"Ada", 5}})), BestScoreWriteStatus::Written);
+    std::optional<BestScoreTable> onFile = readBestScoreFile(path).table;
+    BestScoreTable mine = withResults({{"Boris", 7}}, *onFile);
+    // Another copy added a result after this copy read the file.
+    ASSERT_EQ(writeBestScoreFile(path, withResults({{"Cyril", 3}}, *onFile)), BestScoreWriteStatus::Written);
+
+    setDataLockTimeout(std::chrono::milliseconds(100));
+    {
+        const std::optional<DataFolderLock> other = DataFolderLock::acquire(folder.path());
+        ASSERT_TRUE(other.has_value());
+        const BestScoreTable before = mine;
+        EXPECT_EQ(syncBestScoreFile(path, mine, onFile).status, BestScoreWriteStatus::Locked);
+        EXPECT_EQ(mine, before);
+    }
+    setDataLockTimeout(std::chrono::milliseconds(0));
+
+    ASSERT_EQ(syncBestScoreFile(path, mine, onFile).status, BestScoreWriteStatus::Written);
+    const BestScoreTable expected = withResults({{"Ada", 5}, {"Boris", 7}, {"Cyril", 3}});
+    EXPECT_EQ(readBestScoreFile(path).table, expected);
+    EXPECT_EQ(mine, expected);
+    EXPECT_EQ(onFile, expected);
+
+    // A file that no longer reads is not replaced.
+    std::ofstream(path, std::ios::binary) << "Ada\n5x";
+    const BestScoreSyncResult refused = syncBestScoreFile(path, mine, onFile);
+    EXPECT_EQ(refused.status, BestScoreWriteStatus::FileRefused);
+    EXPECT_EQ(refused.refusal.line, 2);
+    EXPECT_EQ(fileBytes(path), "Ada\n5x");
+    // A file that is gone is written anew.
+    fs::remove(path);
+    EXPECT_EQ(syncBestScoreFile(path, mine, onFile).status, BestScoreWriteStatus::Written);
+    EXPECT_EQ(readBestScoreFile(path).table, expected);
 }
 
 }  // namespace

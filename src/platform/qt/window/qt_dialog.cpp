@@ -324,6 +324,20 @@ void QtDialog::listAdd(int id, std::string_view text) {
     list->setCurrentIndex(-1);
 }
 
+void QtDialog::listAddAll(int id, const std::vector<std::string>& texts) {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    if (!list) return;
+    const ControlTemplate* c = m_template.control(id);
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i));
+    for (const std::string& text : texts) entries.push_back(toQString(text));
+    if (c && (c->flags & ControlFlag::kSorted)) entries = sortedListEntries(entries);
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
 int QtDialog::listCount(int id) const {
     auto* list = qobject_cast<QComboBox*>(control(id));
     return list ? list->count() : 0;

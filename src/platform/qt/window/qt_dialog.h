@@ -32,6 +32,7 @@ public:
     void checkRadio(int firstId, int lastId, int id) override;
     void enableItem(int id, bool enabled) override;
     void listAdd(int id, std::string_view text) override;
+    void listAddAll(int id, const std::vector<std::string>& texts) override;
     int listCount(int id) const override;
     std::string listText(int id, int index) const override;
     int listSelection(int id) const override;

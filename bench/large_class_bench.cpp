@@ -1,0 +1,138 @@
+// A school of 10,000 accounts in DATA/users.dat: the start up to the log-in dialog, a
+// log-in, opening the account list UOtvorit and a save of the accounts (under the
+// DATA/ lock: read again, merge, write, sync), all on the scripted host.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/lifecycle.h"
+#include "app/program.h"
+#include "games/memory/best_score_file.h"
+#include "platform/scripted/test_host.h"
+#include "users/accounts_file.h"
+#include "users/login_dialogs.h"
+#include "users/password_hash.h"
+#include "users/session.h"
+
+namespace {
+
+using numira::testing::ScriptEnded;
+using numira::testing::TestHost;
+
+constexpr int kAccounts = 10000;
+constexpr const char* kPupil = "ziak05000";
+
+struct SchoolFolder {
+    std::filesystem::path root;
+
+    SchoolFolder() {
+        root = std::filesystem::temp_directory_path() / ("numira-school-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "DATA");
+        std::filesystem::create_directory_symlink(NUMIRA_BMP_DIR, root / "bmp");
+        const char* surnames[] = {"Novák", "Šťastný", "Čierna", "Ďurica", "Horváth", "Chovan", "Ľupták", "Žilinská"};
+        numira::setPasswordHashCostForTests();
+        const std::string cheapHash = *numira::hashPassword("heslo");
+        numira::setPasswordHashCost(numira::interactivePasswordHashCost());
+        const std::string pupilHash = *numira::hashPassword("heslo");
+        std::vector<int> order(kAccounts);
+        for (int i = 0; i < kAccounts; ++i) order[static_cast<std::size_t>(i)] = i;
+        std::shuffle(order.begin(), order.end(), std::mt19937(2026));
+        numira::UserList users;
+        for (int i : order) {
+            char login[16];
+            std::snprintf(login, sizeof login, "ziak%05d", i);
+            users.push_back({"Žiak " + std::to_string(i), surnames[i % 8], std::to_string(5 + i % 5) + ".A", login,
+                             login == std::string(kPupil) ? pupilHash : cheapHash, {i % 10, 0, i % 7, 0, 1}});
+        }
+        std::ofstream(root / "DATA/users.dat", std::ios::binary) << numira::formatAccountsFile(users).bytes;
+        std::ofstream(root / "DATA/skore.dat", std::ios::binary) << numira::defaultBestScoreFileContents();
+    }
+    ~SchoolFolder() { std::filesystem::remove_all(root); }
+};
+
+SchoolFolder& school() {
+    static SchoolFolder instance;
+    return instance;
+}
+
+// The scripted host answering with `lines`, then ending the script.
+void feed(TestHost& host, std::vector<std::string> lines) {
+    host.setScriptSource([lines = std::move(lines), next = std::size_t{0}]() mutable -> std::optional<std::string> {
+        if (next >= lines.size()) return std::nullopt;
+        return lines[next++];
+    });
+}
+
+void BM_StartToLogInDialog(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream transcript;
+        TestHost host({school().root}, transcript);
+        feed(host, {});
+        try {
+            numira::runNumira(host);
+        } catch (const ScriptEnded&) {
+            // The log-in dialog asked for its first line.
+        }
+    }
+}
+BENCHMARK(BM_StartToLogInDialog)->Unit(benchmark::kMillisecond);
+
+// Reading the accounts, without the host's start.
+void BM_ReadAccounts(benchmark::State& state) {
+    std::ostringstream transcript;
+    TestHost host({school().root}, transcript);
+    for (auto _ : state) {
+        numira::Program program;
+        benchmark::DoNotOptimize(numira::readAccounts(program, host));
+    }
+}
+BENCHMARK(BM_ReadAccounts)->Unit(benchmark::kMillisecond);
+
+// The pupil's hash has the interactive cost, as every account the program makes.
+void BM_LogIn(benchmark::State& state) {
+    std::ostringstream transcript;
+    TestHost host({school().root}, transcript);
+    numira::Program program;
+    numira::readAccounts(program, host);
+    for (auto _ : state) {
+        feed(host, {"set 1029 " + std::string(kPupil), "set 1030 heslo", "press 1"});
+        numira::runLoginDialog(program, host);
+    }
+    if (!program.users.currentIsAccount) state.SkipWithError("the log-in failed");
+}
+BENCHMARK(BM_LogIn)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAccountList(benchmark::State& state) {
+    std::ostringstream transcript;
+    TestHost host({school().root}, transcript);
+    numira::Program program;
+    numira::readAccounts(program, host);
+    for (auto _ : state) {
+        feed(host, {"press 2"});
+        numira::runAccountDialog(program, host, false);
+    }
+}
+BENCHMARK(BM_OpenAccountList)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAccounts(benchmark::State& state) {
+    std::ostringstream transcript;
+    TestHost host({school().root}, transcript);
+    numira::Program program;
+    numira::readAccounts(program, host);
+    feed(host, {"set 1029 " + std::string(kPupil), "set 1030 heslo", "press 1"});
+    numira::runLoginDialog(program, host);
+    int points = 0;
+    for (auto _ : state) {
+        program.users.current.bestPoints[1] = ++points;  // a change to merge each time
+        if (numira::writeAccounts(program, host) != numira::AccountsSave::Written) state.SkipWithError("not written");
+    }
+}
+BENCHMARK(BM_SaveAccounts)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "platform/bounded_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
+namespace numira {
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+BoundedReadResult failure(BoundedReadError error) { return {error, {}}; }
+
+}  // namespace
+
+BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) return failure(BoundedReadError::OpenFailed);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return failure(BoundedReadError::ReadFailed);
+    if (!S_ISREG(info.st_mode)) return failure(BoundedReadError::NotRegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return failure(BoundedReadError::TooLarge);
+
+    BoundedReadResult result;
+    try {
+        // The file may grow while it is read: the limit holds for what is read.
+        result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == result.bytes.size()) {
+                if (done > maxBytes) return failure(BoundedReadError::TooLarge);
+                result.bytes.resize(std::min<std::uint64_t>(maxBytes + 1, done * 2 + 4096));
+            }
+            const ssize_t got = ::read(file.get(), result.bytes.data() + done, result.bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return failure(BoundedReadError::ReadFailed);
+            if (got == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        if (done > maxBytes) return failure(BoundedReadError::TooLarge);
+        result.bytes.resize(done);
+    } catch (const std::bad_alloc&) {
+        return failure(BoundedReadError::ReadFailed);
+    }
+    return result;
+}
+
+}  // namespace numira

@@ -1,0 +1,54 @@
+#include "platform/data_file_messages.h"
+
+namespace numira {
+namespace {
+
+std::string fileName(std::string_view file) { return std::string(file); }
+
+std::string afterFailedWrite(std::string_view unsaved, bool atShutDown) {
+    if (atShutDown) return " " + std::string(unsaved) + " sa preto neuložili.";
+    return " Údaje zostávajú v pamäti a program ich zapíše pri ďalšom ukladaní.";
+}
+
+}  // namespace
+
+std::string dataFileReadMessage(std::string_view file, DataFileProblem problem, std::size_t line) {
+    const std::string name = fileName(file);
+    constexpr const char* kUnread = " a program ho nemôže načítať. Súbor zostal nezmenený.";
+    switch (problem) {
+        case DataFileProblem::Damaged:
+            return "Súbor " + name + " je poškodený (riadok " + std::to_string(line) + ")" + kUnread;
+        case DataFileProblem::NotRegularFile: return "Súbor " + name + " nie je obyčajný súbor" + kUnread;
+        case DataFileProblem::TooLarge: return "Súbor " + name + " je príliš veľký" + kUnread;
+        case DataFileProblem::CannotOpen:
+        case DataFileProblem::CannotClose:
+        case DataFileProblem::Locked:
+        case DataFileProblem::Unstorable: break;
+    }
+    return "Chyba pri otváraní súboru: " + name + " !";
+}
+
+std::string dataFileWriteMessage(std::string_view file, DataFileProblem problem, std::string_view unsaved,
+                                 bool atShutDown, std::size_t line) {
+    const std::string name = fileName(file);
+    switch (problem) {
+        case DataFileProblem::CannotOpen: return "Chyba pri otváraní súboru: " + name + " !";
+        case DataFileProblem::CannotClose: return "Chyba pri zatváraní súboru: " + name + " !";
+        case DataFileProblem::Locked:
+            return "Súbor " + name + " práve zapisuje iná kópia programu." + afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::Damaged:
+            return "Súbor " + name + " je poškodený (riadok " + std::to_string(line) +
+                   "), preto doň program nezapísal." + afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::NotRegularFile:
+            return "Súbor " + name + " nie je obyčajný súbor, preto doň program nezapísal." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::TooLarge:
+            return "Súbor " + name + " je príliš veľký, preto doň program nezapísal." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::Unstorable:
+            return "Niektorý text sa nedá zapísať do súboru " + name + "." + afterFailedWrite(unsaved, atShutDown);
+    }
+    return "Chyba pri zatváraní súboru: " + name + " !";
+}
+
+}  // namespace numira

@@ -1,0 +1,58 @@
+#include "users/accounts_sync.h"
+
+#include <system_error>
+
+#include "platform/file_lock.h"
+#include "users/accounts_file.h"
+
+namespace numira {
+namespace {
+
+AccountsSyncResult failed(AccountsSyncStatus status, std::size_t line = 0) {
+    AccountsSyncResult result;
+    result.status = status;
+    result.damagedLine = line;
+    return result;
+}
+
+}  // namespace
+
+AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline) {
+    const std::optional<DataFolderLock> lock = DataFolderLock::acquire(path.parent_path());
+    if (!lock) return failed(AccountsSyncStatus::Locked);
+
+    AccountsReadResult onFile = readAccountsFile(path);
+    if (!onFile.ok()) {
+        const AccountsReadProblem& problem = *onFile.problem;
+        std::error_code error;
+        switch (problem.error) {
+            case AccountsReadError::OpenFailed:
+                // A file that was removed is written anew; one that cannot be read is
+                // not overwritten blindly.
+                if (std::filesystem::exists(path, error) || error) return failed(AccountsSyncStatus::OpenFailed);
+                onFile = AccountsReadResult{};
+                break;
+            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
+            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
+            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
+            default: return failed(AccountsSyncStatus::FileDamaged, problem.line);
+        }
+    }
+
+    AccountsMerge merge = mergeAccounts(baseline, users, onFile.users);
+    AccountsSyncResult result;
+    switch (writeAccountsFile(path, merge.merged).status) {
+        case AccountsWriteStatus::Written: break;
+        case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
+        case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
+        case AccountsWriteStatus::WriteFailed:
+        case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
+    }
+    result.conflicts = std::move(merge.conflicts);
+    result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
+    users = merge.merged;
+    baseline = std::move(merge.merged);
+    return result;
+}
+
+}  // namespace numira
