@@ -13,7 +13,8 @@ TopicPageSettings frameSettings(const LessonPage& page) {
             page.subPage,
             {page.navigation.back, page.navigation.forward},
             page.navigation.previousSubPage,
-            page.navigation.nextSubPage};
+            page.navigation.nextSubPage,
+            page.navigation.sections};
 }
 
 void drawShape(Canvas& canvas, const PageShape& shape) {

@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "ui/page_context.h"
 #include "ui/screen_id.h"
+#include "ui/topic_page_frame.h"
 
 namespace numira {
 
@@ -27,6 +28,10 @@ struct LessonNavigation {
     std::optional<ScreenId> forward;
     std::optional<ScreenId> previousSubPage;
     std::optional<ScreenId> nextSubPage;
+    // Section buttons 1..4 that lead elsewhere than their section's first page (the
+    // crosswise grid of topics 3 and 4: a lesson's third-section button leads to its
+    // practice partner).
+    SectionTargets sections = {};
 };
 
 enum class TextKind {

@@ -33,9 +33,11 @@ HotArea goTo(const Rect& bounds, ScreenId target) {
 
 std::vector<HotArea> frameClicks(const TopicPageSettings& page) {
     std::vector<HotArea> areas;
-    for (int section = 1; section <= 4; ++section)
-        areas.push_back(
-            goTo(kSectionButtons[static_cast<std::size_t>(section - 1)].bounds, sectionScreen(page.topic, section)));
+    for (int section = 1; section <= 4; ++section) {
+        const auto index = static_cast<std::size_t>(section - 1);
+        const ScreenId target = page.sections[index].value_or(sectionScreen(page.topic, section));
+        areas.push_back(goTo(kSectionButtons[index].bounds, target));
+    }
     if (page.previousSubPage) areas.push_back(goTo(kSubPageButtons[0].bounds, *page.previousSubPage));
     if (page.nextSubPage) areas.push_back(goTo(kSubPageButtons[1].bounds, *page.nextSubPage));
     return areas;

@@ -4,6 +4,7 @@
 // and the click tests of the section and sub-page buttons.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -11,6 +12,16 @@
 #include "ui/nav_bar.h"
 
 namespace numira {
+
+// Per section button 1..4: its target where it is not the section's first page.
+using SectionTargets = std::array<std::optional<ScreenId>, 4>;
+
+// Section button `section` (1..4) leads to `target`; the others to their first pages.
+constexpr SectionTargets sectionLeadsTo(int section, ScreenId target) {
+    SectionTargets targets{};
+    targets[static_cast<std::size_t>(section - 1)] = target;
+    return targets;
+}
 
 struct TopicPageSettings {
     int topic;        // 1..5
@@ -20,6 +31,7 @@ struct TopicPageSettings {
     // Targets of the previous and next sub-page buttons (pages of sections with sub-pages).
     std::optional<ScreenId> previousSubPage;
     std::optional<ScreenId> nextSubPage;
+    SectionTargets sections = {};
 };
 
 // How many pages a section with sub-pages has in each topic: 2 in topics 1, 2 and 5,

@@ -113,6 +113,8 @@ TEST_P(LessonRow, NavigationTargetsAreScreensOfTheProgram) {
     std::vector<ScreenId> targets{nav.back};
     for (const auto& target : {nav.forward, nav.previousSubPage, nav.nextSubPage})
         if (target) targets.push_back(*target);
+    for (const auto& target : nav.sections)
+        if (target) targets.push_back(*target);
     for (ScreenId target : targets) {
         EXPECT_NE(findScreen(target), nullptr) << target;
         EXPECT_NE(target, page->code) << "a button leads to the page itself";

@@ -8,7 +8,7 @@
 
 #include "exercises/results.h"
 #include "games/memory/best_score_table.h"
-#include "games/memory/session.h"
+#include "app/game_sessions.h"
 #include "users/account_flows.h"
 #include "users/login_dialogs.h"
 #include "users/session.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "exercises/results.h"
-#include "games/memory/session.h"
+#include "app/game_sessions.h"
 #include "platform/file_lock.h"
 #include "users/account_flows.h"
 #include "users/login_dialogs.h"

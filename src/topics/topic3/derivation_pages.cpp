@@ -18,9 +18,8 @@ struct DerivationLayout {
     int digitCount;
     DerivationPageState Topic3LessonState::*state;
     const char* refusal;
-    ClickWord next;                   // "Ďalej", active only while no derivation is shown
-    Rect againRepaint;                // what "Znovu" repaints
-    std::optional<ScreenId> partner;  // where the third section's button leads, if not its first page
+    ClickWord next;     // "Ďalej", active only while no derivation is shown
+    Rect againRepaint;  // what "Znovu" repaints
     void (*paintResult)(Host& host, Canvas& canvas, const DerivationPageState& state);
 };
 
@@ -147,7 +146,6 @@ constexpr DerivationLayout kByFour{
     "Zadali ste nesprávne 4-ciferné číslo !",
     {"Ďalej", {170, 90}, Rect::inclusive(170, 90, 210, 110), 0, std::nullopt},
     {10, 60, 637, 514},
-    std::nullopt,
     paintByFourResult,
 };
 
@@ -157,7 +155,6 @@ constexpr DerivationLayout kByEleven{
     "Zadali ste nesprávne 6-ciferné číslo !",
     {"Ďalej", {250, 90}, Rect::inclusive(250, 90, 290, 110), 0, std::nullopt},
     kResultArea,
-    23202,
     paintByElevenResult,
 };
 
@@ -175,7 +172,6 @@ void paintDerivation(PageContext& context, Canvas& canvas) {
 
 template <const DerivationLayout& kLayout>
 bool clickDerivation(PageContext& context, int x, int y) {
-    if (kLayout.partner && leaveToPartnerPage(context, x, y, *kLayout.partner)) return true;
     DerivationPageState& state = pageState<kLayout>(context);
     if (!kLayout.next.hot.contains(x, y) || state.resultShown) return false;
     std::vector<std::string> texts;

@@ -21,13 +21,9 @@ void checkCriteriaAnswer(PageContext& context, int action) {
     if (action == kCheckAnswerAction) showVerdict(context, criteriaAnswerRight(context.answer(0), context.answer(1)));
 }
 
-bool byNinePartner(PageContext& context, int x, int y) { return leaveToPartnerPage(context, x, y, 23201); }
-bool criteriaPartner(PageContext& context, int x, int y) { return leaveToPartnerPage(context, x, y, 23203); }
-
 }  // namespace
 
 const LessonBehaviour kIntroQuestionBehaviour{.onWord = checkIntroAnswer};
-const LessonBehaviour kByNineLessonBehaviour{.click = byNinePartner};
-const LessonBehaviour kCriteriaQuestionBehaviour{.click = criteriaPartner, .onWord = checkCriteriaAnswer};
+const LessonBehaviour kCriteriaQuestionBehaviour{.onWord = checkCriteriaAnswer};
 
 }  // namespace numira

@@ -9,7 +9,6 @@
 namespace numira {
 namespace {
 
-constexpr ScreenId kPartnerLesson = 23101;
 // What a join repaints: the lines between the numbers and the lists.
 constexpr Rect kLinesArea{140, 120, 300, 220};
 
@@ -38,7 +37,6 @@ void paintMatchPage(PageContext& context, Canvas& canvas) {
 
 bool clickMatchPage(PageContext& context, int x, int y) {
     Topic3PracticeState& state = practiceState(context);
-    if (goToPartnerLesson(context, x, y, kPartnerLesson)) return true;
     if (clickCardTask(context, state.cards23201, x, y).kind != CardClick::Kind::None) return true;
     for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row)
         if (matchNumberHotArea(row).contains(x, y)) return pickNumberRow(state.match, row);

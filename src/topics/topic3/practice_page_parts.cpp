@@ -10,7 +10,6 @@
 namespace numira {
 namespace {
 
-constexpr Rect kSecondSectionButton = Rect::inclusive(652, 138, 764, 164);
 constexpr std::array kAllSlots{0, 1, 2, 3};
 
 }  // namespace
@@ -24,13 +23,6 @@ CardClick clickCardTask(PageContext& context, CardNumberState<4>& task, int x, i
     const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
     showCardClick(context.host, click);
     return click;
-}
-
-bool goToPartnerLesson(PageContext& context, int x, int y, ScreenId partner) {
-    if (!kSecondSectionButton.contains(x, y)) return false;
-    destroyLessonPageBoxes(context.boxes, context.host);
-    context.navigator.goToScreen(partner);
-    return true;
 }
 
 }  // namespace numira

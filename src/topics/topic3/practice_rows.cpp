@@ -92,8 +92,8 @@ constexpr PageAnswerBox kTwentyFourBoxes[] = {answerBox(200, 120, 40), answerBox
                                               answerBox(140, 348, 15), answerBox(200, 398, 25)};
 
 // Within the section the page buttons go round the four pages; back and the
-// second section's button lead to the partner page of the second section,
-// forward to the exercise set.
+// second section's button lead to the partner page of the second section
+// (sectionLeadsTo), forward to the exercise set.
 const std::array kRows = std::to_array<LessonPage>({
     {.code = 232,
      .topic = 3,
@@ -107,7 +107,7 @@ const std::array kRows = std::to_array<LessonPage>({
      .topic = 3,
      .section = 3,
      .subPage = 2,
-     .navigation = {23101, 233, 232, 23202},
+     .navigation = {23101, 233, 232, 23202, sectionLeadsTo(2, 23101)},
      .texts = kMatchTexts,
      .clickWords = kMatchWords,
      .behaviour = &kMatchPageBehaviour},
@@ -115,7 +115,7 @@ const std::array kRows = std::to_array<LessonPage>({
      .topic = 3,
      .section = 3,
      .subPage = 3,
-     .navigation = {23102, 233, 23201, 23203},
+     .navigation = {23102, 233, 23201, 23203, sectionLeadsTo(2, 23102)},
      .texts = kElevenTexts,
      .clickWords = kElevenWords,
      .answerBoxes = kElevenBoxes,
@@ -124,7 +124,7 @@ const std::array kRows = std::to_array<LessonPage>({
      .topic = 3,
      .section = 3,
      .subPage = 4,
-     .navigation = {23103, 233, 23202, 232},
+     .navigation = {23103, 233, 23202, 232, sectionLeadsTo(2, 23103)},
      .texts = kTwentyFourTexts,
      .clickWords = kTwentyFourWords,
      .answerBoxes = kTwentyFourBoxes,

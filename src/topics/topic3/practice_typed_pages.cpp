@@ -42,7 +42,6 @@ void paintElevenPage(PageContext& context, Canvas& canvas) {
 }
 
 bool clickElevenPage(PageContext& context, int x, int y) {
-    if (goToPartnerLesson(context, x, y, 23102)) return true;
     const CardClick click = clickCardTask(context, practiceState(context).cards23202, x, y);
     if (click.kind == CardClick::Kind::Placed) context.host.invalidate(kDigitSumArea, false);
     return click.kind != CardClick::Kind::None;
@@ -59,8 +58,6 @@ void checkElevenPage(PageContext& context, int action) {
         showPracticeVerdict(context.host, elevenWithGreatestSumRight(practiceState(context).cards23202.slots));
 }
 
-bool clickTwentyFourPage(PageContext& context, int x, int y) { return goToPartnerLesson(context, x, y, 23103); }
-
 void checkTwentyFourPage(PageContext& context, int action) {
     if (action == kCheckTask1) showPracticeVerdict(context.host, threeDivisorsRight(answers<3>(context, 0)));
     if (action == kCheckTask2) showPracticeVerdict(context.host, twentyFourMissingDigitsRight(answers<3>(context, 3)));
@@ -69,6 +66,6 @@ void checkTwentyFourPage(PageContext& context, int action) {
 }  // namespace
 
 const LessonBehaviour kElevenPageBehaviour{paintElevenPage, clickElevenPage, checkElevenPage, nullptr, nullptr};
-const LessonBehaviour kTwentyFourPageBehaviour{nullptr, clickTwentyFourPage, checkTwentyFourPage, nullptr, nullptr};
+const LessonBehaviour kTwentyFourPageBehaviour{nullptr, nullptr, checkTwentyFourPage, nullptr, nullptr};
 
 }  // namespace numira

@@ -36,10 +36,6 @@ constexpr PagePicture kPictures[] = {
     {{350, 393}, "bmp/t4/pocdel.bmp"}, {{72, 424}, "bmp/t4/nerovn3.bmp"}, {{290, 424}, "bmp/t4/lka.bmp"},
 };
 
-bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 3, 24202, x, y); }
-
-constexpr LessonBehaviour kBehaviour{.click = click};
-
 }  // namespace
 
 LessonPage divisorCountPage() {
@@ -47,12 +43,11 @@ LessonPage divisorCountPage() {
             .topic = 4,
             .section = 2,
             .subPage = 3,
-            .navigation = {24, 24202, 24101, 241},
+            .navigation = {24, 24202, 24101, 241, sectionLeadsTo(3, 24202)},
             .lessonBoxes = kLessonBoxes,
             .pictures = kPictures,
             .texts = kTexts,
-            .formulas = kFormulas,
-            .behaviour = &kBehaviour};
+            .formulas = kFormulas};
 }
 
 }  // namespace numira

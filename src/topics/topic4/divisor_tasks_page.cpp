@@ -31,9 +31,7 @@ void onWord(PageContext& context, int action) {
     if (action == kNumberTask) checkTypedTask(context, topic4_answers::kThreeDivisors, 1, 1);
 }
 
-bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 2, 24102, x, y); }
-
-constexpr LessonBehaviour kBehaviour{.click = click, .onWord = onWord};
+constexpr LessonBehaviour kBehaviour{.onWord = onWord};
 
 }  // namespace
 
@@ -42,7 +40,7 @@ LessonPage divisorTasksPage() {
             .topic = 4,
             .section = 3,
             .subPage = 3,
-            .navigation = {24102, 243, 24201, 242},
+            .navigation = {24102, 243, 24201, 242, sectionLeadsTo(2, 24102)},
             .texts = kTexts,
             .formulas = kFormulas,
             .clickWords = kWords,

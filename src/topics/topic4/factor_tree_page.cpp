@@ -111,7 +111,6 @@ void paint(PageContext& context, Canvas& canvas) {
 }
 
 bool click(PageContext& context, int x, int y) {
-    if (followCrosswiseSection(context, 3, 24201, x, y)) return true;
     const std::optional<int> step = stepAt(x, y);
     if (!step || !revealFactorStep(stateOf(context), *step)) return false;
     const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
@@ -142,7 +141,7 @@ LessonPage factorTreePage() {
             .topic = 4,
             .section = 2,
             .subPage = 2,
-            .navigation = {24, 24201, 241, 24102},
+            .navigation = {24, 24201, 241, 24102, sectionLeadsTo(3, 24201)},
             .lessonBoxes = kLessonBoxes,
             .shapes = kShapes,
             .pictures = kPictures,

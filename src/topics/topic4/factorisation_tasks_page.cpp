@@ -66,9 +66,7 @@ void onWord(PageContext& context, int action) {
     if (action == kPowersTask) checkTypedTask(context, topic4_answers::kPowersOf192, kTableBoxes, 4);
 }
 
-bool click(PageContext& context, int x, int y) { return followCrosswiseSection(context, 2, 24101, x, y); }
-
-constexpr LessonBehaviour kBehaviour{.click = click, .onWord = onWord};
+constexpr LessonBehaviour kBehaviour{.onWord = onWord};
 
 }  // namespace
 
@@ -77,7 +75,7 @@ LessonPage factorisationTasksPage() {
             .topic = 4,
             .section = 3,
             .subPage = 2,
-            .navigation = {24101, 243, 242, 24202},
+            .navigation = {24101, 243, 242, 24202, sectionLeadsTo(2, 24101)},
             .shapes = kShapes,
             .texts = kTexts,
             .clickWords = kWords,

@@ -32,15 +32,3 @@ void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox
 }
 
 }  // namespace numira
-
-namespace numira {
-
-bool followCrosswiseSection(PageContext& context, int section, ScreenId target, int x, int y) {
-    const Rect button = section == 2 ? Rect::inclusive(652, 138, 764, 164) : Rect::inclusive(653, 171, 765, 197);
-    if (!button.contains(x, y)) return false;
-    destroyLessonPageBoxes(context.boxes, context.host);
-    context.navigator.goToScreen(target);
-    return true;
-}
-
-}  // namespace numira

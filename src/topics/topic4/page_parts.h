@@ -39,11 +39,3 @@ std::vector<std::string> pageAnswers(const PageContext& context, int first, int 
 void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox, int boxCount);
 
 }  // namespace numira
-
-namespace numira {
-// The crosswise section buttons of the factorisation and divisor-count
-// sub-pages: a click on section button `section` (2 or 3) takes the pupil to
-// `target` instead of the section's first page. Returns true when the page was
-// left (its boxes go first).
-bool followCrosswiseSection(PageContext& context, int section, ScreenId target, int x, int y);
-}  // namespace numira
