@@ -16,9 +16,9 @@
 #include "games/memory/best_score_file.h"
 #include "platform/scripted/test_host.h"
 #include "users/accounts_file.h"
-#include "users/login_dialogs.h"
+#include "app/account_sessions.h"
 #include "users/password_hash.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/page_controls.h"
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 namespace {

@@ -7,7 +7,6 @@
 
 namespace numira {
 
-
 // Sends the window's events to the current screen, the menu commands and the
 // shut-down. runNumira installs one; tests that drive screens directly use it too.
 class ShellEvents : public WindowEvents {
@@ -40,9 +39,5 @@ void resetUserState(Program& program, Host& host);
 // Menu commands 40001 (new account) and 40002 (open account).
 enum class AccountSwitch { NewAccount, OpenAccount };
 void switchAccount(Program& program, Host& host, AccountSwitch kind);
-
-// Exit codes: a failure must not be reported as success.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitDataFileError = 1;
 
 }  // namespace numira

@@ -7,7 +7,7 @@
 #include "app/lifecycle.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 namespace {
@@ -29,7 +29,8 @@ constexpr std::array<MenuCommand, 14> kCommands{{
     {40002, [](Program& p, Host& h) { switchAccount(p, h, AccountSwitch::OpenAccount); }},
     {40003, saveAccountsCommand},
     {40004, runChangesDialog},
-    {40005, [](Program& p, Host& h) {
+    {40005,
+     [](Program& p, Host& h) {
          destroyAllPageControls(p, h);
          logOut(p, h, true);
      }},

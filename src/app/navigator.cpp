@@ -1,7 +1,7 @@
 #include "app/navigator.h"
 
 #include "app/screen_table.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 

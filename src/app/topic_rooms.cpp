@@ -87,15 +87,18 @@ void resetTopicRooms(Program& program) {
 }
 
 void paintLessonScreen(Program& program, Host& host, Canvas& canvas) {
-    withLessonPage(program, host, [&](const LessonPage& page, PageContext& context) { paintLessonPage(page, context, canvas); });
+    withLessonPage(program, host,
+                   [&](const LessonPage& page, PageContext& context) { paintLessonPage(page, context, canvas); });
 }
 
 void clickLessonScreen(Program& program, Host& host, int x, int y) {
-    withLessonPage(program, host, [&](const LessonPage& page, PageContext& context) { clickLessonPage(page, context, x, y); });
+    withLessonPage(program, host,
+                   [&](const LessonPage& page, PageContext& context) { clickLessonPage(page, context, x, y); });
 }
 
 void hoverLessonScreen(Program& program, Host& host, int x, int y) {
-    withLessonPage(program, host, [&](const LessonPage& page, PageContext& context) { hoverLessonPage(page, context, x, y); });
+    withLessonPage(program, host,
+                   [&](const LessonPage& page, PageContext& context) { hoverLessonPage(page, context, x, y); });
 }
 
 template <int kTopic>
@@ -111,9 +114,9 @@ void hoverExerciseScreen(Program& program, Host& host, int x, int y) {
     withExercisePage<kTopic>(program, host, [&](ExerciseScreen& screen) { hoverExercisePage(screen, x, y); });
 }
 
-#define NUMIRA_EXERCISE_SCREENS(topic)                                           \
-    template void paintExerciseScreen<topic>(Program&, Host&, Canvas&);          \
-    template void clickExerciseScreen<topic>(Program&, Host&, int, int);         \
+#define NUMIRA_EXERCISE_SCREENS(topic)                                   \
+    template void paintExerciseScreen<topic>(Program&, Host&, Canvas&);  \
+    template void clickExerciseScreen<topic>(Program&, Host&, int, int); \
     template void hoverExerciseScreen<topic>(Program&, Host&, int, int);
 NUMIRA_EXERCISE_SCREENS(1)
 NUMIRA_EXERCISE_SCREENS(2)

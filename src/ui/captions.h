@@ -7,4 +7,8 @@ namespace numira {
 inline constexpr const char* kProgramTitle = "Numira, v1.0";
 inline constexpr const char* kMessageCaption = "NUMIRA";
 
+// Exit codes: a failure must not be reported as success.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitDataFileError = 1;
+
 }  // namespace numira

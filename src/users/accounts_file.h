@@ -63,8 +63,8 @@ AccountsReadResult readAccountsFile(const std::filesystem::path& path);
 enum class AccountField { Name, Surname, SchoolClass, Login, Password };
 
 enum class UnstorableTextReason {
-    NotWindows1250,  // a character Windows-1250 has not (or text that is not UTF-8)
-    LineBreak,       // a line feed or carriage return would split the field
+    NotWindows1250,    // a character Windows-1250 has not (or text that is not UTF-8)
+    LineBreak,         // a line feed or carriage return would split the field
     ControlCharacter,  // another control character (a tab is stored)
 };
 
@@ -86,8 +86,8 @@ AccountsFormatResult formatAccountsFile(const UserList& users);
 
 enum class AccountsWriteStatus {
     Written,
-    TextRefused,   // a text cannot be stored; nothing was written
-    OpenFailed,    // as AtomicWriteResult: the old file is untouched in every failure
+    TextRefused,  // a text cannot be stored; nothing was written
+    OpenFailed,   // as AtomicWriteResult: the old file is untouched in every failure
     WriteFailed,
     RenameFailed,
 };

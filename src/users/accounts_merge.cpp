@@ -13,7 +13,7 @@ namespace numira {
 namespace {
 
 constexpr std::array<std::string UserRecord::*, 3> kDescriptiveTexts = {&UserRecord::name, &UserRecord::surname,
-                                                                         &UserRecord::schoolClass};
+                                                                        &UserRecord::schoolClass};
 
 // Line feeds never occur inside stored texts, so they separate the parts of the key.
 std::string textsKey(const UserRecord& record) {
@@ -22,7 +22,8 @@ std::string textsKey(const UserRecord& record) {
 
 class Merger {
 public:
-    Merger(const UserList& baseline, const UserList& onFile) : m_baseline(baseline), m_kept(onFile.begin(), onFile.end()) {
+    Merger(const UserList& baseline, const UserList& onFile)
+        : m_baseline(baseline), m_kept(onFile.begin(), onFile.end()) {
         m_byLogin.reserve(m_kept.size());
         for (std::size_t index = 0; index < m_kept.size(); ++index) m_byLogin.emplace(m_kept[index].login, index);
         m_claimed.assign(m_kept.size(), false);
@@ -53,7 +54,7 @@ public:
     void applyChanges(std::size_t target, const UserRecord& known, const UserRecord& changed,
                       std::vector<AccountConflict>& conflicts) {
         UserRecord& onFile = m_kept[target];
-        for (std::string UserRecord::* text : kDescriptiveTexts)
+        for (std::string UserRecord::*text : kDescriptiveTexts)
             if (changed.*text != known.*text) onFile.*text = changed.*text;
         if (changed.password != known.password) {
             // Replacing a plain password by its own hash at log-in is no change of the

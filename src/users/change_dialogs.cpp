@@ -3,7 +3,7 @@
 #include <array>
 
 #include "resources/account_dialogs.h"
-#include "app/lifecycle.h"
+#include "ui/captions.h"
 #include "users/login_dialogs.h"
 #include "users/session.h"
 
@@ -81,7 +81,8 @@ public:
             return;
         }
         dialog.end(kIdOk);
-        if (UserRecord* record = findUserByLogin(m_state.users, m_state.current.login)) fieldOf(*record, m_field) = value;
+        if (UserRecord* record = findUserByLogin(m_state.users, m_state.current.login))
+            fieldOf(*record, m_field) = value;
         fieldOf(m_state.current, m_field) = value;
         changed = true;
         // The title does not show the log-in name.
@@ -178,8 +179,8 @@ private:
 
 }  // namespace
 
-void runChangesDialog(Program& program, Host& host) {
-    ChangesHandler handler(program.users, host);
+void runChangesDialog(UsersState& users, Host& host) {
+    ChangesHandler handler(users, host);
     host.runDialog(dialogs::changesDialog(), handler);
 }
 

@@ -13,14 +13,14 @@ using namespace dialogs::ids;
 
 class PointsOverviewHandler : public DialogHandler {
 public:
-    explicit PointsOverviewHandler(const Program& program) : m_program(program) {}
+    PointsOverviewHandler(const UsersState& users, const ExerciseResults& results)
+        : m_users(users), m_results(results) {}
 
     void onOpen(Dialog& dialog) override {
         for (int topic = 1; topic <= 5; ++topic) {
-            dialog.setItemText(kFirstCurrentPoints + topic - 1,
-                               std::to_string(topicPoints(m_program.exercises.results, topic)));
+            dialog.setItemText(kFirstCurrentPoints + topic - 1, std::to_string(topicPoints(m_results, topic)));
             dialog.setItemText(kFirstBestPoints + topic - 1,
-                               std::to_string(m_program.users.current.bestPoints[static_cast<std::size_t>(topic - 1)]));
+                               std::to_string(m_users.current.bestPoints[static_cast<std::size_t>(topic - 1)]));
         }
     }
     void onCommand(Dialog& dialog, int id, ControlEvent) override {
@@ -28,7 +28,8 @@ public:
     }
 
 private:
-    const Program& m_program;
+    const UsersState& m_users;
+    const ExerciseResults& m_results;
 };
 
 class AboutHandler : public DialogHandler {
@@ -40,12 +41,12 @@ public:
 
 }  // namespace
 
-void runPointsOverview(Program& program, Host& host) {
-    PointsOverviewHandler handler(program);
+void runPointsOverview(const UsersState& users, const ExerciseResults& results, Host& host) {
+    PointsOverviewHandler handler(users, results);
     host.runDialog(dialogs::pointsOverviewDialog(), handler);
 }
 
-void runAboutBox(Program&, Host& host) {
+void runAboutBox(Host& host) {
     AboutHandler handler;
     host.runDialog(dialogs::aboutDialog(), handler);
 }

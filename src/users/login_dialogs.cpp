@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "resources/account_dialogs.h"
-#include "app/lifecycle.h"
-#include "app/page_controls.h"
+#include "ui/captions.h"
 #include "users/accounts_file.h"
 #include "users/session.h"
 
@@ -17,8 +16,7 @@ namespace {
 using namespace dialogs::ids;
 
 constexpr const char* kWrongLogin = "Prihlasovacie meno alebo heslo nieje zadané správne !";
-constexpr const char* kBadNewUser =
-    "Niektoré z políčok nieje vyplnené alebo je nesprávne zadané potvrdzujúce heslo.";
+constexpr const char* kBadNewUser = "Niektoré z políčok nieje vyplnené alebo je nesprávne zadané potvrdzujúce heslo.";
 constexpr const char* kLoginTaken = "Užívateľ so zadaným prihlasovacím menom už existuje.";
 constexpr const char* kWrongPassword = "Nesprávne zadané heslo !";
 
@@ -46,13 +44,6 @@ public:
 private:
     UsersState& m_state;
 };
-
-// After an account dialog of the menu: the splash screen, repainted with erase.
-void backToSplash(Program& program, Host& host) {
-    program.shell.screen = kSplashScreen;
-    destroyAllPageControls(program, host);
-    host.invalidate(std::nullopt, true);
-}
 
 // UNovy: collects the new account's texts; the caller applies them after the dialog
 // has closed.
@@ -86,7 +77,7 @@ public:
             dialog.setFocus(kNewLogin);
             return;
         }
-        created = CurrentUser{dialog.itemText(kNewName), dialog.itemText(kNewSurname), dialog.itemText(kNewClass),
+        created = CurrentUser{dialog.itemText(kNewName),  dialog.itemText(kNewSurname),  dialog.itemText(kNewClass),
                               dialog.itemText(kNewLogin), dialog.itemText(kNewPassword), BestPoints{}};
         dialog.end(kIdOk);
     }
@@ -101,8 +92,7 @@ private:
 using RunOwned = std::function<int(const DialogTemplate&, DialogHandler&)>;
 
 // Runs UNovy (owned by the main window or by ULogin) and applies a creation.
-void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
-    UsersState& state = program.users;
+void runNewUser(UsersState& state, Host& host, const RunOwned& runOwned, const std::function<void()>& leavePage) {
     NewUserHandler handler(state);
     runOwned(dialogs::newUserDialog(), handler);
     if (!handler.created) return;
@@ -110,7 +100,7 @@ void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
     if (wasLoggedIn) {
         SaveChangesHandler save(state);
         runOwned(dialogs::saveChangesDialog(), save);
-        backToSplash(program, host);
+        leavePage();
     }
     const CurrentUser& user = *handler.created;
     auto record = makeUserRecord(user.name, user.surname, user.schoolClass, user.login, user.password);
@@ -122,7 +112,7 @@ void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
     state.currentIsAccount = true;
     // Written at once, so that ending the program right after creating the account
     // does not lose it (a failed write keeps it for the next one).
-    writeAccounts(program, host);
+    writeAccounts(state, host);
     if (!state.currentIsAccount) {
         // Another copy of the program gave the log-in name to its own new account
         // first; the message has been shown and the previous pupil stays.
@@ -130,16 +120,18 @@ void runNewUser(Program& program, Host& host, const RunOwned& runOwned) {
         state.currentIsAccount = previousIsAccount;
         return;
     }
-    if (wasLoggedIn) host.setTitle(userTitle(state.current));
-    else state.loggedIn = 1;
+    if (wasLoggedIn)
+        host.setTitle(userTitle(state.current));
+    else
+        state.loggedIn = 1;
 }
 
 class LoginHandler : public DialogHandler {
 public:
-    LoginHandler(Program& program, Host& host) : m_program(program), m_host(host) {}
+    LoginHandler(UsersState& state, Host& host) : m_state(state), m_host(host) {}
 
     void onOpen(Dialog& dialog) override {
-        dialog.setItemText(kLoginName, m_program.users.current.login);
+        dialog.setItemText(kLoginName, m_state.current.login);
         dialog.setItemText(kLoginPassword, "");
         dialog.setFocus(kLoginName);
     }
@@ -148,10 +140,11 @@ public:
         switch (id) {
             case kIdOk: logIn(dialog); break;
             case kLoginNew:
-                runNewUser(m_program, m_host, [&dialog](const DialogTemplate& t, DialogHandler& h) {
-                    return dialog.runChildDialog(t, h);
-                });
-                dialog.setItemText(kLoginName, m_program.users.current.login);
+                runNewUser(
+                    m_state, m_host,
+                    [&dialog](const DialogTemplate& t, DialogHandler& h) { return dialog.runChildDialog(t, h); },
+                    [] {});
+                dialog.setItemText(kLoginName, m_state.current.login);
                 dialog.setItemText(kLoginPassword, "");
                 dialog.setFocus(kLoginPassword);
                 break;
@@ -165,7 +158,7 @@ public:
 
 private:
     void logIn(Dialog& dialog) {
-        UsersState& state = m_program.users;
+        UsersState& state = m_state;
         const std::string login = dialog.itemText(kLoginName);
         const std::string password = dialog.itemText(kLoginPassword);
         const auto tryLogIn = [&] {
@@ -182,7 +175,7 @@ private:
         };
         // The account may have been created by another copy of the program since
         // this copy read the file.
-        const bool matched = tryLogIn() || (refreshAccounts(m_program, m_host) && tryLogIn());
+        const bool matched = tryLogIn() || (refreshAccounts(m_state, m_host) && tryLogIn());
         if (!matched) {
             dialog.messageBox(kMessageCaption, kWrongLogin, MessageIcon::Stop);
             dialog.setFocus(kLoginName);
@@ -192,7 +185,7 @@ private:
         dialog.end(kIdOk);
     }
 
-    Program& m_program;
+    UsersState& m_state;
     Host& m_host;
 };
 
@@ -251,17 +244,18 @@ private:
 
 }  // namespace
 
-void runLoginDialog(Program& program, Host& host) {
-    LoginHandler handler(program, host);
+void runLoginDialog(UsersState& users, Host& host) {
+    LoginHandler handler(users, host);
     host.runDialog(dialogs::loginDialog(), handler);
 }
 
-void runAccountDialog(Program& program, Host& host, bool newAccount) {
+void runAccountDialog(UsersState& state, Host& host, bool newAccount, const std::function<void()>& leavePage) {
     if (newAccount) {
-        runNewUser(program, host, [&host](const DialogTemplate& t, DialogHandler& h) { return host.runDialog(t, h); });
+        runNewUser(
+            state, host, [&host](const DialogTemplate& t, DialogHandler& h) { return host.runDialog(t, h); },
+            leavePage);
         return;
     }
-    UsersState& state = program.users;
     OpenUserHandler handler(state);
     host.runDialog(dialogs::openUserDialog(), handler);
     if (!handler.opened) return;
@@ -272,7 +266,7 @@ void runAccountDialog(Program& program, Host& host, bool newAccount) {
     state.current = *handler.opened;
     state.currentIsAccount = true;
     host.setTitle(userTitle(state.current));
-    backToSplash(program, host);
+    leavePage();
 }
 
 }  // namespace numira

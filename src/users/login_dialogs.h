@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/host.h"
-#include "app/program.h"
+#include "users/users_state.h"
 #include "ui/text_tests.h"
 
 namespace numira {
 
 // ULogin: returns after a log-in, or at once when the program is ending.
-void runLoginDialog(Program& program, Host& host);
+void runLoginDialog(UsersState& users, Host& host);
 
 }  // namespace numira

@@ -82,8 +82,8 @@ bool withinBounds(const HashVariant& variant, std::string_view text) {
     unsigned long long passes = 0;
     unsigned long long lanes = 0;
     text.remove_prefix(variant.prefix.size());
-    if (!readParameter(text, "v=19$m=", memoryKiB) ||
-        !readParameter(text, ",t=", passes) || !readParameter(text, ",p=", lanes) || !startsWith(text, "$"))
+    if (!readParameter(text, "v=19$m=", memoryKiB) || !readParameter(text, ",t=", passes) ||
+        !readParameter(text, ",p=", lanes) || !startsWith(text, "$"))
         return false;
     return lanes == 1 && passes >= variant.minimumPasses && passes <= variant.maximumPasses &&
            memoryKiB * 1024 >= variant.minimumMemoryBytes && memoryKiB * 1024 <= variant.maximumMemoryBytes;

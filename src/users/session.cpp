@@ -1,8 +1,7 @@
 #include "users/session.h"
 
 #include "exercises/session.h"
-#include "app/game_sessions.h"
-#include "app/lifecycle.h"
+#include "ui/captions.h"
 #include "platform/data_file_messages.h"
 #include "users/accounts_file.h"
 #include "users/accounts_sync.h"
@@ -75,8 +74,7 @@ std::string userTitle(const CurrentUser& user) {
     return std::string(kProgramTitle) + " - " + user.name + " " + user.surname + ", " + user.schoolClass;
 }
 
-bool readAccounts(Program& program, Host& host) {
-    UsersState& state = program.users;
+bool readAccounts(UsersState& state, Host& host) {
     state.current = CurrentUser{};
     state.currentIsAccount = false;
     state.loggedIn = 0;
@@ -94,8 +92,7 @@ bool readAccounts(Program& program, Host& host) {
     return true;
 }
 
-bool refreshAccounts(Program& program, Host& host) {
-    UsersState& state = program.users;
+bool refreshAccounts(UsersState& state, Host& host) {
     if (state.users != state.onFile) return false;
     AccountsReadResult read = readAccountsFile(host.workDir() / kUsersFile);
     if (!read.ok() || read.users == state.users) return false;
@@ -104,8 +101,7 @@ bool refreshAccounts(Program& program, Host& host) {
     return true;
 }
 
-AccountsSave writeAccounts(Program& program, Host& host, bool atShutDown) {
-    UsersState& state = program.users;
+AccountsSave writeAccounts(UsersState& state, Host& host, bool atShutDown) {
     if (state.currentIsAccount) storeBestPoints(state.users, state.current);
     const std::size_t currentIndex = currentRecordIndex(state);
     const AccountsSyncResult result = syncAccountsFile(host.workDir() / kUsersFile, state.users, state.onFile);
@@ -123,30 +119,13 @@ AccountsSave writeAccounts(Program& program, Host& host, bool atShutDown) {
     return AccountsSave::Written;
 }
 
-bool commitAccounts(Program& program, Host& host, bool atShutDown) {
-    applyBestPoints(program.users.current, program.exercises.results);
-    return writeAccounts(program, host, atShutDown) == AccountsSave::Written;
+bool commitAccounts(UsersState& users, const ExerciseResults& results, Host& host, bool atShutDown) {
+    applyBestPoints(users.current, results);
+    return writeAccounts(users, host, atShutDown) == AccountsSave::Written;
 }
 
-void loginSequence(Program& program, Host& host) {
-    // A failure has shown its message; what could not be written stays in memory and
-    // goes into the next write.
-    writeBestScores(program, host);
-    if (program.users.currentIsAccount) commitAccounts(program, host);
-    runLoginDialog(program, host);
-    resetUserState(program, host);
-}
-
-void logOut(Program& program, Host& host, bool erase) {
-    host.setTitle(kProgramTitle);
-    program.users.loggedIn = 0;
-    program.shell.screen = kSplashScreen;
-    host.invalidate(std::nullopt, erase);
-    loginSequence(program, host);
-}
-
-void saveAccountsCommand(Program& program, Host& host) {
-    if (writeAccounts(program, host) == AccountsSave::Written)
+void saveAccountsCommand(UsersState& users, Host& host) {
+    if (writeAccounts(users, host) == AccountsSave::Written)
         host.messageBox(kMessageCaption, kSaved, MessageIcon::Information);
 }
 

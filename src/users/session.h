@@ -1,12 +1,14 @@
-// The accounts as the rest of the program uses them: reading at start, committing
-// the pupil's points, the log-in sequence and the log-out, and the menu commands of
-// the accounts.
+// The accounts as the rest of the program uses them: reading at start, writing,
+// and the menu commands of the accounts. The log-in sequence and the log-out, which
+// reach every room, are the program's (app/account_sessions.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/host.h"
-#include "app/program.h"
+#include "exercises/results.h"
+#include "users/users_state.h"
 
 namespace numira {
 
@@ -16,12 +18,12 @@ inline constexpr const char* kUsersFile = "DATA/users.dat";
 std::string userTitle(const CurrentUser& user);
 
 // False when DATA/users.dat could not be read (the message has been shown).
-bool readAccounts(Program& program, Host& host);
+bool readAccounts(UsersState& users, Host& host);
 
 // Takes in the accounts file as other copies of the program left it, when this copy
 // has nothing unsaved (otherwise the next write merges both). True when the list
 // changed.
-bool refreshAccounts(Program& program, Host& host);
+bool refreshAccounts(UsersState& users, Host& host);
 
 enum class AccountsSave { Written, Failed };
 // Copies the pupil's best points into the pupil's record and writes DATA/users.dat,
@@ -29,19 +31,18 @@ enum class AccountsSave { Written, Failed };
 // A failure shows its message and keeps everything in memory, so that the next write
 // saves it; `atShutDown` makes the message say what stays unsaved. The message of a
 // log-in name that another copy took first is shown as well.
-AccountsSave writeAccounts(Program& program, Host& host, bool atShutDown = false);
+AccountsSave writeAccounts(UsersState& users, Host& host, bool atShutDown = false);
 // Folds the exercise points into the pupil's best points, then writes the file.
 // False when it could not be written (the message has been shown).
-bool commitAccounts(Program& program, Host& host, bool atShutDown = false);
-
-void loginSequence(Program& program, Host& host);
-void logOut(Program& program, Host& host, bool erase);
+bool commitAccounts(UsersState& users, const ExerciseResults& results, Host& host, bool atShutDown = false);
 
 // Menu commands of the accounts.
-void saveAccountsCommand(Program& program, Host& host);
-void runAccountDialog(Program& program, Host& host, bool newAccount);
-void runChangesDialog(Program& program, Host& host);
-void runPointsOverview(Program& program, Host& host);
-void runAboutBox(Program& program, Host& host);
+void saveAccountsCommand(UsersState& users, Host& host);
+// UNovy or UOtvorit from the menu; `leavePage` runs when the account is switched,
+// before the new account is written.
+void runAccountDialog(UsersState& users, Host& host, bool newAccount, const std::function<void()>& leavePage);
+void runChangesDialog(UsersState& users, Host& host);
+void runPointsOverview(const UsersState& users, const ExerciseResults& results, Host& host);
+void runAboutBox(Host& host);
 
 }  // namespace numira

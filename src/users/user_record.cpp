@@ -13,7 +13,7 @@ void insertAtHead(UserList& users, UserRecord record) { users.push_front(std::mo
 bool holdsPlaceholderLogin(const CurrentUser& user) { return user.login == kPlaceholderLogin; }
 
 CurrentUser currentUserFromRecord(const UserRecord& record, std::string_view typedPassword) {
-    return {record.name, record.surname, record.schoolClass, record.login, std::string(typedPassword),
+    return {record.name,      record.surname, record.schoolClass, record.login, std::string(typedPassword),
             record.bestPoints};
 }
 

@@ -12,7 +12,7 @@
 #include "exercises/exercise_pages.h"
 #include "games/memory/screen_layout.h"
 #include "users/account_flows.h"
-#include "users/login_dialogs.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 namespace {

@@ -10,8 +10,8 @@
 #include "games/memory/best_score_table.h"
 #include "app/game_sessions.h"
 #include "users/account_flows.h"
-#include "users/login_dialogs.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 namespace {

@@ -9,8 +9,8 @@
 #include "app/game_sessions.h"
 #include "platform/file_lock.h"
 #include "users/account_flows.h"
-#include "users/login_dialogs.h"
-#include "users/session.h"
+#include "app/account_sessions.h"
+#include "app/account_sessions.h"
 
 namespace numira {
 namespace {
