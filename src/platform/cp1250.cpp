@@ -105,6 +105,21 @@ bool isCp1250Char(char32_t c) { return byteOfChar(c).has_value(); }
 
 bool isCp1250Text(std::string_view utf8) { return utf8ToCp1250(utf8).has_value(); }
 
+bool isStorableChar(char32_t c) {
+    if (c == U'\t') return true;
+    if (c < 0x20 || c == 0x7F) return false;
+    return isCp1250Char(c);
+}
+
+bool isStorableText(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::optional<char32_t> c = nextChar(utf8, pos);
+        if (!c || !isStorableChar(*c)) return false;
+    }
+    return true;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     std::size_t pos = 0;

@@ -1,6 +1,7 @@
 // Conversion between the program's UTF-8 texts and the Windows-1250 bytes of the
-// data files. Characters outside Windows-1250 cannot be stored in those files, so the
-// answer boxes and dialogs refuse them at typing time (`isCp1250Text`).
+// data files. What the data files can store is one rule (`isStorableChar`): the
+// answer boxes and dialog fields refuse everything else at typing time, so a typed
+// text can always be written.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,11 @@ std::string cp1250ToUtf8(std::string_view bytes);
 std::optional<std::string> utf8ToCp1250(std::string_view text);
 bool isCp1250Char(char32_t codePoint);
 bool isCp1250Text(std::string_view utf8);
+// A character a text line of the data files can hold: in Windows-1250, and no control
+// character (a line feed would split the line, a carriage return would be taken for a
+// line end) except the tab; DEL is a control character too.
+bool isStorableChar(char32_t codePoint);
+bool isStorableText(std::string_view utf8);
 
 // UTF-8 helpers.
 std::u32string decodeUtf8(std::string_view text);  // invalid bytes become U+FFFD

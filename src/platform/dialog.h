@@ -32,6 +32,7 @@ inline constexpr std::uint32_t kCentred = 1u << 2;     // edit text centred
 inline constexpr std::uint32_t kSorted = 1u << 3;      // drop-down entries kept sorted
 inline constexpr std::uint32_t kGroupStart = 1u << 4;  // first radio button of a group
 inline constexpr std::uint32_t kBold = 1u << 5;        // heading text
+inline constexpr std::uint32_t kDigitsOnly = 1u << 6;  // edit takes the digits 0-9 only
 }  // namespace ControlFlag
 
 inline constexpr int kNoId = -1;

@@ -3,7 +3,11 @@
 // widgets of a dialog in template order.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -41,5 +45,24 @@ inline std::vector<QWidget*> templateControls(const QtDialog& dialog) {
     }
     return controls;
 }
+
+// A window test waits for the event loop; when it takes longer than this, the test
+// fails and every open dialog and message box is closed, so nothing hangs.
+class Deadline {
+public:
+    explicit Deadline(int milliseconds = 20000) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the window test passed its deadline";
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->done(0);
+            QCoreApplication::exit(1);
+        });
+        m_timer.start(milliseconds);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 }  // namespace numira::testing

@@ -19,9 +19,12 @@ bool fitsEditBox(const QString& text, int boxWidth, EditBorder border) {
     return QFontMetrics(answerBoxFont()).horizontalAdvance(text) <= room;
 }
 
-bool isTypeableText(const QString& text) {
-    for (char32_t c : text.toUcs4())
-        if (c < 0x20 || !isCp1250Char(c)) return false;
+bool isTypeableText(const QString& text, std::uint32_t flags) {
+    const bool digitsOnly = (flags & ControlFlag::kDigitsOnly) != 0;
+    for (char32_t c : text.toUcs4()) {
+        if (!isStorableChar(c)) return false;
+        if (digitsOnly && (c < U'0' || c > U'9')) return false;
+    }
     return true;
 }
 

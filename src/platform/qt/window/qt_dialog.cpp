@@ -29,11 +29,17 @@
 namespace numira {
 namespace {
 
-// Dialog fields take only characters the data files can store.
+// Dialog fields take only characters the data files can store (and digits-only
+// fields only digits); a refused keystroke or paste leaves the field as it was.
 class TypeableValidator : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return isTypeableText(input) ? Acceptable : Invalid; }
+    TypeableValidator(std::uint32_t flags, QObject* parent) : QValidator(parent), m_flags(flags) {}
+    State validate(QString& input, int&) const override {
+        return isTypeableText(input, m_flags) ? Acceptable : Invalid;
+    }
+
+private:
+    std::uint32_t m_flags;
 };
 
 struct BaseUnits {
@@ -121,7 +127,7 @@ void QtDialog::build() {
                     edit->setPalette(greyed);
                 }
                 if (c.flags & ControlFlag::kCentred) edit->setAlignment(Qt::AlignCenter);
-                edit->setValidator(new TypeableValidator(edit));
+                edit->setValidator(new TypeableValidator(c.flags, edit));
                 geometry.setHeight(std::max(geometry.height(), edit->sizeHint().height()));
                 edit->installEventFilter(this);
                 widget = edit;
@@ -240,6 +246,11 @@ void QtDialog::closeEvent(QCloseEvent* event) {
 }
 
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A field that gets the focus other than by a click (the dialog opening, Tab, the
+    // handler) shows its whole text selected, so typing replaces it.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->selectAll();
+    }
     if (event->type() == QEvent::FocusOut && !focusStaysInList(watched, *static_cast<QFocusEvent*>(event))) {
         for (const auto& [id, widget] : m_controls)
             if (widget == watched) command(id, ControlEvent::FocusLost);
