@@ -10,9 +10,9 @@
 namespace numira::testing {
 namespace {
 
-bool takesFocus(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Edit:
+bool takesFocus(const ControlTemplate& control) {
+    switch (control.kind) {
+        case ControlKind::Edit: return !(control.flags & ControlFlag::kReadOnly);
         case ControlKind::Button:
         case ControlKind::DefaultButton:
         case ControlKind::RadioButton:
@@ -42,7 +42,7 @@ ScriptedDialog::ScriptedDialog(TestHost& host, const DialogTemplate& dialogTempl
         if (control.id == kNoId) continue;
         ControlState& s = m_controls[control.id];
         if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDownList) s.text = control.text;
-        if (m_focus == kNoId && takesFocus(control.kind)) m_focus = control.id;
+        if (m_focus == kNoId && takesFocus(control)) m_focus = control.id;
     }
 }
 
@@ -64,6 +64,8 @@ int ScriptedDialog::run() {
     } pop{m_host};
     if (m_host.quitting()) m_ended = true;
     if (!m_ended) m_handler.onOpen(*this);
+    // The field that has the focus when the dialog opens shows its text selected.
+    selectAllIfEdit(m_focus);
     m_host.flushPaint();
     while (!m_ended && !m_host.quitting()) {
         auto line = m_host.nextScriptLine();
@@ -91,6 +93,42 @@ void ScriptedDialog::moveFocus(int id) {
         m_handler.onCommand(*this, previous, ControlEvent::FocusLost);
 }
 
+void ScriptedDialog::selectAllIfEdit(int id) {
+    const ControlTemplate* control = m_template.control(id);
+    ControlState* s = state(id);
+    if (control && s && control->kind == ControlKind::Edit) s->allSelected = true;
+}
+
+void ScriptedDialog::tabTo(int step) {
+    const auto& controls = m_template.controls;
+    const int count = static_cast<int>(controls.size());
+    int at = 0;
+    while (at < count && controls[static_cast<std::size_t>(at)].id != m_focus) ++at;
+    for (int tried = 1; tried <= count; ++tried) {
+        const ControlTemplate& next = controls[static_cast<std::size_t>(((at + step * tried) % count + count) % count)];
+        const ControlState* s = state(next.id);
+        if (next.id == kNoId || !takesFocus(next) || !s || !s->enabled) continue;
+        moveFocus(next.id);
+        selectAllIfEdit(next.id);
+        return;
+    }
+}
+
+bool ScriptedDialog::typeIntoFocus(const std::string& text) {
+    const ControlTemplate* control = m_template.control(m_focus);
+    ControlState* s = state(m_focus);
+    if (!control || !s || control->kind != ControlKind::Edit || !takesFocus(*control)) return false;
+    // Typing replaces a selected text; otherwise it goes on at the end.
+    QString typed = s->allSelected ? QString() : toQString(s->text);
+    for (char32_t c : toQString(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (isTypeableText(typed + character, control->flags)) typed += character;
+    }
+    s->text = fromQString(typed);
+    s->allSelected = false;
+    return true;
+}
+
 void ScriptedDialog::command(int id, ControlEvent event) { m_handler.onCommand(*this, id, event); }
 
 bool ScriptedDialog::execute(const std::string& command, const std::string& rest) {
@@ -98,6 +136,8 @@ bool ScriptedDialog::execute(const std::string& command, const std::string& rest
     if (command == "key") {
         if (rest == "escape") {
             if (m_template.cancelsOnEscape()) this->command(kIdCancel, ControlEvent::Clicked);
+        } else if (rest == "tab" || rest == "backtab") {
+            tabTo(rest == "tab" ? 1 : -1);
         } else if (rest == "enter") {
             int id = defaultButton();
             const ControlState* s = state(id);
@@ -105,6 +145,10 @@ bool ScriptedDialog::execute(const std::string& command, const std::string& rest
         } else {
             fail("unknown key " + rest);
         }
+        return true;
+    }
+    if (command == "type") {
+        if (!typeIntoFocus(rest)) fail("the focus is not on an edit field");
         return true;
     }
     if (command != "set" && command != "check" && command != "select" && command != "press") return false;
@@ -125,8 +169,8 @@ bool ScriptedDialog::execute(const std::string& command, const std::string& rest
     if (command == "set") {
         if (control->kind != ControlKind::Edit) return fail("control " + idText + " is not an edit field"), true;
         if (control->flags & ControlFlag::kReadOnly) return fail("control " + idText + " is read-only"), true;
-        if (!isTypeableText(toQString(argument)))
-            return fail("text holds a character the program cannot store"), true;
+        if (!isTypeableText(toQString(argument), control->flags))
+            return fail("text holds a character the field refuses"), true;
         moveFocus(id);
         s->text = argument;
         s->allSelected = false;
@@ -179,7 +223,10 @@ void ScriptedDialog::setItemText(int id, std::string_view text) {
 }
 
 void ScriptedDialog::setFocus(int id) {
-    if (state(id)) m_focus = id;
+    if (!state(id)) return;
+    m_focus = id;
+    // A field that gets the focus other than by a click shows its text selected.
+    selectAllIfEdit(id);
 }
 
 void ScriptedDialog::selectAllText(int id) {

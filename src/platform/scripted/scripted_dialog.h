@@ -1,5 +1,5 @@
 // A dialog run from its template under the test host: the handler is the real one,
-// the input comes from script lines (set, check, select, press, key).
+// the input comes from script lines (set, check, select, press, type, key).
 #pragma once
 
 #include <map>
@@ -54,6 +54,10 @@ private:
     ControlState* state(int id);
     const ControlState* state(int id) const;
     void moveFocus(int id);
+    void selectAllIfEdit(int id);
+    void tabTo(int step);  // +1: Tab, -1: Shift+Tab
+    // Typed keys go to the focused field; false when the focus is not on one.
+    bool typeIntoFocus(const std::string& text);
     void command(int id, ControlEvent event);
     int defaultButton() const;
 
