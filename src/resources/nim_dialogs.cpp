@@ -24,7 +24,7 @@ constexpr ControlTemplate kSettingsControls[] = {
     {kPlayer2Name, K::Edit, "", 120, 50, 100, 12},
     {kNoId, K::Label, "Počet fliaš (30 - 60):", 7, 72, 64, 8},
     // Further right than the label's nominal end: the label needs more room in our font.
-    {kBottleCount, K::Edit, "", 87, 70, 13, 12},
+    {kBottleCount, K::Edit, "", 87, 70, 13, 12, F::kDigitsOnly},
     {kNoId, K::GroupBox, "Kapacita tácky", 7, 87, 59, 56},
     {kCapacity5, K::RadioButton, "5 fliaš", 12, 102, 34, 10, F::kGroupStart},
     {kCapacity6, K::RadioButton, "6 fliaš", 12, 113, 34, 10},

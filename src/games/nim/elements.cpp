@@ -19,7 +19,7 @@ constexpr ElementLayout kLayouts[] = {
     {NimElementKind::TableCell, kNimTableCells, kNimTableColumns, 50, 360, 25, 25, 25, 25},
     {NimElementKind::TrayPlace, kNimTrayPlaces, kNimTrayPlaces, 410, 455, 22, 45, 22, 0},
     {NimElementKind::ShelfPlace, kNimShelfPlaces, kNimShelfPlacesPerShelf, 8, 75, 22, 45, 22, 70},
-    {NimElementKind::TurnLabel, 1, 1, 625, 90, 109, 20, 0, 0},
+    {NimElementKind::TurnLabel, 1, 1, 625, 90, 167, 20, 0, 0},  // to the end of its field
     {NimElementKind::TotalCounter, 1, 1, 625, 187, 30, 20, 0, 0},
     {NimElementKind::CarriedCounter, 1, 1, 625, 229, 30, 20, 0, 0},
     {NimElementKind::RemainingCounter, 1, 1, 625, 262, 30, 20, 0, 0},

@@ -104,8 +104,12 @@ NimSettingsCheck nimCheckSettingsForm(const NimSettingsForm& form) {
     const auto starter = valueOf(kStarters, form.starterId);
     const int bottles = nimReadBottleCount(form.bottleText);
 
+    const bool onlyDigits =
+        std::all_of(form.bottleText.begin(), form.bottleText.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!nimIsFilled(form.bottleText))
         check.error = NimSettingsError::BottleCountMissing;
+    else if (!onlyDigits)
+        check.error = NimSettingsError::BottleCountNotDigits;
     else if (bottles < kNimMinBottles || bottles > kNimMaxBottles)
         check.error = NimSettingsError::BottleCountOutOfRange;
     else if (!vsComputer || !capacity || !easyPlay || !starter)

@@ -103,6 +103,7 @@ enum class NimSettingsError {
     None,
     BottleCountMissing,     // empty or blanks only
     BottleCountOutOfRange,  // the number read is outside 30..60
+    BottleCountNotDigits,   // the field holds something besides digits ("45x")
     Player1NameMissing,
     Player2NameMissing,     // with two players only
     NoChoice,               // a group without a checked radio

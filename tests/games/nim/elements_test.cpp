@@ -45,7 +45,7 @@ TEST(NimElements, PlacesFormTheirGrids) {
 }
 
 TEST(NimElements, LabelsAndCounters) {
-    EXPECT_EQ(nimElementRect(kNimTurnLabel), (Rect{625, 90, 734, 110}));
+    EXPECT_EQ(nimElementRect(kNimTurnLabel), (Rect{625, 90, 792, 110}));
     EXPECT_EQ(nimElementRect(kNimTotalCounter), (Rect{625, 187, 655, 207}));
     EXPECT_EQ(nimElementRect(kNimCarriedCounter), (Rect{625, 229, 655, 249}));
     EXPECT_EQ(nimElementRect(kNimRemainingCounter), (Rect{625, 262, 655, 282}));

@@ -71,6 +71,24 @@ TEST(NimScreenPaint, CarriedBottlesStandOnTheShelvesAndTrayBottlesOnTheTray) {
     EXPECT_EQ(screen.counters(), (NimScreenFixture::Counters{"60", "23", "37", "7"}));
 }
 
+TEST(NimScreenPaint, ALongNameOnTurnShowsUpToTheEndOfItsField) {
+    NimScreenFixture screen;
+    screen.program.nim.player1Name = "Ľudovít Ďurčanský";
+    screen.program.nim.turn = NimTurn::Player1;
+    screen.host.invalidate(std::nullopt, true);
+    screen.host.flushPaint();
+    ASSERT_EQ(screen.turnLabel(), "Ľudovít Ďurčanský");
+    // The name's last letters lie beyond x 734; its field ends at x 792.
+    const QImage& image = screen.host.screenImage();
+    int rightmostInk = -1;
+    for (int y = 90; y < 110; ++y)
+        for (int x = 700; x < 792; ++x)
+            if (qGray(image.pixel(x, y)) < 60) rightmostInk = std::max(rightmostInk, x);
+    EXPECT_GT(rightmostInk, 740);
+    // A repaint of the label's rectangle covers all of it.
+    EXPECT_TRUE(screen.screenUpToDate());
+}
+
 struct HoverCase {
     int x, y;
     int highlighted;  // index into the normal looks below; -1: none

@@ -145,9 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                       refused("TwentyNine", "set 1113 29"),
                       refused("SixtyOne", "set 1113 61"),
                       OkCase{"LeadingZero", "set 1113 045", true, 45, "Hrac1", "Hrac2"},
-                      OkCase{"DigitsUpToALetter", "set 1113 33x9", true, 33, "Hrac1", "Hrac2"},
+                      // The field refuses the letter, so it keeps the count it showed.
+                      OkCase{"LettersRefused", "set 1113 33x9", true, 50, "Hrac1", "Hrac2"},
                       refused("NoBottleCount", "set 1113 "),
-                      refused("BlanksForBottleCount", "set 1113   "),
+                      OkCase{"BlanksRefused", "set 1113   ", true, 50, "Hrac1", "Hrac2"},
                       refused("NoFirstName", "set 1111 "),
                       refused("BlankFirstName", "set 1111    "),
                       OkCase{"NamesKeptAsTyped", "check 1110\nset 1111  Adam \nset 1112 B", true, 50, " Adam ", "B"},

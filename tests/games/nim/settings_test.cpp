@@ -31,15 +31,16 @@ struct BottleCase {
     int stored;  // when accepted
 };
 
-TEST(NimSettingsCheck, BottleCountIsALeadingNumberFrom30To60) {
+TEST(NimSettingsCheck, BottleCountIsDigitsOnlyFrom30To60) {
     const BottleCase cases[] = {
         {"30", NimSettingsError::None, 30},
         {"60", NimSettingsError::None, 60},
         {"45", NimSettingsError::None, 45},
         {"045", NimSettingsError::None, 45},
         {"0045", NimSettingsError::None, 45},
-        {"45x", NimSettingsError::None, 45},
-        {"45 ", NimSettingsError::None, 45},
+        {"45x", NimSettingsError::BottleCountNotDigits, 0},
+        {"45 ", NimSettingsError::BottleCountNotDigits, 0},
+        {"4a5", NimSettingsError::BottleCountNotDigits, 0},
         {"29", NimSettingsError::BottleCountOutOfRange, 0},
         {"61", NimSettingsError::BottleCountOutOfRange, 0},
         {"0", NimSettingsError::BottleCountOutOfRange, 0},
@@ -47,8 +48,9 @@ TEST(NimSettingsCheck, BottleCountIsALeadingNumberFrom30To60) {
         {"99999999999", NimSettingsError::BottleCountOutOfRange, 0},
         {"4294967341", NimSettingsError::BottleCountOutOfRange, 0},  // 2^32 + 45
         {"000000000000045", NimSettingsError::None, 45},
-        {" 45", NimSettingsError::BottleCountOutOfRange, 0},  // no leading digits: 0
-        {"x45", NimSettingsError::BottleCountOutOfRange, 0},
+        {" 45", NimSettingsError::BottleCountNotDigits, 0},
+        {"x45", NimSettingsError::BottleCountNotDigits, 0},
+        {"+45", NimSettingsError::BottleCountNotDigits, 0},
         {"", NimSettingsError::BottleCountMissing, 0},
         {"   ", NimSettingsError::BottleCountMissing, 0},
     };
