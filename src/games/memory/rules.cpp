@@ -78,7 +78,7 @@ PexesoRedraw pexesoNewGame(PexesoGame& game, RandomGenerator& random, std::int64
     dealBoard(game, random);
     for (auto& player : game.players) player.score = 0;
     game.currentPlayer = 0;
-    return {.board = true, .playerPanel = true};
+    return {.board = true, .playerPanel = true, .pointsLine = true};
 }
 
 void dealBoard(PexesoGame& game, RandomGenerator& random) {

@@ -96,6 +96,7 @@ struct PexesoRedraw {
     bool board = false;        // every place (face down or background)
     bool playerPanel = false;  // name and score of the player on turn
     bool playerCount = false;
+    bool pointsLine = false;  // the points line under the player panel
 };
 
 // Start-up and every account switch: two players "Hrac1" .. "Hrac5" with 0 points,

@@ -25,6 +25,7 @@ void requestRedraw(Host& host, const PexesoRedraw& redraw) {
         invalidate(host, kPlayerScoreRect);
     }
     if (redraw.playerCount) invalidate(host, kPlayerCountRect);
+    if (redraw.pointsLine) invalidate(host, kPointsRect);
 }
 
 void drawAtPlace(Host& host, CardPlace place, const std::string& picture) {
@@ -61,8 +62,6 @@ void pressButton(Program& program, Host& host, PexesoButton button) {
         case PexesoButton::NewGame:
             requestRedraw(host, pexesoNewGame(game, program.random, host.clockSeconds()));
             game.gameRunning = true;
-            // The new game clears the points line too.
-            invalidate(host, kPointsRect);
             break;
         case PexesoButton::Settings:
             runPexesoSettings(game, host);

@@ -96,6 +96,17 @@ std::vector<std::string> turnLines(const Turn& turn) {
     return lines;
 }
 
+Point choicePointOf(const Turn& turn) {
+    switch (turn.choice) {
+        case Choice::Claim: return propertyPoint(turn.property);
+        case Choice::Pass: return passPoint();
+        case Choice::Discard: break;
+    }
+    return discardPoint();
+}
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -117,7 +128,12 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
         .line(clickLine(buttonPoint(PexesoButton::Settings)))
         .lines({"set 1091 Anna", "set 1092 Boris", "press 1"})
         .line(clickLine(buttonPoint(PexesoButton::NewGame)));
-    for (const Turn& turn : plan.turns) run.lines(turnLines(turn));
+    for (const Turn& turn : plan.turns) {
+        std::vector<std::string> lines = turnLines(turn);
+        // The pointer rests on the last choice, so the points line shows its points.
+        if (&turn == &plan.turns.back()) lines.insert(lines.end() - 1, moveLine(choicePointOf(turn)));
+        run.lines(lines);
+    }
     run.look("Hry31Gratulacia",
              [](ScriptedDialog& d) {
                  EXPECT_EQ(d.itemText(1106), "Anna");
@@ -134,6 +150,13 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
                   for (int id : {1110, 1111, 1112, 1113, 1114, 1115}) EXPECT_EQ(d.itemText(id), "") << id;
               })
         .line("press 1")
+        .probe([&] {
+            // The points line is cleared with the end of the game.
+            const QImage shown = host.screenImage().copy(toQRect(pexeso_layout::kPointsRect));
+            host.invalidate(std::nullopt, false);
+            host.flushPaint();
+            EXPECT_TRUE(shown == host.screenImage().copy(toQRect(pexeso_layout::kPointsRect)));
+        })
         .probe([&] {
             // A fresh board, all face down, that does not react yet.
             int backs = 0;
