@@ -2,6 +2,7 @@
 // solution panel.
 #include "exercises/exercise_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string>
@@ -33,6 +34,9 @@ constexpr int kCellWidth = 69;  // the cell covers x(i)..x(i) + 69
 constexpr int kStatusCellBottom = 160;
 constexpr int kQuestionMarkCellBottom = 133;
 constexpr int kPanelTextInset = 10;
+// Dark green on the panel's light grey: a contrast of 4.8:1, enough for children's
+// reading (the program's brighter green would give 2.8:1).
+constexpr Rgb kPanelTextColor{0, 88, 0};
 
 TopicPageSettings frameSettings(const ExercisePage& page) {
     return {page.topic, 4, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
@@ -56,18 +60,34 @@ const ExerciseDefinition* definitionOf(const ExercisePage& page, int exercise) {
     return &exercises[static_cast<std::size_t>(exercise - 1)];
 }
 
+// Whether every line of the text fits the width in the selected font (blanks at a
+// line's end show nothing and may fall outside).
+bool linesFit(const Canvas& canvas, std::string_view text, int width) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (canvas.textWidth(line) > width) return false;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return true;
+}
+
 void drawPanel(Canvas& canvas, const SolutionPanel& panel, const char* text) {
     const Rect box = solutionPanelRect(panel);
     canvas.selectBrush(StockBrush::LightGrey);
     canvas.selectPen(StockPen::Black);
     canvas.rectangle(box);
-    canvas.setTextColor(kGreen);
+    canvas.setTextColor(kPanelTextColor);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.selectFont(PageFont::Narrow);
-    if (text)
-        canvas.drawText({box.left + kPanelTextInset, box.top + kPanelTextInset, box.right - kPanelTextInset,
-                         box.bottom - kPanelTextInset},
-                        text);
+    if (!text) return;
+    const Rect textBox{box.left + kPanelTextInset, box.top + kPanelTextInset, box.right - kPanelTextInset,
+                       box.bottom - kPanelTextInset};
+    // The narrow cut only for a text that would otherwise be cut at the panel's edge;
+    // one font for the whole text keeps its columns of blanks lined up.
+    canvas.selectFont(PageFont::Regular);
+    if (!linesFit(canvas, text, textBox.width())) canvas.selectFont(PageFont::Narrow);
+    canvas.drawText(textBox, text);
 }
 
 // Drawing outside a paint starts from a fresh context's state; leave it that way.

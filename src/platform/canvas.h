@@ -38,6 +38,8 @@ public:
     virtual void setTextColor(Rgb color) = 0;
     virtual void setBackgroundMode(BackgroundMode mode) = 0;
     virtual void selectFont(PageFont font) = 0;
+    // Width in pixels of one line of text in the selected font.
+    virtual int textWidth(std::string_view line) const = 0;
 
     virtual void selectBrush(StockBrush brush) = 0;
     virtual void selectPen(StockPen pen) = 0;

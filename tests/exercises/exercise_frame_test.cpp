@@ -33,7 +33,7 @@ std::string textEntry(int x, int y, const char* color, const std::string& text) 
 }
 
 std::string panelEntry(int code) {
-    return textEntry(347, 145, "#008000", panelText(exercisePage(1), code));
+    return textEntry(347, 145, "#005800", panelText(exercisePage(1), code));
 }
 
 // What the whole page shows for the exercise's status cell.

@@ -35,6 +35,7 @@ public:
     void setTextColor(Rgb) override {}
     void setBackgroundMode(BackgroundMode) override {}
     void selectFont(PageFont) override {}
+    int textWidth(std::string_view) const override { return 0; }
     void selectBrush(StockBrush) override {}
     void selectPen(StockPen) override {}
     void rectangle(const Rect&) override {}

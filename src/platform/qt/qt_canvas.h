@@ -27,6 +27,7 @@ public:
     void setTextColor(Rgb color) override { m_textColor = color; }
     void setBackgroundMode(BackgroundMode mode) override { m_backgroundMode = mode; }
     void selectFont(PageFont font) override;
+    int textWidth(std::string_view text) const override;
     void selectBrush(StockBrush brush) override { m_brush = brush; }
     void selectPen(StockPen pen) override { m_pen = pen; }
     void rectangle(const Rect& box) override;
@@ -35,9 +36,6 @@ public:
     void moveTo(int x, int y) override { m_position = {x, y}; }
     void lineTo(int x, int y) override;
     void fillRect(const Rect& box, Rgb color) override;
-
-    // Width in pixels of one line of text in the page font.
-    int textWidth(std::string_view text) const;
 
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };

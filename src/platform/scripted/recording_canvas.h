@@ -23,6 +23,7 @@ public:
     }
     void setBackgroundMode(BackgroundMode mode) override { m_inner.setBackgroundMode(mode); }
     void selectFont(PageFont font) override { m_inner.selectFont(font); }
+    int textWidth(std::string_view line) const override { return m_inner.textWidth(line); }
     void selectBrush(StockBrush brush) override { m_inner.selectBrush(brush); }
     void selectPen(StockPen pen) override { m_inner.selectPen(pen); }
     void rectangle(const Rect& box) override { m_inner.rectangle(box); }
