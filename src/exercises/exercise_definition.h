@@ -19,6 +19,9 @@ struct AnswerBoxPlace {
     int width;
     int height;
     EditBorder border = EditBorder::Bordered;
+    // The longest text the box must hold whole, where it is more than digits (it decides
+    // the size of the box's font); nullptr: digits only.
+    const char* longestAnswer = nullptr;
 };
 
 // A one-line text drawn with its top-left corner at (x, y).

@@ -122,7 +122,8 @@ void createBoxes(Host& host, ExercisePageState& state, int exercise, const Exerc
     ExerciseBoxes& boxes = state.answerBoxes[indexOf(exercise)];
     std::size_t slot = 0;
     for (const AnswerBoxPlace& place : definition.boxes)
-        boxes[slot++] = host.createEditBox(Rect::fromSize(place.x, place.y, place.width, place.height), place.border);
+        boxes[slot++] = host.createEditBox(Rect::fromSize(place.x, place.y, place.width, place.height), place.border,
+                                           place.longestAnswer ? place.longestAnswer : "");
     state.boxesCreated[indexOf(exercise)] = 1;
 }
 

@@ -62,7 +62,9 @@ public:
     // Shows the screen image as it stands, then waits (animation steps).
     virtual void sleepAndShow(int milliseconds) = 0;
 
-    virtual EditBoxId createEditBox(const Rect& box, EditBorder border) = 0;
+    // The box shows its text at the page font's size when it holds `longestText` so
+    // (without one: as many digits as in the small answer font), else smaller.
+    virtual EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {}) = 0;
     virtual void destroyEditBox(EditBoxId id) = 0;
     // At most the first kEditReadLimit characters of the box's text.
     virtual std::string editBoxText(EditBoxId id) const = 0;

@@ -11,12 +11,37 @@ namespace {
 
 constexpr int kTextMargin = 1;  // on each side, inside the border
 
+int borderWidth(EditBorder border) { return border == EditBorder::Bordered ? 1 : 0; }
+
+int digitsThatFit(const QFont& font, int room) {
+    const int digit = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+    return digit > 0 ? room / digit : 0;
+}
+
 }  // namespace
 
-bool fitsEditBox(const QString& text, int boxWidth, EditBorder border) {
-    const int borderWidth = border == EditBorder::Bordered ? 1 : 0;
-    const int room = boxWidth - 2 * borderWidth - 2 * kTextMargin;
-    return QFontMetrics(answerBoxFont()).horizontalAdvance(text) <= room;
+int answerBoxTextRoom(int boxWidth, EditBorder border) { return boxWidth - 2 * borderWidth(border) - 2 * kTextMargin; }
+
+int answerBoxTextLeft(EditBorder border) { return borderWidth(border) + kTextMargin; }
+
+QFont answerBoxFont(int boxWidth, EditBorder border, const QString& longestText) {
+    const int room = answerBoxTextRoom(boxWidth, border);
+    const int digits = digitsThatFit(smallAnswerFont(), room);
+    for (const QFont& font : {pageFont(), narrowPageFont()}) {
+        const bool holds = longestText.isEmpty() ? digitsThatFit(font, room) >= digits
+                                                 : QFontMetrics(font).horizontalAdvance(longestText) <= room;
+        if (holds) return font;
+    }
+    return smallAnswerFont();
+}
+
+int answerBoxBaseline(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+}
+
+bool fitsEditBox(const QString& text, const QFont& font, int boxWidth, EditBorder border) {
+    return QFontMetrics(font).horizontalAdvance(text) <= answerBoxTextRoom(boxWidth, border);
 }
 
 bool isTypeableText(const QString& text, std::uint32_t flags) {
@@ -28,11 +53,11 @@ bool isTypeableText(const QString& text, std::uint32_t flags) {
     return true;
 }
 
-QString typeIntoEditBox(QString current, const QString& typed, int boxWidth, EditBorder border) {
+QString typeIntoEditBox(QString current, const QString& typed, const QFont& font, int boxWidth, EditBorder border) {
     for (char32_t c : typed.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
         if (!isTypeableText(character)) continue;
-        if (fitsEditBox(current + character, boxWidth, border)) current += character;
+        if (fitsEditBox(current + character, font, boxWidth, border)) current += character;
     }
     return current;
 }

@@ -46,7 +46,7 @@ bool loadProgramFonts() {
 
 QFont pageFont() { return makeFont("DejaVu Sans", kPagePixelSize, false); }
 QFont narrowPageFont() { return makeFont("DejaVu Sans Condensed", kPagePixelSize, false); }
-QFont answerBoxFont() { return makeFont("DejaVu Sans Condensed", kAnswerBoxPixelSize, false); }
+QFont smallAnswerFont() { return makeFont("DejaVu Sans Condensed", kAnswerBoxPixelSize, false); }
 QFont dialogFont() { return makeFont("DejaVu Sans", kDialogPixelSize, false); }
 QFont pictureFont(int pixelSize, bool bold, bool condensed) {
     return makeFont(condensed ? "DejaVu Sans Condensed" : "DejaVu Sans", pixelSize, bold);

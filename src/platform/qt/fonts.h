@@ -13,7 +13,7 @@ bool loadProgramFonts();
 
 QFont pageFont();       // page texts: line height 16 px
 QFont narrowPageFont(); // the page font's condensed cut, same size
-QFont answerBoxFont();  // answer boxes: five digits fit a 40-pixel box
+QFont smallAnswerFont();  // answer boxes too narrow for the page font's size
 QFont dialogFont();     // dialogs
 // Labels drawn into pictures.
 QFont pictureFont(int pixelSize, bool bold = true, bool condensed = false);

@@ -134,9 +134,9 @@ void TestHost::invalidate(std::optional<Rect> area, bool erase) {
     if (erase) m_pendingErase += region;
 }
 
-EditBoxId TestHost::createEditBox(const Rect& box, EditBorder border) {
+EditBoxId TestHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText) {
     const EditBoxId id = m_nextBoxId++;
-    m_boxes[id] = EditBox{box, border, QString()};
+    m_boxes[id] = EditBox{box, border, QString(), answerBoxFont(box.width(), border, toQString(longestText))};
     return id;
 }
 
@@ -158,7 +158,7 @@ bool TestHost::typeIntoBox(int number, const std::string& text) {
     if (number < 1 || number > static_cast<int>(m_boxes.size())) return false;
     auto it = std::next(m_boxes.begin(), number - 1);
     EditBox& box = it->second;
-    box.text = typeIntoEditBox(QString(), toQString(text), box.rect.width(), box.border);
+    box.text = typeIntoEditBox(QString(), toQString(text), box.font, box.rect.width(), box.border);
     return true;
 }
 
@@ -195,16 +195,19 @@ void TestHost::noteFileWritten(std::string_view relativePath) {
 QImage TestHost::shot() const {
     QImage image = m_screen.copy();
     QPainter painter(&image);
-    painter.setFont(answerBoxFont());
     for (const auto& [id, box] : m_boxes) {
         const QRect r = toQRect(box.rect);
+        painter.setClipping(false);
         painter.fillRect(r, Qt::white);
         if (box.border == EditBorder::Bordered) {
             painter.setPen(Qt::black);
             painter.drawRect(r.adjusted(0, 0, -1, -1));
         }
+        painter.setClipRect(r);
+        painter.setFont(box.font);
         painter.setPen(Qt::black);
-        painter.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, box.text);
+        painter.drawText(QPoint(r.left() + answerBoxTextLeft(box.border), r.top() + answerBoxBaseline(box.font)),
+                         box.text);
     }
     return image;
 }

@@ -56,7 +56,7 @@ public:
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directRecording; }
     void sleepAndShow(int) override {}
-    EditBoxId createEditBox(const Rect& box, EditBorder border) override;
+    EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {}) override;
     void destroyEditBox(EditBoxId id) override;
     std::string editBoxText(EditBoxId id) const override;
     void setTitle(std::string_view title) override;
@@ -78,6 +78,7 @@ public:
         Rect rect;
         EditBorder border;
         QString text;
+        QFont font;
     };
     std::vector<const EditBox*> editBoxes() const;  // in creation order
     bool typeIntoBox(int number, const std::string& text);  // 1-based; false when there is no such box

@@ -109,7 +109,7 @@ constexpr FigureText kFigures3[] = {
     {70, 400, "Číslo 3"}, {170, 400, "1"}, {220, 400, "2"},  {320, 400, "4"},   {370, 400, "4"},    {420, 400, "5"},
 };
 constexpr AnswerBoxPlace kBoxes3[] = {
-    {359, 320, 35, 20, EditBorder::Borderless},
+    {359, 320, 35, 20, EditBorder::Borderless, " 1000"},  // a leading blank is read as well
     {405, 320, 40, 20, EditBorder::Borderless},
     {315, 360, 20, 20, EditBorder::Borderless},
     {270, 399, 10, 20, EditBorder::Borderless},

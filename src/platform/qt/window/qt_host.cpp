@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -26,13 +27,14 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()
 // the data files cannot store.
 class AnswerBoxValidator : public QValidator {
 public:
-    AnswerBoxValidator(int width, EditBorder border, QObject* parent)
-        : QValidator(parent), m_width(width), m_border(border) {}
+    AnswerBoxValidator(const QFont& font, int width, EditBorder border, QObject* parent)
+        : QValidator(parent), m_font(font), m_width(width), m_border(border) {}
     State validate(QString& input, int&) const override {
-        return isTypeableText(input) && fitsEditBox(input, m_width, m_border) ? Acceptable : Invalid;
+        return isTypeableText(input) && fitsEditBox(input, m_font, m_width, m_border) ? Acceptable : Invalid;
     }
 
 private:
+    QFont m_font;
     int m_width;
     EditBorder m_border;
 };
@@ -158,16 +160,26 @@ void QtHost::closeRequested() {
     m_events->onClose();
 }
 
-EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border) {
+EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText) {
     auto* edit = new QLineEdit(m_window->screen());
     edit->setGeometry(toQRect(box));
-    edit->setFont(answerBoxFont());
+    const QFont font = answerBoxFont(box.width(), border, toQString(longestText));
+    edit->setFont(font);
     edit->setFrame(false);
-    edit->setTextMargins(0, 0, 0, 0);
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edit->setStyleSheet(border == EditBorder::Bordered
-                            ? "QLineEdit { border: 1px solid black; background: white; padding: 0px 0px 0px 1px; }"
-                            : "QLineEdit { border: none; background: white; padding: 0px 0px 0px 1px; }");
-    edit->setValidator(new AnswerBoxValidator(box.width(), border, edit));
+                            ? "QLineEdit { border: 1px solid black; background: white; padding: 0px; }"
+                            : "QLineEdit { border: none; background: white; padding: 0px; }");
+    // The line edit puts its text two pixels inside its contents on the left
+    // and one pixel below their top; the margins move it onto the page's baseline.
+    constexpr int kLineEditLeftMargin = 2;
+    constexpr int kLineEditTopMargin = 1;
+    const int frame = border == EditBorder::Bordered ? 1 : 0;
+    edit->setTextMargins(answerBoxTextLeft(border) - frame - kLineEditLeftMargin,
+                         answerBoxBaseline(font) - QFontMetrics(font).ascent() - frame -
+                             kLineEditTopMargin,
+                         0, 0);
+    edit->setValidator(new AnswerBoxValidator(font, box.width(), border, edit));
     edit->show();
     const EditBoxId id = m_nextBoxId++;
     m_boxes[id] = edit;
