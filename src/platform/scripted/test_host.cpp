@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "platform/qt/edit_fit.h"
@@ -22,6 +24,20 @@ bool parseInts(const std::string& text, int count, int* out) {
         if (!(in >> out[i])) return false;
     std::string extra;
     return !(in >> extra);
+}
+
+// Every message text this process shows, one a line, in the file NUMIRA_SHOWN_TEXTS
+// names (the spelling test reads them); the file is started afresh by each process.
+void logShownText(std::string_view text) {
+    static std::ofstream* log = [] {
+        const char* path = std::getenv("NUMIRA_SHOWN_TEXTS");
+        return path && *path ? new std::ofstream(path, std::ios::trunc) : nullptr;
+    }();
+    if (!log) return;
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    *log << line << '\n' << std::flush;
 }
 
 }  // namespace
@@ -123,6 +139,8 @@ void TestHost::flushPaint() {
 void TestHost::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     checkScreen();
     note("message " + quoteText(caption) + (icon == MessageIcon::Information ? " info " : " stop ") + quoteText(text));
+    logShownText(caption);
+    logShownText(text);
     // The message box's own loop serves the main window's paints.
     flushPaint();
 }

@@ -119,7 +119,7 @@ bool accepts3(const Program&, std::span<const std::string> answers) { return val
 
 constexpr const char* kHint3 =
     "\n\n"
-    "Pokúste sa nájsť vsťah, ktorý platí pre \n\n"
+    "Pokúste sa nájsť vzťah, ktorý platí pre \n\n"
     "všetky stĺpce tabuľky.";
 
 constexpr const char* kSolution3 =
