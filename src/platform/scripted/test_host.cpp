@@ -211,7 +211,8 @@ void TestHost::noteFileWritten(std::string_view relativePath) {
     note("write " + std::string(relativePath)); }
 
 QImage TestHost::shot() const {
-    QImage image = m_screen.copy();
+    // The rows the window shows: the client area below the menu bar.
+    QImage image = m_screen.copy(0, 0, kClientWidth, kVisibleClientHeight);
     QPainter painter(&image);
     for (const auto& [id, box] : m_boxes) {
         const QRect r = toQRect(box.rect);
@@ -236,6 +237,12 @@ void TestHost::executeLine(const std::string& line) {
     const std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : std::string();
     if (ScriptedDialog* dialog = innermostDialog()) {
         if (dialog->execute(command, rest)) return;
+        if (command == "shot") {
+            // The picture of the dialog the pupil looks at.
+            if (rest.empty()) return error("shot: expected a file name");
+            if (!dialog->picture().save(toQString(rest), "PNG")) error("shot: cannot write " + rest);
+            return;
+        }
         // The main window gets no input while a dialog is open.
         if (command == "click" || command == "move" || command == "menu" || command == "type" ||
             command == "close") {
