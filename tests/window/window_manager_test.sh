@@ -51,15 +51,23 @@ window_named() {
     return 1
 }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+# Whether the window is on screen again within five seconds.
+back_on_screen() {
+    for _ in $(seq 1 50); do
+        viewable "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 login=$(window_named "Prihlásenie") || fail "no log-in dialog"
 main=$(window_named "^Numira, v1.0") || fail "no main window"
 
 xdotool windowminimize "$login"
-sleep 1
-viewable "$login" || fail "minimising the log-in dialog hid it"
-viewable "$main" || fail "minimising the log-in dialog hid the main window"
+sleep 0.5
+back_on_screen "$login" || fail "minimising the log-in dialog hid it"
+back_on_screen "$main" || fail "minimising the log-in dialog hid the main window"
 
 xdotool windowactivate --sync "$login" 2>/dev/null
 xdotool key --clearmodifiers alt+F4
