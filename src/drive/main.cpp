@@ -1,6 +1,6 @@
 // numira-drive: runs the whole program on the scripted host, with no window, and
 // prints a transcript of what it showed. See README for the script language.
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     numira::loadProgramFonts();
 
     // Scripts create many accounts; a hash's cost is stored with it, so files written

@@ -58,7 +58,7 @@ constexpr DialogTemplate kOpen{"UOtvorit", "NUMIRA - Otvorenie užívateľa", 26
 constexpr ControlTemplate kSaveControls[] = {
     {kNoId, K::Icon, "", 13, 13, 21, 20},
     {kNoId, K::Label, "Uložiť zmeny predchádzajúceho užívateľa ?", 55, 18, 141, 8},
-    {kSaveYes, K::DefaultButton, "&Ano", 45, 56, 60, 14},
+    {kSaveYes, K::DefaultButton, "&Áno", 45, 56, 60, 14},
     {kSaveNo, K::Button, "&Nie", 110, 56, 60, 14},
 };
 constexpr DialogTemplate kSave{"SUChanges", "NUMIRA", 215, 77, false, kSaveControls};

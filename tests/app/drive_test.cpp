@@ -1,6 +1,8 @@
 // The driver end to end: start-up, shut-down and the refusal of a small screen.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "support/work_dir.h"
 
 namespace numira {
@@ -42,6 +44,27 @@ TEST(Drive, ReportsScriptErrorsAndGoesOn) {
     EXPECT_NE(result.transcript.find("error press: no dialog is open"), std::string::npos);
     EXPECT_NE(result.transcript.find("error type: no answer box 3"), std::string::npos);
     EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Drive, ShotsShowWhatTheWindowShows) {
+    WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    const std::string screen = (folder.path() / "screen.png").string();
+    const std::string dialog = (folder.path() / "dialog.png").string();
+    // In the log-in dialog: its picture, the name typed over the selected placeholder.
+    auto result =
+        runDrive(folder, "type jano\nshot " + dialog + "\nkey tab\ntype tajne\npress 1\nshot " + screen + "\nclose\n");
+    EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
+    const QImage screenPicture(QString::fromStdString(screen));
+    EXPECT_EQ(screenPicture.size(), QSize(800, 560)) << "the rows the window shows";
+    const QImage dialogPicture(QString::fromStdString(dialog));
+    ASSERT_FALSE(dialogPicture.isNull());
+    EXPECT_LT(dialogPicture.width(), 800);
+    // Somewhere in it the typed name is drawn: dark ink on the field's white.
+    int dark = 0;
+    for (int y = 0; y < dialogPicture.height(); ++y)
+        for (int x = 0; x < dialogPicture.width(); ++x) dark += qGray(dialogPicture.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 20);
 }
 
 TEST(Drive, ShotWritesAPictureOfTheScreen) {

@@ -216,7 +216,7 @@ TEST(FieldChange, NewLogInNameIsUsedFromNowOn) {
     // The title holds no log-in name: only the two log-ins set it.
     EXPECT_EQ(countLines(transcript, "title \"Numira, v1.0 - Ján Novák, 6.B\""), 2) << transcript;
     EXPECT_TRUE(linesInOrder(transcript, {"end UZmenyLogin 1", "write DATA/users.dat",
-                                          "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nieje zadané "
+                                          "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané "
                                           "správne !\"",
                                           "end ULogin 1"}));
     const UserList users = readAccountsOf(folder);
@@ -282,7 +282,7 @@ TEST(PasswordChange, BlankPasswordIsAcceptedAndReplacesTheOldOne) {
     EXPECT_TRUE(linesInOrder(result.transcript,
                              {"dialog UZmenyHeslo", "end UZmenyHeslo 1", kPasswordChanged, "end UZmeny 2",
                               "write DATA/users.dat", "dialog ULogin",
-                              "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nieje zadané správne !\"",
+                              "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne !\"",
                               "title \"Numira, v1.0 - Ján Novák, 6.B\"", "end ULogin 1", "write DATA/users.dat",
                               "exit 0"}));
     const UserList users = readAccountsOf(folder);

@@ -25,9 +25,9 @@ using testing::ScriptedDialog;
 using testing::WorkDir;
 using testing::writeAccountsFolder;
 
-constexpr const char* kWrongLogin = "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nieje zadané správne !\"";
+constexpr const char* kWrongLogin = "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne !\"";
 constexpr const char* kBadNewUser =
-    "message \"NUMIRA\" stop \"Niektoré z políčok nieje vyplnené alebo je nesprávne zadané potvrdzujúce heslo.\"";
+    "message \"NUMIRA\" stop \"Niektoré z políčok nie je vyplnené alebo je nesprávne zadané potvrdzujúce heslo.\"";
 constexpr const char* kLoginTaken = "message \"NUMIRA\" info \"Užívateľ so zadaným prihlasovacím menom už existuje.\"";
 constexpr const char* kOpenError = "message \"NUMIRA\" stop \"Chyba pri otváraní súboru: DATA/users.dat !\"";
 constexpr const char* kQuit = "press 1081\n";

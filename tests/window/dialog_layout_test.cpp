@@ -20,6 +20,7 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
+#include "resources/dialog_list.h"
 #include "resources/memory_dialogs.h"
 #include "resources/nim_dialogs.h"
 #include "support/work_dir.h"
@@ -28,31 +29,7 @@
 namespace numira {
 namespace {
 
-// Every dialog of the program; a new dialog template belongs in this list.
-std::vector<const DialogTemplate*> allDialogs() {
-    using namespace dialogs;
-    return {&loginDialog(),
-            &newUserDialog(),
-            &openUserDialog(),
-            &saveChangesDialog(),
-            &changesDialog(),
-            &fieldChangeDialog(ChangedField::Name).dialogTemplate,
-            &fieldChangeDialog(ChangedField::Surname).dialogTemplate,
-            &fieldChangeDialog(ChangedField::SchoolClass).dialogTemplate,
-            &fieldChangeDialog(ChangedField::Login).dialogTemplate,
-            &passwordChangeDialog(),
-            &pointsOverviewDialog(),
-            &aboutDialog(),
-            &memorySettingsDialog(),
-            &memoryBestScoresDialog(),
-            &memoryCongratulationDialog(),
-            &memoryFinalScoresDialog(),
-            &memoryRulesDialog(),
-            &nimSettingsDialog(),
-            &nimCongratulationDialog(),
-            &nimLossDialog(),
-            &nimRulesDialog()};
-}
+std::vector<const DialogTemplate*> allDialogs() { return dialogs::allDialogTemplates(); }
 
 // Fills every field with a text as long as a pupil's data gets, so that the pictures
 // show what a full dialog looks like.

@@ -59,6 +59,7 @@ QMainWindow* mainWindow() {
 
 TEST(MainWindow, LogsInWalksToTheMainMenuAndClosesSaving) {
     application();
+    testing::Deadline deadline;
     testing::WorkDir folder;
     folder.writeDataFilesWithPupil();
     QtHost host(folder.path());
@@ -106,6 +107,7 @@ TEST(MainWindow, LogsInWalksToTheMainMenuAndClosesSaving) {
 
 TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
     application();
+    testing::Deadline deadline;
     testing::WorkDir folder;
     folder.writeDataFilesWithPupil();
     QtHost host(folder.path());
@@ -130,6 +132,7 @@ TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
 
 TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
     application();
+    testing::Deadline deadline;
     testing::WorkDir folder;
     folder.writeDataFilesWithPupil();
     QtHost host(folder.path());

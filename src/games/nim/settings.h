@@ -14,7 +14,7 @@
 namespace numira {
 
 // The one message for any field that does not pass (caption "NUMIRA", stop icon).
-inline constexpr const char* kNimSettingsRefusedText = "Niektoré z políčok nieje vyplnené správne !";
+inline constexpr const char* kNimSettingsRefusedText = "Niektoré z políčok nie je vyplnené správne !";
 
 // The radio buttons of one group box: checking one unchecks the others.
 struct NimRadioGroup {

@@ -1,6 +1,6 @@
 #include "platform/scripted/qt_test_environment.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>
 
 #include "platform/qt/fonts.h"
@@ -9,12 +9,13 @@ namespace numira::testing {
 
 void ensureQtApplication() {
     if (QGuiApplication::instance()) return;
+    // Widgets: pictures of the open dialogs are taken from the real dialogs.
     static QGuiApplication* application = [] {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "numira-tests";
         static char* argv[] = {name, nullptr};
-        auto* app = new QGuiApplication(argc, argv);
+        auto* app = new QApplication(argc, argv);
         loadProgramFonts();
         return app;
     }();

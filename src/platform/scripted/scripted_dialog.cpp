@@ -1,8 +1,11 @@
 #include "platform/scripted/scripted_dialog.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "platform/qt/edit_fit.h"
+#include "platform/qt/window/qt_dialog.h"
+#include "platform/qt/window/qt_host.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/scripted/test_host.h"
 #include "platform/scripted/transcript.h"
@@ -34,7 +37,45 @@ int parseId(const std::string& text, bool& ok) {
     }
 }
 
+// Draws the dialog and does nothing else.
+class PictureOnly : public DialogHandler {
+public:
+    void onCommand(Dialog&, int, ControlEvent) override {}
+};
+
 }  // namespace
+
+QImage ScriptedDialog::picture() const {
+    // The real dialogs need a host window to belong to; one serves every picture.
+    static QtHost* owner = new QtHost(m_host.workDir());
+    PictureOnly handler;
+    QtDialog dialog(*owner, m_template, handler, nullptr);
+    // Focus first: a field focused from outside selects its text, which is set below.
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.setFocus(m_focus);
+    QApplication::processEvents();
+    for (const ControlTemplate& control : m_template.controls) {
+        const ControlState* s = state(control.id);
+        if (!s) continue;
+        switch (control.kind) {
+            case ControlKind::Edit: dialog.setItemText(control.id, s->text); break;
+            case ControlKind::RadioButton:
+            case ControlKind::CheckBox: dialog.setChecked(control.id, s->checked); break;
+            case ControlKind::DropDownList:
+                for (const std::string& entry : s->entries) dialog.listAdd(control.id, entry);
+                dialog.listSelect(control.id, s->selection);
+                break;
+            default: break;
+        }
+        dialog.enableItem(control.id, s->enabled);
+    }
+    if (isTextSelected(m_focus)) dialog.selectAllText(m_focus);
+    QApplication::processEvents();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
 
 ScriptedDialog::ScriptedDialog(TestHost& host, const DialogTemplate& dialogTemplate, DialogHandler& handler)
     : m_host(host), m_template(dialogTemplate), m_handler(handler) {

@@ -2,6 +2,7 @@
 // the input comes from script lines (set, check, select, press, type, key).
 #pragma once
 
+#include <QImage>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     int runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) override;
 
     const DialogTemplate& dialogTemplate() const { return m_template; }
+    // The dialog as the real window shows it with this state (texts, checks, lists,
+    // the focused field with its selection).
+    QImage picture() const;
     int focusedId() const { return m_focus; }
     bool isTextSelected(int id) const;
 

@@ -1,7 +1,11 @@
 #include "platform/scripted/test_host.h"
 
+#include <unistd.h>
+
 #include <QPainter>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "platform/qt/edit_fit.h"
@@ -22,6 +26,23 @@ bool parseInts(const std::string& text, int count, int* out) {
         if (!(in >> out[i])) return false;
     std::string extra;
     return !(in >> extra);
+}
+
+// Every message text this process shows, one a line, in a file of its own in the
+// folder NUMIRA_SHOWN_TEXTS names (the spelling test reads them all).
+void logShownText(std::string_view text) {
+    static std::ofstream* log = []() -> std::ofstream* {
+        const char* folder = std::getenv("NUMIRA_SHOWN_TEXTS");
+        if (!folder || !*folder) return nullptr;
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return new std::ofstream(std::filesystem::path(folder) / (std::to_string(::getpid()) + ".txt"), std::ios::trunc);
+    }();
+    if (!log) return;
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    *log << line << '\n' << std::flush;
 }
 
 }  // namespace
@@ -123,6 +144,8 @@ void TestHost::flushPaint() {
 void TestHost::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     checkScreen();
     note("message " + quoteText(caption) + (icon == MessageIcon::Information ? " info " : " stop ") + quoteText(text));
+    logShownText(caption);
+    logShownText(text);
     // The message box's own loop serves the main window's paints.
     flushPaint();
 }
@@ -193,7 +216,8 @@ void TestHost::noteFileWritten(std::string_view relativePath) {
     note("write " + std::string(relativePath)); }
 
 QImage TestHost::shot() const {
-    QImage image = m_screen.copy();
+    // The rows the window shows: the client area below the menu bar.
+    QImage image = m_screen.copy(0, 0, kClientWidth, kVisibleClientHeight);
     QPainter painter(&image);
     for (const auto& [id, box] : m_boxes) {
         const QRect r = toQRect(box.rect);
@@ -218,6 +242,12 @@ void TestHost::executeLine(const std::string& line) {
     const std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : std::string();
     if (ScriptedDialog* dialog = innermostDialog()) {
         if (dialog->execute(command, rest)) return;
+        if (command == "shot") {
+            // The picture of the dialog the pupil looks at.
+            if (rest.empty()) return error("shot: expected a file name");
+            if (!dialog->picture().save(toQString(rest), "PNG")) error("shot: cannot write " + rest);
+            return;
+        }
         // The main window gets no input while a dialog is open.
         if (command == "click" || command == "move" || command == "menu" || command == "type" ||
             command == "close") {

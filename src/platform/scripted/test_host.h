@@ -72,7 +72,7 @@ public:
 
     // What tests look at.
     const QImage& screenImage() const { return m_screen; }
-    QImage shot() const;  // the screen with the answer boxes on top
+    QImage shot() const;  // the rows the window shows, with the answer boxes on top
     const std::vector<std::string>& drawnSinceLastPaint() const { return m_drawn; }
     struct EditBox {
         Rect rect;

@@ -21,7 +21,7 @@ using nimtest::kSettingsButton;
 using nimtest::NimScreenFixture;
 using nimtest::ScriptedDialog;
 
-constexpr const char* kRefused = "message \"NUMIRA\" stop \"Niektoré z políčok nieje vyplnené správne !\"";
+constexpr const char* kRefused = "message \"NUMIRA\" stop \"Niektoré z políčok nie je vyplnené správne !\"";
 
 // The radio ids of the four groups, in dialog order.
 constexpr std::array<std::array<int, 3>, 4> kGroups{{

@@ -54,6 +54,13 @@ MainWindow::MainWindow(QtHost& host) : m_host(host) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & kRefused) setWindowState(windowState() & ~kRefused);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_closeAllowed) {
         event->accept();

@@ -33,6 +33,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window has no maximise box: a window manager that offers to maximise it or
+    // make it fill the screen anyway is undone.
+    void changeEvent(QEvent* event) override;
 
 private:
     QtHost& m_host;

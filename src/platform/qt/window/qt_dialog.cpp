@@ -245,6 +245,15 @@ void QtDialog::closeEvent(QCloseEvent* event) {
     if (m_template.hasCloseBox) command(kIdCancel, ControlEvent::Clicked);
 }
 
+void QtDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || windowState() == Qt::WindowNoState) return;
+    setWindowState(Qt::WindowNoState);
+    if (QWidget* owner = parentWidget()) owner->window()->showNormal();
+    showNormal();
+    activateWindow();
+}
+
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     // A field that gets the focus other than by a click (the dialog opening, Tab, the
     // handler) shows its whole text selected, so typing replaces it.

@@ -44,6 +44,9 @@ public:
 protected:
     void reject() override;  // Escape
     void closeEvent(QCloseEvent* event) override;
+    // Dialogs have no minimise or maximise box: a window manager that offers them anyway
+    // (and would hide the whole program with a minimised modal dialog) is undone.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;  // the frame of a dialog without caption
 

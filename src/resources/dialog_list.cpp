@@ -1,0 +1,33 @@
+#include "resources/dialog_list.h"
+
+#include "resources/account_dialogs.h"
+#include "resources/memory_dialogs.h"
+#include "resources/nim_dialogs.h"
+
+namespace numira::dialogs {
+
+std::vector<const DialogTemplate*> allDialogTemplates() {
+    return {&loginDialog(),
+            &newUserDialog(),
+            &openUserDialog(),
+            &saveChangesDialog(),
+            &changesDialog(),
+            &fieldChangeDialog(ChangedField::Name).dialogTemplate,
+            &fieldChangeDialog(ChangedField::Surname).dialogTemplate,
+            &fieldChangeDialog(ChangedField::SchoolClass).dialogTemplate,
+            &fieldChangeDialog(ChangedField::Login).dialogTemplate,
+            &passwordChangeDialog(),
+            &pointsOverviewDialog(),
+            &aboutDialog(),
+            &memorySettingsDialog(),
+            &memoryBestScoresDialog(),
+            &memoryCongratulationDialog(),
+            &memoryFinalScoresDialog(),
+            &memoryRulesDialog(),
+            &nimSettingsDialog(),
+            &nimCongratulationDialog(),
+            &nimLossDialog(),
+            &nimRulesDialog()};
+}
+
+}  // namespace numira::dialogs

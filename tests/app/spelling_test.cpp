@@ -1,0 +1,222 @@
+// Every text the program can show, through the Slovak dictionary of Debian's
+// hunspell-sk: what each screen of the screen table paints, every dialog and menu
+// text, every exercise's statement, figures and panels, the labels drawn into the
+// pictures, and every message the other test programs saw the program show. Words the
+// dictionary lacks on purpose (mathematical terms, names, syllables split at a line's
+// end) are listed in spelling_allowed.txt.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lifecycle.h"
+#include "app/screen_table.h"
+#include "app/topic_rooms.h"
+#include "ui/math_text.h"
+#include "exercises/exercise_pages.h"
+#include "platform/scripted/test_host.h"
+#include "resources/dialog_list.h"
+#include "resources/menu.h"
+#include "support/work_dir.h"
+
+namespace numira {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A text shown by the program and where it was found.
+struct ShownText {
+    std::string text;
+    std::string source;
+};
+
+std::string withoutMnemonics(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '&' || (i + 1 < text.size() && text[i + 1] == '&')) out += text[i];
+    return out;
+}
+
+// The quoted text of a recorded `text X Y #RRGGBB "TEXT"` entry.
+std::string unquote(const std::string& quoted) {
+    std::string out;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 2 < quoted.size()) {
+            ++i;
+            out += quoted[i] == 'n' ? '\n' : quoted[i];
+        } else {
+            out += quoted[i];
+        }
+    }
+    return out;
+}
+
+// One line per text for the dictionary: a word split with a hyphen at a line's end is
+// joined again, line breaks become blanks.
+std::string oneLine(const std::string& text) {
+    static const std::regex split(R"re(-[ ]*(\r?\n[ ]*)+)re");
+    // File names (DATA/users.dat) are no words.
+    static const std::regex path(R"re([A-Za-z0-9_.]+/[A-Za-z0-9_./]+)re");
+    std::string line = std::regex_replace(std::regex_replace(text, split, ""), path, "");
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    return line;
+}
+
+// What every screen of the screen table paints, on a fresh program.
+void addScreenTexts(std::vector<ShownText>& texts) {
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    for (const ScreenEntry& screen : screenTable()) {
+        std::ostringstream transcript;
+        testing::TestHost host({folder.path()}, transcript);
+        Program program;
+        ShellEvents events(program, host);
+        host.setEventSink(&events);
+        startUp(program, host);
+        program.shell.screen = screen.code;
+        host.showWindow();
+        for (const std::string& entry : host.drawnSinceLastPaint()) {
+            if (!entry.starts_with("text ")) continue;
+            const std::size_t quote = entry.find('"');
+            texts.push_back({unquote(entry.substr(quote)), "screen " + std::to_string(screen.code)});
+        }
+        host.setEventSink(nullptr);
+    }
+}
+
+void addTemplateTexts(std::vector<ShownText>& texts) {
+    for (const DialogTemplate* dialog : dialogs::allDialogTemplates()) {
+        if (dialog->caption) texts.push_back({dialog->caption, std::string("dialog ") + dialog->name});
+        for (const ControlTemplate& control : dialog->controls)
+            if (control.text && *control.text)
+                texts.push_back({withoutMnemonics(control.text), std::string("dialog ") + dialog->name});
+    }
+    for (const Menu& menu : menuBar()) {
+        texts.push_back({withoutMnemonics(menu.title), "menu"});
+        for (const MenuItem& item : menu.items)
+            if (item.text) texts.push_back({withoutMnemonics(item.text), "menu"});
+    }
+}
+
+void addExerciseTexts(std::vector<ShownText>& texts) {
+    for (int topic = 1; topic <= 5; ++topic) {
+        int number = 0;
+        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises().exercises) {
+            const std::string source = "topic " + std::to_string(topic) + " exercise " + std::to_string(++number);
+            for (const char* text : {exercise.statement, exercise.hint, exercise.solution})
+                if (text) texts.push_back({text, source});
+            for (const FigureText& figure : exercise.figureTexts) texts.push_back({figure.text, source});
+            for (const PageFormula& formula : exercise.formulas)
+                texts.push_back({formulaPlainText(formula.formula), source});
+        }
+    }
+}
+
+// The labels the picture program draws: its string literals that are not file names,
+// font names or formats.
+void addPictureLabels(std::vector<ShownText>& texts) {
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (const auto& entry : fs::directory_iterator(fs::path(NUMIRA_SOURCE_DIR) / "assets")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            // Not labels: includes, comments, picture-set names, messages to the console.
+            line = line.substr(0, line.find("//"));
+            if (line.starts_with("#include") || line.find("NUMIRA_PICTURE_SET") != std::string::npos ||
+                line.find("printf") != std::string::npos || line.find(".save(") != std::string::npos)
+                continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it) {
+                const std::string text = (*it)[1];
+                static const std::regex fileName(R"re(\.[A-Za-z0-9]{2,4}$)re");
+                if (text.find_first_of("/%") != std::string::npos || std::regex_search(text, fileName)) continue;
+                texts.push_back(
+                    {unquote("\"" + text + "\""), "picture label in assets/" + entry.path().filename().string()});
+            }
+        }
+    }
+}
+
+// The messages the other test programs saw the program show.
+int addShownMessages(std::vector<ShownText>& texts) {
+    int files = 0;
+    const fs::path folder(NUMIRA_SHOWN_TEXTS_DIR);
+    if (!fs::is_directory(folder)) return 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        ++files;
+        for (std::string line; std::getline(file, line);)
+            texts.push_back({line, "message (" + entry.path().stem().string() + " tests)"});
+    }
+    return files;
+}
+
+std::set<std::string> allowedWords() {
+    std::set<std::string> words;
+    std::ifstream file(fs::path(NUMIRA_SOURCE_DIR) / "tests/app/spelling_allowed.txt");
+    EXPECT_TRUE(file.good()) << "tests/app/spelling_allowed.txt is missing";
+    for (std::string line; std::getline(file, line);) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) words.insert(line);
+    }
+    return words;
+}
+
+// The words of the texts hunspell does not know.
+std::set<std::string> unknownWords(const std::vector<ShownText>& texts) {
+    const fs::path input = fs::temp_directory_path() / ("numira-spelling-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(input);
+        for (const ShownText& text : texts) out << oneLine(text.text) << '\n';
+    }
+    std::set<std::string> unknown;
+    FILE* pipe = ::popen(("hunspell -d sk_SK -i UTF-8 -l '" + input.string() + "'").c_str(), "r");
+    if (pipe) {
+        char buffer[1024];
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+            std::string word(buffer);
+            if (!word.empty() && word.back() == '\n') word.pop_back();
+            unknown.insert(word);
+        }
+        ::pclose(pipe);
+    }
+    fs::remove(input);
+    return unknown;
+}
+
+bool hunspellWithSlovak() { return std::system("hunspell -D 2>&1 | grep -q sk_SK") == 0; }
+
+TEST(Spelling, EveryTextTheProgramShowsIsSlovakAsTheDictionaryKnowsIt) {
+    if (!hunspellWithSlovak()) GTEST_FAIL() << "hunspell with the Slovak dictionary (hunspell-sk) is not installed";
+    std::vector<ShownText> texts;
+    addScreenTexts(texts);
+    addTemplateTexts(texts);
+    addExerciseTexts(texts);
+    addPictureLabels(texts);
+    if (addShownMessages(texts) == 0)
+        std::printf("note: no message logs yet in %s; run the whole ctest to check the messages too\n",
+                    NUMIRA_SHOWN_TEXTS_DIR);
+
+    const std::set<std::string> allowed = allowedWords();
+    for (const std::string& word : unknownWords(texts)) {
+        if (allowed.contains(word)) continue;
+        // Name the first text that holds the word, so that it can be found.
+        const ShownText* where = nullptr;
+        for (const ShownText& text : texts)
+            if (oneLine(text.text).find(word) != std::string::npos) {
+                where = &text;
+                break;
+            }
+        ADD_FAILURE() << "\"" << word << "\"" << (where ? " (" + where->source + "): " + oneLine(where->text) : "");
+    }
+}
+
+}  // namespace
+}  // namespace numira

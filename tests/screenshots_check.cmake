@@ -1,0 +1,20 @@
+# Runs scripts/screenshots into OUT and checks that it made exactly the pictures of
+# EXPECTED (docs/screenshots), each a readable PNG.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NUMIRA_BUILD=${BUILD} ${SCRIPT} ${OUT}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "scripts/screenshots failed:\n${output}${errors}")
+endif()
+file(GLOB_RECURSE made RELATIVE ${OUT} ${OUT}/*.png)
+file(GLOB_RECURSE expected RELATIVE ${EXPECTED} ${EXPECTED}/*.png)
+list(SORT made)
+list(SORT expected)
+if(NOT made STREQUAL expected)
+  message(FATAL_ERROR "scripts/screenshots made:\n${made}\ndocs/screenshots holds:\n${expected}")
+endif()
+foreach(picture IN LISTS made)
+  file(READ ${OUT}/${picture} signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${picture} is not a PNG")
+  endif()
+endforeach()
