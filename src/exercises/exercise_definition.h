@@ -30,6 +30,7 @@ struct AnswerBoxPlace {
     // The longest text the box must hold whole, where it is more than digits (it decides
     // the size of the box's font); nullptr: digits only.
     const char* longestAnswer = nullptr;
+    EditAlign align = EditAlign::Left;
 };
 
 // A one-line text drawn with its top-left corner at (x, y).

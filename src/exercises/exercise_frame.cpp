@@ -133,7 +133,7 @@ void createBoxes(Host& host, ExercisePageState& state, int exercise, const Exerc
     std::size_t slot = 0;
     for (const AnswerBoxPlace& place : definition.boxes)
         boxes[slot++] = host.createEditBox(Rect::fromSize(place.x, place.y, place.width, place.height), place.border,
-                                           place.longestAnswer ? place.longestAnswer : "");
+                                           place.longestAnswer ? place.longestAnswer : "", place.align);
     state.boxesCreated[indexOf(exercise)] = 1;
 }
 

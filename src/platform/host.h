@@ -23,6 +23,8 @@ using EditBoxId = int;
 inline constexpr EditBoxId kNoEditBox = 0;
 
 enum class EditBorder { Bordered, Borderless };
+// Where a box's text sits: from its left edge, or centred in it.
+enum class EditAlign { Left, Centre };
 
 // Answer boxes read at most this many characters.
 inline constexpr int kEditReadLimit = 11;
@@ -64,7 +66,8 @@ public:
 
     // The box shows its text at the page font's size when it holds `longestText` so
     // (without one: as many digits as in the small answer font), else smaller.
-    virtual EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {}) = 0;
+    virtual EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},
+                                    EditAlign align = EditAlign::Left) = 0;
     virtual void destroyEditBox(EditBoxId id) = 0;
     // At most the first kEditReadLimit characters of the box's text.
     virtual std::string editBoxText(EditBoxId id) const = 0;

@@ -101,6 +101,7 @@ struct ClickWord {
 struct PageAnswerBox {
     Rect box;  // position and size in client pixels
     EditBorder border = EditBorder::Bordered;
+    EditAlign align = EditAlign::Left;
 };
 
 // What a page that reacts adds to its data. Every hook may be nullptr.

@@ -115,5 +115,35 @@ TEST(AnswerBoxText, TheScriptedPicturesShowTheTextLikeThePageBesideThem) {
     }
 }
 
+// A centred box (topic 5's fraction and pairs) puts its text in the middle of its
+// width, in the window and in the scripted pictures alike.
+TEST(AnswerBoxText, CentredBoxesPutTheirTextInTheMiddle) {
+    testing::widgetApplication();
+    testing::Deadline deadline;
+    constexpr int kWidth = 30;
+    for (const char* answer : {"2", "18", "180"}) {
+        SCOPED_TRACE(answer);
+        testing::WorkDir folder;
+        QtHost host(folder.path());
+        host.createEditBox(Rect::fromSize(kBoxLeft, kTop, kWidth, 20), EditBorder::Borderless, {}, EditAlign::Centre);
+        auto* edit = host.mainWindowWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, answer);
+        edit->deselect();
+        edit->clearFocus();
+        const Ink real = inkIn(edit->grab().toImage(), QRect(0, 0, kWidth, 20));
+        EXPECT_NEAR(real.left + real.right, kWidth - 1, 3) << "window: " << real.left << ".." << real.right;
+
+        std::ostringstream transcript;
+        testing::TestHost scripted({folder.path()}, transcript);
+        scripted.createEditBox(Rect::fromSize(kBoxLeft, kTop, kWidth, 20), EditBorder::Borderless, {},
+                               EditAlign::Centre);
+        ASSERT_TRUE(scripted.typeIntoBox(1, answer));
+        const Ink drawn = inkIn(scripted.shot(), QRect(kBoxLeft, kTop, kWidth, 20));
+        EXPECT_NEAR(drawn.left - kBoxLeft + drawn.right - kBoxLeft, kWidth - 1, 3)
+            << "pictures: " << drawn.left << ".." << drawn.right;
+    }
+}
+
 }  // namespace
 }  // namespace numira

@@ -36,7 +36,8 @@ void logShownText(std::string_view text) {
         if (!folder || !*folder) return nullptr;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        return new std::ofstream(std::filesystem::path(folder) / (std::to_string(::getpid()) + ".txt"), std::ios::trunc);
+        return new std::ofstream(std::filesystem::path(folder) / (std::to_string(::getpid()) + ".txt"),
+                                 std::ios::trunc);
     }();
     if (!log) return;
     std::string line(text);
@@ -62,7 +63,9 @@ TestHost::~TestHost() = default;
 
 void TestHost::setScriptSource(std::function<std::optional<std::string>()> nextLine) { m_source = std::move(nextLine); }
 
-void TestHost::queueLines(const std::vector<std::string>& lines) { m_queued.insert(m_queued.end(), lines.begin(), lines.end()); }
+void TestHost::queueLines(const std::vector<std::string>& lines) {
+    m_queued.insert(m_queued.end(), lines.begin(), lines.end());
+}
 
 std::optional<std::string> TestHost::nextScriptLine() {
     for (;;) {
@@ -157,9 +160,9 @@ void TestHost::invalidate(std::optional<Rect> area, bool erase) {
     if (erase) m_pendingErase += region;
 }
 
-EditBoxId TestHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText) {
+EditBoxId TestHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText, EditAlign align) {
     const EditBoxId id = m_nextBoxId++;
-    m_boxes[id] = EditBox{box, border, QString(), answerBoxFont(box.width(), border, toQString(longestText))};
+    m_boxes[id] = EditBox{box, border, QString(), answerBoxFont(box.width(), border, toQString(longestText)), align};
     return id;
 }
 
@@ -213,7 +216,8 @@ std::int64_t TestHost::clockSeconds() const {
 
 void TestHost::noteFileWritten(std::string_view relativePath) {
     checkScreen();
-    note("write " + std::string(relativePath)); }
+    note("write " + std::string(relativePath));
+}
 
 QImage TestHost::shot() const {
     // The rows the window shows: the client area below the menu bar.
@@ -230,8 +234,10 @@ QImage TestHost::shot() const {
         painter.setClipRect(r);
         painter.setFont(box.font);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(r.left() + answerBoxTextLeft(box.border), r.top() + answerBoxBaseline(box.font)),
-                         box.text);
+        const int textWidth = QFontMetrics(box.font).horizontalAdvance(box.text);
+        const int left = box.align == EditAlign::Centre ? r.left() + (r.width() - textWidth) / 2
+                                                        : r.left() + answerBoxTextLeft(box.border);
+        painter.drawText(QPoint(left, r.top() + answerBoxBaseline(box.font)), box.text);
     }
     return image;
 }
@@ -249,8 +255,7 @@ void TestHost::executeLine(const std::string& line) {
             return;
         }
         // The main window gets no input while a dialog is open.
-        if (command == "click" || command == "move" || command == "menu" || command == "type" ||
-            command == "close") {
+        if (command == "click" || command == "move" || command == "menu" || command == "type" || command == "close") {
             error(command + ": a dialog is open (" + dialog->dialogTemplate().name + ")");
             return;
         }
@@ -264,8 +269,10 @@ void TestHost::executeMainLine(const std::string& command, const std::string& re
     if (command == "click" || command == "move") {
         if (!parseInts(rest, 2, values)) return error(command + ": expected X Y");
         if (!m_events) return;
-        if (command == "click") m_events->onClick(values[0], values[1]);
-        else m_events->onMouseMove(values[0], values[1]);
+        if (command == "click")
+            m_events->onClick(values[0], values[1]);
+        else
+            m_events->onMouseMove(values[0], values[1]);
     } else if (command == "menu") {
         if (!parseInts(rest, 1, values)) return error("menu: expected a command code");
         if (m_events) m_events->onMenuCommand(values[0]);

@@ -56,7 +56,8 @@ public:
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directRecording; }
     void sleepAndShow(int) override {}
-    EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {}) override;
+    EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},
+                            EditAlign align = EditAlign::Left) override;
     void destroyEditBox(EditBoxId id) override;
     std::string editBoxText(EditBoxId id) const override;
     void setTitle(std::string_view title) override;
@@ -79,6 +80,7 @@ public:
         EditBorder border;
         QString text;
         QFont font;
+        EditAlign align = EditAlign::Left;
     };
     std::vector<const EditBox*> editBoxes() const;  // in creation order
     bool typeIntoBox(int number, const std::string& text);  // 1-based; false when there is no such box

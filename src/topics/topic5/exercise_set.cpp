@@ -111,11 +111,13 @@ constexpr FigureText kFigures5[] = {
     {310, 330, "(            ,            )"},
     {440, 330, "(            ,            )"},
 };
+// Borderless, with their text centred between the brackets.
+constexpr AnswerBoxPlace centredPairBox(int x) {
+    return {x, 331, 30, 20, EditBorder::Borderless, nullptr, EditAlign::Centre};
+}
 constexpr AnswerBoxPlace kBoxes5[] = {
-    {60, 331, 30, 20, EditBorder::Borderless},  {115, 331, 30, 20, EditBorder::Borderless},
-    {190, 331, 30, 20, EditBorder::Borderless}, {245, 331, 30, 20, EditBorder::Borderless},
-    {320, 331, 30, 20, EditBorder::Borderless}, {375, 331, 30, 20, EditBorder::Borderless},
-    {450, 331, 30, 20, EditBorder::Borderless}, {505, 331, 30, 20, EditBorder::Borderless},
+    centredPairBox(60),  centredPairBox(115), centredPairBox(190), centredPairBox(245),
+    centredPairBox(320), centredPairBox(375), centredPairBox(450), centredPairBox(505),
 };
 // The pairs, smaller number first.
 constexpr std::array<std::pair<int, int>, 4> kPairs5{{{18, 20}, {10, 36}, {4, 90}, {2, 180}}};

@@ -81,9 +81,15 @@ constexpr ClickWord kWords[] = {
 };
 
 constexpr PageAnswerBox kAnswerBoxes[] = {
-    {Rect::fromSize(50, 100, 20, 20)},  {Rect::fromSize(90, 100, 20, 20)},  {Rect::fromSize(130, 100, 20, 20)},
-    {Rect::fromSize(170, 100, 20, 20)}, {Rect::fromSize(210, 100, 20, 20)}, {Rect::fromSize(250, 100, 20, 20)},
-    {Rect::fromSize(210, 225, 20, 20)}, {Rect::fromSize(210, 256, 20, 20)},
+    {Rect::fromSize(50, 100, 20, 20)},
+    {Rect::fromSize(90, 100, 20, 20)},
+    {Rect::fromSize(130, 100, 20, 20)},
+    {Rect::fromSize(170, 100, 20, 20)},
+    {Rect::fromSize(210, 100, 20, 20)},
+    {Rect::fromSize(250, 100, 20, 20)},
+    // The fraction's numerator and denominator, centred over and under its bar.
+    {Rect::fromSize(210, 225, 20, 20), EditBorder::Bordered, EditAlign::Centre},
+    {Rect::fromSize(210, 256, 20, 20), EditBorder::Bordered, EditAlign::Centre},
 };
 constexpr int kNumeratorBox = kCommonDivisorBoxes;
 

@@ -120,7 +120,8 @@ void QtHost::runProgramPaint() {
     const QRegion erase = m_pendingErase;
     m_pending = QRegion();
     m_pendingErase = QRegion();
-    for (const QRect& part : erase) m_paintCanvas.fillRect(Rect::fromSize(part.x(), part.y(), part.width(), part.height()), kWhite);
+    for (const QRect& part : erase)
+        m_paintCanvas.fillRect(Rect::fromSize(part.x(), part.y(), part.width(), part.height()), kWhite);
     m_paintCanvas.setClip(region);
     m_paintCanvas.resetState();
     m_painting = true;
@@ -160,13 +161,13 @@ void QtHost::closeRequested() {
     m_events->onClose();
 }
 
-EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText) {
+EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_view longestText, EditAlign align) {
     auto* edit = new QLineEdit(m_window->screen());
     edit->setGeometry(toQRect(box));
     const QFont font = answerBoxFont(box.width(), border, toQString(longestText));
     edit->setFont(font);
     edit->setFrame(false);
-    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edit->setAlignment((align == EditAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     edit->setStyleSheet(border == EditBorder::Bordered
                             ? "QLineEdit { border: 1px solid black; background: white; padding: 0px; }"
                             : "QLineEdit { border: none; background: white; padding: 0px; }");
@@ -175,10 +176,9 @@ EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_
     constexpr int kLineEditLeftMargin = 2;
     constexpr int kLineEditTopMargin = 1;
     const int frame = border == EditBorder::Bordered ? 1 : 0;
-    edit->setTextMargins(answerBoxTextLeft(border) - frame - kLineEditLeftMargin,
-                         answerBoxBaseline(font) - QFontMetrics(font).ascent() - frame -
-                             kLineEditTopMargin,
-                         0, 0);
+    const int left = align == EditAlign::Centre ? 0 : answerBoxTextLeft(border) - frame - kLineEditLeftMargin;
+    edit->setTextMargins(left, answerBoxBaseline(font) - QFontMetrics(font).ascent() - frame - kLineEditTopMargin, 0,
+                         0);
     edit->setValidator(new AnswerBoxValidator(font, box.width(), border, edit));
     edit->show();
     const EditBoxId id = m_nextBoxId++;

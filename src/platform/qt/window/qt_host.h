@@ -34,7 +34,8 @@ public:
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directCanvas; }
     void sleepAndShow(int milliseconds) override;
-    EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {}) override;
+    EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},
+                            EditAlign align = EditAlign::Left) override;
     void destroyEditBox(EditBoxId id) override;
     std::string editBoxText(EditBoxId id) const override;
     void setTitle(std::string_view title) override;
