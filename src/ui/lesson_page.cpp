@@ -141,7 +141,7 @@ void hoverLessonPage(const LessonPage& page, PageContext& context, int x, int y)
         lessonPageHover(host, canvas, settings, x, y);
     else
         hoverBarAndSectionButtons(host, canvas, settings, x, y);
-    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, word.hot.contains(x, y));
+    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, word.highlightedAt(x, y));
     if (page.behaviour && page.behaviour->hover) page.behaviour->hover(context, canvas, x, y);
 }
 

@@ -96,6 +96,10 @@ struct ClickWord {
     int action;
     std::optional<Rect> frame;  // a drawn rectangle around the word, if any
     Rgb highlight = kRed;       // its colour while the pointer is inside `hot`
+    // Where the pointer highlights the word, where that is not `hot` (inclusive).
+    std::optional<Rect> hoverArea = std::nullopt;
+
+    bool highlightedAt(int x, int y) const { return hoverArea.value_or(hot).contains(x, y); }
 };
 
 struct PageAnswerBox {

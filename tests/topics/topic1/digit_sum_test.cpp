@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "lesson_page_fixture.h"
@@ -171,6 +173,26 @@ TEST_F(DigitSumPage, LeavingAndComingBackKeepsEverything) {
     EXPECT_EQ(page.textsAt(225, 40, 110), "7");
     EXPECT_EQ(page.textsAt(390, 300, 420), "7 2 7 8 1 2 3");
     EXPECT_FALSE(page.textsAt(490, 283, 520).empty());
+}
+
+// The first two "Skontroluj" light up over their whole text box, past the button
+// that takes the click.
+TEST_F(DigitSumPage, TheChecksLightUpOverTheirTextBoxButAreClickedOnTheButton) {
+    const auto drawnAfterMove = [&](int x, int y) {
+        const std::size_t before = page.host.drawnSinceLastPaint().size();
+        dispatchMouseMove(page.program, page.host, x, y);
+        const auto& drawn = page.host.drawnSinceLastPaint();
+        return std::vector<std::string>(drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end());
+    };
+    const auto redCheckAt = [](const std::vector<std::string>& drawn, int x) {
+        return std::find(drawn.begin(), drawn.end(),
+                         "text " + std::to_string(x) + " 250 #FF0000 \"Skontroluj\"") != drawn.end();
+    };
+    EXPECT_TRUE(redCheckAt(drawnAfterMove(140, 258), 52));
+    EXPECT_TRUE(redCheckAt(drawnAfterMove(545, 258), 452));
+    EXPECT_FALSE(redCheckAt(drawnAfterMove(155, 258), 52));
+    page.click(140, 258);
+    EXPECT_TRUE(page.takeMessages().empty());
 }
 
 }  // namespace
