@@ -57,6 +57,8 @@ constexpr ClickWord kMatchWords[] = {checkWord(500, 200, kCheckTask1), kCardsChe
 // Screen 23202: the boxes are the second and the last digit of 6_905_ and the
 // count.
 constexpr PageText kElevenTexts[] = {
+    // Its first line is written close to the width: in the narrow cut of the page font.
+    {.box = kElevenTaskArea, .text = kElevenTaskText, .font = PageFont::Narrow},
     lineText(100, 130, "6"),
     lineText(140, 130, "9"),
     lineText(160, 130, "0"),

@@ -27,11 +27,6 @@ std::array<std::string, kCount> answers(PageContext& context, int first) {
 
 void paintElevenPage(PageContext& context, Canvas& canvas) {
     const Topic3PracticeState& state = practiceState(context);
-    canvas.setTextColor(kBlack);
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.selectFont(PageFont::Narrow);
-    canvas.drawText(kElevenTaskArea, kElevenTaskText);
-    canvas.selectFont(PageFont::Regular);
     drawDigitCards(canvas);
     drawCardSlots(canvas, state.cards23202.slots);
     if (const std::optional<int> sum = slotDigitSum(state.cards23202.slots)) {
