@@ -5,20 +5,15 @@
 #pragma once
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/menu_commands.h"
 #include "app/navigator.h"
 #include "exercises/exercise_frame.h"
 #include "exercises/session.h"
 #include "platform/bmp_writer.h"
-#include "app/menu_commands.h"
-#include "app/lifecycle.h"
-#include "app/screen_table.h"
-#include "platform/scripted/qt_test_environment.h"
-#include "platform/scripted/test_host.h"
-#include "support/work_dir.h"
+#include "support/screen_fixture.h"
 
 namespace numira::testing {
 
@@ -44,8 +39,8 @@ inline const std::vector<PlainPicture>& exercisePagePictures() {
             names.push_back("su/" + std::to_string(digit) + "n.bmp");
             names.push_back("su/" + std::to_string(digit) + "a.bmp");
         }
-        for (int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 50,
-                           51, 52, 53})
+        for (int number :
+             {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 50, 51, 52, 53})
             names.push_back((number < 10 ? "tmpl0" : "tmpl") + std::to_string(number) + ".bmp");
         std::uint8_t shade = 20;
         for (const std::string& name : names) {
@@ -69,81 +64,23 @@ inline constexpr Point kCheckClick{570, 500};
 inline constexpr Point kHelpClick{600, 80};
 inline constexpr Point kQuietClick{300, 180};  // on the page, on nothing that reacts
 
-class ExercisePageFixture {
+class ExercisePageFixture : public ScreenFixture {
 public:
     explicit ExercisePageFixture(ScreenId screen = 213) {
-        ensureQtApplication();
         writePlainPictures(folder);
-        program.shell.screen = screen;
         setSolutionPanelRect(program.exercises);
         resetExerciseState(program.exercises);
-        host.setEventSink(&events);
-        host.showWindow();
+        show(screen);
         takeMessages();
     }
-    ~ExercisePageFixture() { host.setEventSink(nullptr); }
 
-    void click(int x, int y) {
-        dispatchClick(program, host, x, y);
-        host.flushPaint();
-    }
-    void click(Point at) { click(at.x, at.y); }
-    void move(int x, int y) { dispatchMouseMove(program, host, x, y); }
     void select(int exercise) { click(exerciseColumn(exercise) + 10, 80); }
     void check() { click(kCheckClick); }
     void help() { click(kHelpClick); }
-    // Types the texts into boxes 1, 2, ... of the screen.
-    void type(const std::vector<std::string>& texts) {
-        for (std::size_t box = 0; box < texts.size(); ++box) host.typeIntoBox(static_cast<int>(box) + 1, texts[box]);
+    const ExerciseSlot& slot(int exercise, int topic = 1) const {
+        return program.exercises.results.slot(topic, exercise);
     }
-
-    // The program's messages ("info TEXT" or "stop TEXT", quoted) since the last call.
-    std::vector<std::string> takeMessages() {
-        std::vector<std::string> messages;
-        const std::string all = transcript.str();
-        std::istringstream lines(all.substr(m_read));
-        m_read = all.size();
-        const std::string prefix = "message \"NUMIRA\" ";
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind(prefix, 0) == 0) messages.push_back(line.substr(prefix.size()));
-        return messages;
-    }
-    bool drew(const std::string& entry) const {
-        for (const std::string& drawn : host.drawnSinceLastPaint())
-            if (drawn == entry) return true;
-        return false;
-    }
-    // What the mouse movement to (x, y) drew.
-    std::vector<std::string> drawnByMove(int x, int y) {
-        const std::size_t before = host.drawnSinceLastPaint().size();
-        move(x, y);
-        const auto& drawn = host.drawnSinceLastPaint();
-        return {drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end()};
-    }
-    std::vector<std::string> boxTexts() const {
-        std::vector<std::string> texts;
-        for (const TestHost::EditBox* box : host.editBoxes()) texts.push_back(box->text.toStdString());
-        return texts;
-    }
-    const ExerciseSlot& slot(int exercise, int topic = 1) const { return program.exercises.results.slot(topic, exercise); }
     const ExercisePageState& page(int topic = 1) const { return program.exercises.page(topic); }
-    Rgb pixel(int x, int y) const {
-        const QRgb value = host.screenImage().pixel(x, y);
-        return {static_cast<std::uint8_t>(qRed(value)), static_cast<std::uint8_t>(qGreen(value)),
-                static_cast<std::uint8_t>(qBlue(value))};
-    }
-
-    WorkDir folder;
-    std::ostringstream transcript;
-    TestHost host{{folder.path()}, transcript};
-    Program program;
-    ShellEvents events{program, host};
-
-private:
-    std::size_t m_read = 0;
 };
-
-inline const std::string kRightMessage = "info \"          Správne.          \"";
-inline const std::string kWrongMessage = "stop \"          Nesprávne.          \"";
 
 }  // namespace numira::testing

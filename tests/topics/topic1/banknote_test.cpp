@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "lesson_page_fixture.h"
+#include "topic1_page_fixture.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic1PageFixture;
 
 struct NotesCase {
     const char* name;
@@ -98,13 +98,13 @@ protected:
     std::string addedLine() const { return page.textsAt(180); }
     std::string savingsLine() const { return page.textsAt(490); }
 
-    LessonPageFixture page{2101};
+    Topic1PageFixture page{2101};
 };
 
 TEST_F(BanknotePage, StartsWithNothingAddedTo2258) {
     EXPECT_EQ(addedLine(), "0 . 1000 + 0 . 100 + 0 . 10 + 0 . 1 = 0 Sk");
     EXPECT_EQ(savingsLine(), "2 . 1000 + 2 . 100 + 5 . 10 + 8 . 1 = 2258 Sk");
-    EXPECT_TRUE(page.drewTextContaining("Tomáš si už našetril 2258 korún."));
+    EXPECT_TRUE(page.drewText("Tomáš si už našetril 2258 korún."));
     for (const char* picture : {"bitmap 40 200 bmp/t1/sk_1000.bmp", "bitmap 520 200 bmp/t1/sk_1.bmp",
                                 "bitmap 9 364 bmp/t1/pok1000.bmp", "bitmap 489 364 bmp/t1/pok1.bmp"})
         EXPECT_TRUE(page.drew(picture)) << picture;
@@ -130,14 +130,14 @@ TEST_F(BanknotePage, TheRightNotesShowTheCongratulationAndTheNextClickStartsAgai
     add(kThousand, 2);
     EXPECT_EQ(addedLine(), "5 . 1000 + 2 . 100 + 4 . 10 + 2 . 1 = 5242 Sk");
     EXPECT_EQ(savingsLine(), "7 . 1000 + 5 . 100 + 0 . 10 + 0 . 1 = 7500 Sk");
-    EXPECT_TRUE(page.drewTextContaining("Správne ! \\nAk ho chce Tomáš kúpiť potrebuje ešte 5242 korún."));
-    EXPECT_FALSE(page.drewTextContaining("Tomáš si už našetril"));
+    EXPECT_TRUE(page.drewText("Správne ! \\nAk ho chce Tomáš kúpiť potrebuje ešte 5242 korún."));
+    EXPECT_FALSE(page.drewText("Tomáš si už našetril"));
     EXPECT_TRUE(page.takeMessages().empty());
 
     add(kHundred);
     EXPECT_EQ(savingsLine(), "2 . 1000 + 3 . 100 + 5 . 10 + 8 . 1 = 2358 Sk");
     EXPECT_EQ(addedLine(), "0 . 1000 + 1 . 100 + 0 . 10 + 0 . 1 = 100 Sk");
-    EXPECT_TRUE(page.drewTextContaining("Tomáš si už našetril 2258 korún."));
+    EXPECT_TRUE(page.drewText("Tomáš si už našetril 2258 korún."));
 }
 
 TEST_F(BanknotePage, ASixthThousandPassesTheLimitAndStartsAgain) {

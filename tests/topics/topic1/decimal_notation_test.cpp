@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "lesson_page_fixture.h"
+#include "topic1_page_fixture.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic1PageFixture;
 
 void fill(DecimalNotationPageState& state, int row, const NotationDigits& digits) {
     for (int place = 0; place < kNotationPlaces; ++place) {
@@ -94,14 +94,14 @@ protected:
     // The digits of a row's number boxes as the page shows them.
     std::string number(int top) const { return page.textsAt(top, 222, 290); }
 
-    LessonPageFixture page{211};
+    Topic1PageFixture page{211};
 };
 
 TEST_F(DecimalNotationPage, TheDemonstrationRunsOnceAndShowsRowsCAndD) {
     // The first paint ran the demonstration: the flights went to row a's and b's boxes.
     EXPECT_EQ(number(200), "7 1 5 4 1");
     EXPECT_EQ(number(247), "7 7 7 7 7");
-    EXPECT_TRUE(page.drewTextContaining("c>, d> skúste doplniť sami"));
+    EXPECT_TRUE(page.drewText("c>, d> skúste doplniť sami"));
     EXPECT_EQ(page.topic1().decimalNotation.demoPending, 0);
     page.click(660, 115);
     page.goTo(211);

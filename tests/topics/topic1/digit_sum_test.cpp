@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "lesson_page_fixture.h"
+#include "topic1_page_fixture.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic1PageFixture;
 
 void pick(DigitCardPick& pick, int digit) { pickDigitCard(pick, {{}, {0, 0}, digit}, RepickRule::Replace); }
 
@@ -103,7 +103,7 @@ protected:
     void fillAddition(const std::array<int, 6>& digits) {
         for (std::size_t box = 0; box < digits.size(); ++box) place(paletteCard(digits[box]), kBoxes[box]);
     }
-    LessonPageFixture page{212};
+    Topic1PageFixture page{212};
 };
 
 const std::string kRight = "info \"Správne. Ciferný súčet je rovný 20.\"";
@@ -185,8 +185,8 @@ TEST_F(DigitSumPage, TheChecksLightUpOverTheirTextBoxButAreClickedOnTheButton) {
         return std::vector<std::string>(drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end());
     };
     const auto redCheckAt = [](const std::vector<std::string>& drawn, int x) {
-        return std::find(drawn.begin(), drawn.end(),
-                         "text " + std::to_string(x) + " 250 #FF0000 \"Skontroluj\"") != drawn.end();
+        return std::find(drawn.begin(), drawn.end(), "text " + std::to_string(x) + " 250 #FF0000 \"Skontroluj\"") !=
+               drawn.end();
     };
     EXPECT_TRUE(redCheckAt(drawnAfterMove(140, 258), 52));
     EXPECT_TRUE(redCheckAt(drawnAfterMove(545, 258), 452));

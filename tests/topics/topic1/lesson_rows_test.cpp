@@ -6,13 +6,13 @@
 #include <QImage>
 #include <optional>
 
-#include "lesson_page_fixture.h"
+#include "topic1_page_fixture.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic1PageFixture;
 
 struct Button {
     const char* name;
@@ -40,7 +40,7 @@ const PageCase kPages[] = {
 TEST(Topic1Navigation, EveryButtonLeadsWhereThePageSays) {
     for (const PageCase& page : kPages)
         for (std::size_t button = 0; button < std::size(kButtons); ++button) {
-            LessonPageFixture fixture(page.screen);
+            Topic1PageFixture fixture(page.screen);
             fixture.click(kButtons[button].at.x, kButtons[button].at.y);
             EXPECT_EQ(fixture.screen(), page.targets[button].value_or(page.screen))
                 << "screen " << page.screen << ", " << kButtons[button].name;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "topics/topic3/derivation_formula.h"
-#include "topics/topic3/lesson_page_fixture.h"
+#include "topics/topic3/topic3_page_fixture.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic3PageFixture;
 using Boxes = std::vector<std::string>;
 
 struct InputCase {
@@ -129,7 +129,7 @@ TEST(ByFourPage, ShowsTheDerivationAndTheVerdict) {
     };
     for (const Case& c : {Case{{"1", "2", "3", "6"}, "Číslo, ktoré ste zadali, je deliteľné štyrmi."},
                           Case{{"1", "2", "3", "4"}, "Číslo, ktoré ste zadali, nie je deliteľné štyrmi."}}) {
-        LessonPageFixture page(231);
+        Topic3PageFixture page(231);
         EXPECT_FALSE(page.drewText("mocnín desiatky"));
         page.type(c.boxes);
         page.click(kNextX, kNextY);
@@ -146,7 +146,7 @@ TEST(ByFourPage, ShowsTheDerivationAndTheVerdict) {
 // the rules refuse them should they get there.)
 TEST(ByFourPage, RefusesWhatIsNotAFourDigitNumber) {
     for (const Boxes& boxes : {Boxes{"0", "2", "3", "6"}, Boxes{"1", "", "3", "6"}, Boxes{"1", "2", "a", "6"}}) {
-        LessonPageFixture page(231);
+        Topic3PageFixture page(231);
         page.type(boxes);
         page.click(kNextX, kNextY);
         EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRefusedByFour}) << boxes[1] << boxes[2];
@@ -156,7 +156,7 @@ TEST(ByFourPage, RefusesWhatIsNotAFourDigitNumber) {
 }
 
 TEST(ByFourPage, KeepsTheDerivationWhenLeftAndIgnoresDalejUntilZnovu) {
-    LessonPageFixture page(231);
+    Topic3PageFixture page(231);
     page.type({"9", "0", "0", "0"});
     page.click(kNextX, kNextY);
     page.leaveAndReturn(700,
@@ -188,7 +188,7 @@ TEST(ByFourPage, KeepsTheDerivationWhenLeftAndIgnoresDalejUntilZnovu) {
 }
 
 TEST(ByFourPage, StartsAfreshForTheNextPupil) {
-    LessonPageFixture page(231);
+    Topic3PageFixture page(231);
     page.type({"1", "2", "3", "6"});
     page.click(kNextX, kNextY);
     resetUserState(page.program, page.host);
@@ -210,7 +210,7 @@ TEST(ByElevenPage, ShowsTheVerdictOrRefuses) {
         {{"0", "2", "1", "0", "0", "0"}, "stop \"Zadali ste nesprávne 6-ciferné číslo !\"", nullptr},
     };
     for (const Case& c : cases) {
-        LessonPageFixture page(23102);
+        Topic3PageFixture page(23102);
         page.type(c.boxes);
         page.click(260, 95);
         const std::vector<std::string> messages = page.takeMessages();

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "topics/topic3/lesson_page_fixture.h"
+#include "topics/topic3/topic3_page_fixture.h"
 
 namespace numira {
 namespace {
 
 using testing::kRightMessage;
 using testing::kWrongMessage;
-using testing::LessonPageFixture;
+using testing::Topic3PageFixture;
 
 TEST(IntroQuestion, AcceptsEveryDivisorAboveOne) {
     struct Case {
@@ -47,7 +47,7 @@ TEST(CriteriaQuestion, AcceptsTwoAndNineInEitherOrder) {
 constexpr int kIntroCheckX = 160, kIntroCheckY = 135;
 
 TEST(IntroPage, AnswersTheQuestionAndForgetsTheBoxOnLeaving) {
-    LessonPageFixture page(23);
+    Topic3PageFixture page(23);
     ASSERT_EQ(page.boxTexts(), std::vector<std::string>{""});
     EXPECT_TRUE(page.drewText("desiatimi", "#FF0000"));
     page.click(kIntroCheckX, kIntroCheckY);
@@ -66,7 +66,7 @@ TEST(IntroPage, AnswersTheQuestionAndForgetsTheBoxOnLeaving) {
 }
 
 TEST(IntroPage, HighlightsSkontrolujUnderThePointer) {
-    LessonPageFixture page(23);
+    Topic3PageFixture page(23);
     bool red = false;
     for (const std::string& drawn : page.drawnByMove(kIntroCheckX, kIntroCheckY))
         red = red || drawn == "text 150 130 #FF0000 \"Skontroluj\"";
@@ -78,7 +78,7 @@ TEST(IntroPage, HighlightsSkontrolujUnderThePointer) {
 }
 
 TEST(CriteriaPage, AnswersTheQuestion) {
-    LessonPageFixture page(23103);
+    Topic3PageFixture page(23103);
     EXPECT_TRUE(page.drewText("osemnástimi ?"));
     EXPECT_TRUE(page.drewText("dvanástimi", "#FF0000"));
     struct Case {

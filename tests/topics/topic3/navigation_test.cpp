@@ -8,13 +8,13 @@
 #include <optional>
 #include <set>
 
-#include "topics/topic3/lesson_page_fixture.h"
+#include "topics/topic3/topic3_page_fixture.h"
 #include "topics/topic3/topic3.h"
 
 namespace numira {
 namespace {
 
-using testing::LessonPageFixture;
+using testing::Topic3PageFixture;
 using Target = std::optional<ScreenId>;
 constexpr Target kNone = std::nullopt;
 
@@ -58,7 +58,7 @@ const NavigationRow* tableRow(ScreenId screen) {
 void expectTargets(const NavigationRow& row) {
     for (std::size_t column = 0; column < kButtons.size(); ++column) {
         const Button& button = kButtons[column];
-        LessonPageFixture page(row.screen);
+        Topic3PageFixture page(row.screen);
         page.click(button.x, button.y);
         EXPECT_EQ(page.screen(), row.targets[column].value_or(row.screen))
             << "screen " << row.screen << ", " << button.name;
@@ -85,7 +85,7 @@ TEST(Topic3Navigation, TheExerciseSetLeadsBackToThePracticeAndOnToTopicFour) { e
 TEST(Topic3Navigation, TheBarLeadsToTheTopicAndGamesMenus) {
     for (const NavigationRow& row : kTable) {
         for (const auto& [x, expected] : {std::pair{125, kTopicMenu}, std::pair{245, kGamesMenu}}) {
-            LessonPageFixture page(row.screen);
+            Topic3PageFixture page(row.screen);
             page.click(x, 540);
             EXPECT_EQ(page.screen(), expected) << "screen " << row.screen << ", x " << x;
         }

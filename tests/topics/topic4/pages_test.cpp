@@ -170,10 +170,10 @@ TEST(PrimeTasksPage, ChecksBothTasks) {
         std::string message;
     };
     const Case cases[] = {
-        {{"8", "", ""}, {460, 210}, testing::kRight},  {{"08", "", ""}, {460, 210}, testing::kRight},
-        {{" 8", "", ""}, {460, 210}, testing::kWrong}, {{"", "1", "0"}, {510, 460}, testing::kRight},
-        {{"", "1", "7"}, {510, 460}, testing::kWrong}, {{"", "3", "0"}, {510, 460}, testing::kWrong},
-        {{"8", "", ""}, {510, 460}, testing::kWrong},
+        {{"8", "", ""}, {460, 210}, testing::kRightMessage},  {{"08", "", ""}, {460, 210}, testing::kRightMessage},
+        {{" 8", "", ""}, {460, 210}, testing::kWrongMessage}, {{"", "1", "0"}, {510, 460}, testing::kRightMessage},
+        {{"", "1", "7"}, {510, 460}, testing::kWrongMessage}, {{"", "3", "0"}, {510, 460}, testing::kWrongMessage},
+        {{"8", "", ""}, {510, 460}, testing::kWrongMessage},
     };
     for (const Case& c : cases) {
         Topic4Fixture f(242);
@@ -235,13 +235,13 @@ TEST(FactorisationTasksPages, CheckTheTablesPowersAndCounts) {
         return all;
     };
     const Case cases[] = {
-        {24201, with({"", "", "", ""}), {510, 210}, testing::kRight},
-        {24201, with({"2", "6", "3", "1"}), {510, 410}, testing::kRight},
-        {24201, with({"2", "6", "3", ""}), {510, 410}, testing::kWrong},
-        {24201, {"2", "2", "2", "2", "3", "3", "5"}, {510, 210}, testing::kWrong},
-        {24202, {"15", ""}, {510, 210}, testing::kRight},
-        {24202, {"", "121"}, {510, 410}, testing::kRight},
-        {24202, {"", "100"}, {510, 410}, testing::kWrong},
+        {24201, with({"", "", "", ""}), {510, 210}, testing::kRightMessage},
+        {24201, with({"2", "6", "3", "1"}), {510, 410}, testing::kRightMessage},
+        {24201, with({"2", "6", "3", ""}), {510, 410}, testing::kWrongMessage},
+        {24201, {"2", "2", "2", "2", "3", "3", "5"}, {510, 210}, testing::kWrongMessage},
+        {24202, {"15", ""}, {510, 210}, testing::kRightMessage},
+        {24202, {"", "121"}, {510, 410}, testing::kRightMessage},
+        {24202, {"", "100"}, {510, 410}, testing::kWrongMessage},
     };
     for (const Case& c : cases) {
         Topic4Fixture f(c.screen);
@@ -279,13 +279,13 @@ TEST(Topic4ExerciseSet, NineOfTenJoinedIsWrongAndShowsTheHint) {
     selectExercise(f, 1);
     joinKinds(f, 9);
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrong});
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
     EXPECT_EQ(f.program.exercises.page(4).panelShown, 1);
     EXPECT_EQ(f.program.exercises.page(4).shownPanelCode, 411);
     f.click(300, 400);  // removes the hint
     joinKinds(f, 10);
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRight});
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
     EXPECT_EQ(f.program.exercises.results.slot(4, 1).points, 1);
 }
 
@@ -304,7 +304,7 @@ TEST(Topic4ExerciseSet, JoinsSurviveOtherExercisesAndLeavingAndGoWithTheUser) {
     // Checking while a number is picked tests the joins as they are; it stays
     // picked.
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrong});
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
     EXPECT_EQ(f.topic().kindMatch.rowPicked, 1);
     resetUserState(f.program, f.host);
     EXPECT_EQ(f.topic().kindMatch.kindLink[2], 0);
@@ -342,7 +342,7 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
         ASSERT_EQ(f.boxCount(), c.boxes.size()) << c.exercise;
         f.type(c.boxes);
         f.click(kCheck.x, kCheck.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.right ? testing::kRight : testing::kWrong})
+        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.right ? testing::kRightMessage : testing::kWrongMessage})
             << "exercise " << c.exercise;
     }
 }
