@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "exercises/exercise_page_fixture.h"
+#include "exercises/exercise_set_cases.h"
 
 namespace numira {
 namespace {
 
+using testing::AcceptanceCase;
+using testing::Answers;
+using testing::BoxCase;
 using testing::ExercisePageFixture;
-using Answers = std::vector<std::string>;
 
-bool accepts(int exercise, const Answers& answers) {
-    const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
-    EXPECT_EQ(definition.boxes.size(), answers.size()) << "exercise " << exercise;
-    return answersAccepted(definition.check, answers);
-}
-
-struct AcceptanceCase {
-    int exercise;
-    Answers answers;
-    bool right;
-};
+bool accepts(int exercise, const Answers& answers) { return testing::accepts(topic1Exercises(), exercise, answers); }
 
 const AcceptanceCase kAcceptanceCases[] = {
     {1, {"28", "19", "7", "3"}, true},
@@ -58,13 +50,7 @@ const AcceptanceCase kAcceptanceCases[] = {
     {5, {"", "", ""}, false},
 };
 
-TEST(Topic1Exercises, AcceptExactlyTheRightAnswers) {
-    for (const AcceptanceCase& c : kAcceptanceCases) {
-        std::string shown;
-        for (const std::string& answer : c.answers) shown += "[" + answer + "]";
-        EXPECT_EQ(accepts(c.exercise, c.answers), c.right) << "exercise " << c.exercise << " " << shown;
-    }
-}
+TEST(Topic1Exercises, AcceptExactlyTheRightAnswers) { testing::expectAcceptance(topic1Exercises(), kAcceptanceCases); }
 
 TEST(Topic1Exercises, AnOverlongNumberIsNoAnswer) {
     // 2^32 + 3 would read 3 if the reading wrapped around.
@@ -75,7 +61,7 @@ TEST(Topic1Exercises, AnOverlongNumberIsNoAnswer) {
 TEST(Topic1Exercises, PanelTextsHaveTheirCodes) {
     const ExercisePage& page = exercisePage(1);
     for (int exercise = 1; exercise <= 5; ++exercise) {
-        const ExerciseDefinition& definition = topic1Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
+        const ExerciseDefinition& definition = testing::exerciseOf(topic1Exercises(), exercise);
         EXPECT_EQ(panelText(page, topic1Exercises(), 100 + exercise * 10 + 1), definition.hint);
         EXPECT_EQ(panelText(page, topic1Exercises(), 100 + exercise * 10 + 2), definition.solution);
     }
@@ -83,13 +69,6 @@ TEST(Topic1Exercises, PanelTextsHaveTheirCodes) {
     EXPECT_EQ(panelText(page, topic1Exercises(), 113), nullptr);
     EXPECT_EQ(panelText(page, topic1Exercises(), 211), nullptr);
 }
-
-struct BoxCase {
-    int exercise;
-    std::vector<Rect> places;
-    EditBorder border;
-    Answers rightAnswer;
-};
 
 std::vector<Rect> rowOf12x20(std::initializer_list<Point> corners) {
     std::vector<Rect> places;
@@ -102,18 +81,16 @@ const std::vector<BoxCase>& boxCases() {
         {1,
          {Rect::fromSize(30, 375, 30, 20), Rect::fromSize(30, 405, 30, 20), Rect::fromSize(30, 440, 30, 20),
           Rect::fromSize(30, 470, 30, 20)},
-         EditBorder::Bordered,
          {"28", "19", "7", "3"}},
         {2,
          {Rect::fromSize(130, 360, 40, 20), Rect::fromSize(130, 405, 20, 20), Rect::fromSize(450, 360, 40, 20),
           Rect::fromSize(450, 405, 20, 20)},
-         EditBorder::Bordered,
          {"2148", "15", "5237", "17"}},
         {3,
          {Rect::fromSize(359, 320, 35, 20), Rect::fromSize(405, 320, 40, 20), Rect::fromSize(315, 360, 20, 20),
           Rect::fromSize(270, 399, 10, 20)},
-         EditBorder::Borderless,
-         {" 1000", "99999", "20", "3"}},
+         {" 1000", "99999", "20", "3"},
+         EditBorder::Borderless},
         {4,
          rowOf12x20({{50, 330},
                      {75, 365},
@@ -127,30 +104,16 @@ const std::vector<BoxCase>& boxCases() {
                      {425, 365},
                      {450, 365},
                      {475, 330}}),
-         EditBorder::Bordered,
          {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"}},
-        {5, rowOf12x20({{300, 445}, {470, 445}, {555, 445}}), EditBorder::Bordered, {"1", "4", "2"}},
+        {5, rowOf12x20({{300, 445}, {470, 445}, {555, 445}}), {"1", "4", "2"}},
     };
     return cases;
 }
 
 TEST(Topic1ExercisePage, EachExerciseHasItsBoxesAndTheyHoldTheRightAnswer) {
     ExercisePageFixture f;
-    for (const BoxCase& c : boxCases()) {
-        SCOPED_TRACE(c.exercise);
-        f.select(c.exercise);
-        const auto boxes = f.host.editBoxes();
-        ASSERT_EQ(boxes.size(), c.places.size());
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            EXPECT_EQ(boxes[box]->rect, c.places[box]) << "box " << box + 1;
-            EXPECT_EQ(boxes[box]->border, c.border) << "box " << box + 1;
-        }
-        // Typed through the boxes' width limit, every answer fits whole.
-        f.type(c.rightAnswer);
-        EXPECT_EQ(f.boxTexts(), c.rightAnswer);
-        f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
-    }
+    // Typed through the boxes' width limit, every answer fits whole.
+    testing::expectBoxesTakeTheRightAnswers(f, boxCases());
     EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 10);
 }
 

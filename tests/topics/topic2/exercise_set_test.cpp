@@ -7,28 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "exercises/exercise_page_fixture.h"
+#include "exercises/exercise_set_cases.h"
 
 namespace numira {
 namespace {
 
+using testing::AcceptanceCase;
+using testing::BoxCase;
 using testing::ExercisePageFixture;
-using Answers = std::vector<std::string>;
 
-const ExerciseDefinition& exercise(int number) {
-    return topic2Exercises().exercises[static_cast<std::size_t>(number - 1)];
-}
-
-bool accepts(int number, const Answers& answers) {
-    EXPECT_EQ(exercise(number).boxes.size(), answers.size()) << "exercise " << number;
-    return answersAccepted(exercise(number).check, answers);
-}
-
-struct AcceptanceCase {
-    int exercise;
-    Answers answers;
-    bool right;
-};
+const ExerciseDefinition& exercise(int number) { return testing::exerciseOf(topic2Exercises(), number); }
 
 const AcceptanceCase kAcceptanceCases[] = {
     // A divisor of 750 greater than the remainder 18.
@@ -73,13 +61,7 @@ const AcceptanceCase kAcceptanceCases[] = {
     {5, {"", ""}, false},
 };
 
-TEST(Topic2Exercises, AcceptExactlyTheRightAnswers) {
-    for (const AcceptanceCase& c : kAcceptanceCases) {
-        std::string shown;
-        for (const std::string& answer : c.answers) shown += "[" + answer + "]";
-        EXPECT_EQ(accepts(c.exercise, c.answers), c.right) << "exercise " << c.exercise << " " << shown;
-    }
-}
+TEST(Topic2Exercises, AcceptExactlyTheRightAnswers) { testing::expectAcceptance(topic2Exercises(), kAcceptanceCases); }
 
 TEST(Topic2Exercises, NoOtherTwelveArrowsOrFewerScore142) {
     // The fewest arrows, counted by a plain search over the target's values: the
@@ -93,7 +75,7 @@ TEST(Topic2Exercises, NoOtherTwelveArrowsOrFewerScore142) {
                 fewest[static_cast<std::size_t>(sum - value)] + 1 < fewest[static_cast<std::size_t>(sum)])
                 fewest[static_cast<std::size_t>(sum)] = fewest[static_cast<std::size_t>(sum - value)] + 1;
     EXPECT_EQ(fewest[142], 12);
-    EXPECT_TRUE(accepts(4, {std::to_string(fewest[142])}));
+    EXPECT_TRUE(testing::accepts(topic2Exercises(), 4, {std::to_string(fewest[142])}));
     EXPECT_NE(std::string(exercise(4).solution).find("142 = 13.9 + 11.2 + 3.1"), std::string::npos);
 }
 
@@ -111,12 +93,6 @@ TEST(Topic2Exercises, PanelTextsHaveTheirCodes) {
     EXPECT_NE(std::string(exercise(5).solution).find("ešte jedno \nriešenie: 5 + 60."), std::string::npos);
 }
 
-struct BoxCase {
-    int exercise;
-    std::vector<Rect> places;
-    Answers rightAnswer;
-};
-
 TEST(Topic2ExercisePage, EachExerciseHasItsBoxesAndAllRightGiveTenPoints) {
     ExercisePageFixture f(223);
     const Rect first = Rect::fromSize(100, 350, 30, 20);
@@ -127,20 +103,7 @@ TEST(Topic2ExercisePage, EachExerciseHasItsBoxesAndAllRightGiveTenPoints) {
         {4, {first}, {"12"}},
         {5, {first, Rect::fromSize(180, 350, 30, 20)}, {"60", "5"}},
     };
-    for (const BoxCase& c : cases) {
-        SCOPED_TRACE(c.exercise);
-        f.select(c.exercise);
-        const auto boxes = f.host.editBoxes();
-        ASSERT_EQ(boxes.size(), c.places.size());
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            EXPECT_EQ(boxes[box]->rect, c.places[box]);
-            EXPECT_EQ(boxes[box]->border, EditBorder::Bordered);
-        }
-        f.type(c.rightAnswer);
-        EXPECT_EQ(f.boxTexts(), c.rightAnswer);
-        f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
-    }
+    testing::expectBoxesTakeTheRightAnswers(f, cases);
     EXPECT_EQ(topicPoints(f.program.exercises.results, 2), 10);
 }
 

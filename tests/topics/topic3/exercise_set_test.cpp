@@ -8,24 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "exercises/exercise_page_fixture.h"
+#include "exercises/exercise_set_cases.h"
 #include "support/work_dir.h"
 
 namespace numira {
 namespace {
 
+using testing::AcceptanceCase;
+using testing::Answers;
+using testing::BoxCase;
 using testing::ExercisePageFixture;
-using Answers = std::vector<std::string>;
 
-const ExerciseDefinition& exercise(int number) {
-    return topic3Exercises().exercises[static_cast<std::size_t>(number - 1)];
-}
-
-struct AcceptanceCase {
-    int exercise;
-    Answers answers;
-    bool right;
-};
+const ExerciseDefinition& exercise(int number) { return testing::exerciseOf(topic3Exercises(), number); }
 
 const AcceptanceCase kAcceptanceCases[] = {
     {1, {"10"}, true},
@@ -51,15 +45,7 @@ const AcceptanceCase kAcceptanceCases[] = {
     {5, {"22224", "24444", "42444", "44244", "24424"}, false},
 };
 
-TEST(Topic3Exercises, AcceptExactlyTheRightAnswers) {
-    for (const AcceptanceCase& c : kAcceptanceCases) {
-        const ExerciseDefinition& definition = exercise(c.exercise);
-        ASSERT_EQ(definition.boxes.size(), c.answers.size()) << c.exercise;
-        std::string shown;
-        for (const std::string& answer : c.answers) shown += "[" + answer + "]";
-        EXPECT_EQ(answersAccepted(definition.check, c.answers), c.right) << "exercise " << c.exercise << " " << shown;
-    }
-}
+TEST(Topic3Exercises, AcceptExactlyTheRightAnswers) { testing::expectAcceptance(topic3Exercises(), kAcceptanceCases); }
 
 TEST(Topic3Exercises, PanelTextsHaveTheirCodes) {
     const ExercisePage& page = exercisePage(3);
@@ -74,12 +60,6 @@ TEST(Topic3Exercises, PanelTextsHaveTheirCodes) {
               "Počet riešení závisí od číslice, ktorá je na \nmieste desiatok. Ak je párna, úloha má tri \nriešenia, v "
               "opačnom prípade existujú \ndve riešenia.");
 }
-
-struct BoxCase {
-    int exercise;
-    std::vector<Rect> places;
-    Answers rightAnswer;
-};
 
 std::vector<Rect> digitBoxes(std::initializer_list<int> lefts, int top) {
     std::vector<Rect> places;
@@ -103,20 +83,7 @@ TEST(Topic3ExercisePage, EachExerciseHasItsBoxesAndTheyHoldTheRightAnswer) {
           Rect::fromSize(260, 380, 45, 20), Rect::fromSize(330, 330, 45, 20)},
          {"22224", "24444", "42444", "44244", "44424"}},
     };
-    for (const BoxCase& c : cases) {
-        SCOPED_TRACE(c.exercise);
-        f.select(c.exercise);
-        const auto boxes = f.host.editBoxes();
-        ASSERT_EQ(boxes.size(), c.places.size());
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            EXPECT_EQ(boxes[box]->rect, c.places[box]) << "box " << box + 1;
-            EXPECT_EQ(boxes[box]->border, EditBorder::Bordered);
-        }
-        f.type(c.rightAnswer);
-        EXPECT_EQ(f.boxTexts(), c.rightAnswer);
-        f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
-    }
+    testing::expectBoxesTakeTheRightAnswers(f, cases);
 }
 
 TEST(Topic3ExercisePage, FiguresAreDrawnWithTheStatement) {

@@ -5,26 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "exercises/exercise_page_fixture.h"
+#include "exercises/exercise_set_cases.h"
 #include "topics/topic5/topic5.h"
 
 namespace numira {
 namespace {
 
+using testing::AcceptanceCase;
+using testing::BoxCase;
 using testing::ExercisePageFixture;
-using Answers = std::vector<std::string>;
 
-bool accepts(int exercise, const Answers& answers) {
-    const ExerciseDefinition& definition = topic5Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
-    EXPECT_EQ(definition.boxes.size(), answers.size()) << "exercise " << exercise;
-    return answersAccepted(definition.check, answers);
-}
-
-const struct {
-    int exercise;
-    Answers answers;
-    bool right;
-} kAcceptanceCases[] = {
+const AcceptanceCase kAcceptanceCases[] = {
     {1, {"60", "60", "437"}, true},
     {1, {"60", "30", "437"}, false},
     {1, {"30", "30", "1748"}, false},
@@ -51,19 +42,13 @@ const struct {
     {5, {"18", "20", "10", "36", "4", "90", "180", "180"}, false},
 };
 
-TEST(Topic5Exercises, AcceptExactlyTheRightAnswers) {
-    for (const auto& c : kAcceptanceCases) {
-        std::string shown;
-        for (const std::string& answer : c.answers) shown += "[" + answer + "]";
-        EXPECT_EQ(accepts(c.exercise, c.answers), c.right) << "exercise " << c.exercise << " " << shown;
-    }
-}
+TEST(Topic5Exercises, AcceptExactlyTheRightAnswers) { testing::expectAcceptance(topic5Exercises(), kAcceptanceCases); }
 
 TEST(Topic5Exercises, PanelTextsHaveTheirCodes) {
     const ExercisePage& page = exercisePage(5);
     ASSERT_EQ(topic5Exercises().exercises.size(), 5u);
     for (int exercise = 1; exercise <= 5; ++exercise) {
-        const ExerciseDefinition& definition = topic5Exercises().exercises[static_cast<std::size_t>(exercise - 1)];
+        const ExerciseDefinition& definition = testing::exerciseOf(topic5Exercises(), exercise);
         ASSERT_NE(definition.hint, nullptr);
         ASSERT_NE(definition.solution, nullptr);
         EXPECT_EQ(panelText(page, topic5Exercises(), 500 + exercise * 10 + 1), definition.hint);
@@ -74,40 +59,21 @@ TEST(Topic5Exercises, PanelTextsHaveTheirCodes) {
 
 TEST(Topic5ExercisePage, EachExerciseHasItsBoxesAndTheyHoldTheRightAnswer) {
     ExercisePageFixture f(253);
-    const struct {
-        int exercise;
-        std::vector<Rect> places;
-        EditBorder border;
-        Answers answer;
-    } cases[] = {
+    const BoxCase cases[] = {
         {1,
          {Rect::fromSize(180, 298, 30, 20), Rect::fromSize(270, 298, 30, 20), Rect::fromSize(180, 348, 30, 20)},
-         EditBorder::Bordered,
          {"60", "60", "437"}},
-        {2, {Rect::fromSize(420, 326, 30, 20), Rect::fromSize(420, 355, 30, 20)}, EditBorder::Bordered, {"317", "180"}},
-        {3, {Rect::fromSize(280, 348, 20, 20)}, EditBorder::Bordered, {"04"}},
-        {4, {Rect::fromSize(140, 348, 30, 20)}, EditBorder::Bordered, {"14"}},
+        {2, {Rect::fromSize(420, 326, 30, 20), Rect::fromSize(420, 355, 30, 20)}, {"317", "180"}},
+        {3, {Rect::fromSize(280, 348, 20, 20)}, {"04"}},
+        {4, {Rect::fromSize(140, 348, 30, 20)}, {"14"}},
         {5,
          {Rect::fromSize(60, 331, 30, 20), Rect::fromSize(115, 331, 30, 20), Rect::fromSize(190, 331, 30, 20),
           Rect::fromSize(245, 331, 30, 20), Rect::fromSize(320, 331, 30, 20), Rect::fromSize(375, 331, 30, 20),
           Rect::fromSize(450, 331, 30, 20), Rect::fromSize(505, 331, 30, 20)},
-         EditBorder::Borderless,
-         {"180", "2", "4", "90", "36", "10", "18", "20"}},
+         {"180", "2", "4", "90", "36", "10", "18", "20"},
+         EditBorder::Borderless},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.exercise);
-        f.select(c.exercise);
-        const auto boxes = f.host.editBoxes();
-        ASSERT_EQ(boxes.size(), c.places.size());
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            EXPECT_EQ(boxes[box]->rect, c.places[box]) << "box " << box + 1;
-            EXPECT_EQ(boxes[box]->border, c.border) << "box " << box + 1;
-        }
-        f.type(c.answer);
-        EXPECT_EQ(f.boxTexts(), c.answer);
-        f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
-    }
+    testing::expectBoxesTakeTheRightAnswers(f, cases);
     EXPECT_EQ(topicPoints(f.program.exercises.results, 5), 10);
 }
 
