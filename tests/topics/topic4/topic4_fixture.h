@@ -14,7 +14,6 @@ namespace numira::testing {
 class Topic4Fixture : public ScreenFixture {
 public:
     explicit Topic4Fixture(ScreenId screen) {
-        program.shell.screen = screen;
         setSolutionPanelRect(program.exercises);
         resetUserState(program, host);
         show(screen);
