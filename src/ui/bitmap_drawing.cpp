@@ -2,40 +2,19 @@
 
 #include <cmath>
 #include <cstdint>
-#include <new>
-#include <optional>
-#include <span>
 #include <string>
 
-#include "platform/bounded_read.h"
-#include "platform/dib.h"
+#include "ui/picture_cache.h"
 
 namespace numira {
-namespace {
-
-// A picture file is read only when it is a regular file of at most this size: the
-// largest picture (800 x 600 in 24 bits) takes 1.4 MiB, and kMaxDibPixels in 32 bits
-// fit as well.
-constexpr std::uint64_t kMaxPictureFileBytes = 40u << 20;
-
-}  // namespace
 
 int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path) {
-    const std::string fullPath = (host.workDir() / std::string(path)).string();
-    std::optional<Image> picture;
-    const BoundedReadResult read = readFileBounded(fullPath, kMaxPictureFileBytes);
-    if (read.ok()) {
-        try {
-            picture = decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()));
-        } catch (const std::bad_alloc&) {
-            picture.reset();
-        }
-    }
-    if (!picture) {
+    const PictureLookup lookup = pictureCache().picture((host.workDir() / std::string(path)).string());
+    if (!lookup.picture) {
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;
     }
-    surface.drawImage(x, y, *picture, path);
+    surface.drawImage(x, y, *lookup.picture, path);
     return 1;
 }
 

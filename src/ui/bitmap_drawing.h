@@ -1,4 +1,4 @@
-// Drawing BMP files from bmp/ (read anew at every call: nothing is cached) and moving
+// Drawing BMP files from bmp/ (decoded once per version of the file) and moving
 // a copy of a screen block along a line in steps.
 #pragma once
 

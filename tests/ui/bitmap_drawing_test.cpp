@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/bmp_writer.h"
 #include "ui/bitmap_drawing.h"
+#include "ui/picture_cache.h"
 #include "platform/scripted/qt_test_environment.h"
 #include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
@@ -25,6 +27,11 @@ protected:
     void writePicture(const std::string& path, int width, int height, std::uint32_t color) {
         auto bytes = encodeBmp(Image(width, height, color));
         folder.writeFile(path, std::string(bytes->begin(), bytes->end()));
+    }
+    // Gives the file a modification time long past, as the installed pictures have.
+    void age(const std::string& path, std::chrono::hours by) {
+        const auto file = folder.path() / path;
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - by);
     }
     std::uint32_t pixel(int x, int y) const { return host.screenImage().pixel(x, y) | 0xFF000000u; }
 
@@ -59,12 +66,53 @@ TEST_F(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) 
     EXPECT_EQ(pixel(0, 0), 0xFFFFFFFFu);
 }
 
-TEST_F(DrawBitmapFileTest, ReadsTheFileAnewAtEveryDraw) {
+TEST_F(DrawBitmapFileTest, DrawsAPictureWrittenAgainInTheSameTickAnew) {
     writePicture("bmp/changing.bmp", 1, 1, 0xFFFF0000u);
     drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/changing.bmp");
     writePicture("bmp/changing.bmp", 1, 1, 0xFF00FF00u);
     drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/changing.bmp");
     EXPECT_EQ(pixel(0, 0), 0xFF00FF00u);
+}
+
+TEST_F(DrawBitmapFileTest, AnUnchangedPictureIsDecodedOnceAndAChangedOneAtOnce) {
+    writePicture("bmp/kept.bmp", 4, 4, 0xFFFF0000u);
+    age("bmp/kept.bmp", std::chrono::hours(2));
+    const std::size_t readsBefore = pictureCache().reads();
+    for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/kept.bmp"), 1);
+    EXPECT_EQ(pictureCache().reads(), readsBefore + 1);
+
+    // Written again in place with the same size: only the modification time differs.
+    writePicture("bmp/kept.bmp", 4, 4, 0xFF00FF00u);
+    age("bmp/kept.bmp", std::chrono::hours(1));
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/kept.bmp");
+    EXPECT_EQ(pixel(1, 1), 0xFF00FF00u);
+
+    // Replaced by another file with the same times: the inode differs.
+    writePicture("bmp/other.bmp", 4, 4, 0xFF0000FFu);
+    std::filesystem::last_write_time(folder.path() / "bmp/other.bmp",
+                                     std::filesystem::last_write_time(folder.path() / "bmp/kept.bmp"));
+    std::filesystem::rename(folder.path() / "bmp/other.bmp", folder.path() / "bmp/kept.bmp");
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/kept.bmp");
+    EXPECT_EQ(pixel(1, 1), 0xFF0000FFu);
+
+    // Removed: the message, not the picture kept from before.
+    std::filesystem::remove(folder.path() / "bmp/kept.bmp");
+    transcript.str("");
+    EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/kept.bmp"), 0);
+    EXPECT_NE(transcript.str().find("message"), std::string::npos);
+}
+
+TEST_F(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
+    writePicture("bmp/wide.bmp", 801, 2, 0xFFFF0000u);
+    writePicture("bmp/tall.bmp", 2, 601, 0xFFFF0000u);
+    writePicture("bmp/window.bmp", 800, 600, 0xFFFF0000u);
+    for (const char* path : {"bmp/wide.bmp", "bmp/tall.bmp"}) {
+        SCOPED_TRACE(path);
+        transcript.str("");
+        EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, path), 0);
+        EXPECT_EQ(transcript.str(), "message \"Numira, v1.0\" stop \"Chyba pri načítavaní dát zo súboru.\"\n");
+    }
+    EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/window.bmp"), 1);
 }
 
 }  // namespace
