@@ -12,7 +12,6 @@
 namespace numira {
 namespace {
 
-constexpr int kMaxLinkDepth = 40;
 constexpr std::size_t kTemporarySuffixLength = 6;  // the XXXXXX of mkstemp
 
 AtomicWriteFault& fault() {
@@ -61,20 +60,10 @@ void copyModeAndOwner(int fd, const std::filesystem::path& target) {
 
 void setAtomicWriteFault(AtomicWriteFault newFault) { fault() = std::move(newFault); }
 
-std::filesystem::path resolveDataFileLinks(const std::filesystem::path& path) {
-    std::filesystem::path current = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(current, error)) return current;
-        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
-        if (error) return current;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current;
-}
-
 AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path target = resolveDataFileLinks(path);
+    const DataFileLocation location = locateDataFile(path);
+    if (!location.trusted) return AtomicWriteResult::LinkRefused;
+    const std::filesystem::path& target = location.file;
     const std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder / (temporaryPrefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
@@ -113,9 +102,8 @@ int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> da
         }
     };
     for (const std::filesystem::path& file : dataFiles) {
-        sweep(file);
-        const std::filesystem::path target = resolveDataFileLinks(file);
-        if (target != file) sweep(target);
+        const DataFileLocation location = locateDataFile(file);
+        if (location.trusted) sweep(location.file);
     }
     return removed;
 }

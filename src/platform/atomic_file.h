@@ -5,13 +5,17 @@
 // The new file keeps the old one's permission bits (and its owner and group where the
 // process may set them); a file that did not exist is created readable and writable by
 // its owner only. A data file that is a symbolic link is written through to the file
-// it points to, with the temporary file in that file's folder, so the link stays.
+// it points to, with the temporary file in that file's folder, so the link stays, but
+// only where locateDataFile trusts the link; the temporary file is created anew and
+// never followed.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+
+#include "platform/data_path.h"
 
 namespace numira {
 
@@ -20,6 +24,7 @@ enum class AtomicWriteResult {
     OpenFailed,   // the temporary file could not be created
     WriteFailed,  // writing, flushing or syncing failed; the old file is untouched
     RenameFailed,
+    LinkRefused,  // the file is a link that locateDataFile does not follow; nothing written
 };
 
 // Tests set this to make the write fail between writing the temporary file and
@@ -29,13 +34,9 @@ void setAtomicWriteFault(AtomicWriteFault fault);
 
 AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-// The file a write of `path` replaces: `path` itself, or the end of its chain of
-// symbolic links (relative links are taken from the link's folder).
-std::filesystem::path resolveDataFileLinks(const std::filesystem::path& path);
-
 // Removes the temporary files that writeFileAtomically leaves when the process is
 // killed during a write: "." + name + "." + six characters, beside each of the given
-// files (beside their link targets too). Call it only while no write of these files
+// files (beside the files their trusted links lead to, not beside the links). Call it only while no write of these files
 // can be running, that is, under the DATA/ lock. Returns how many were removed.
 int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> dataFiles);
 

@@ -1,5 +1,7 @@
 #include "platform/bounded_read.h"
 
+#include "platform/data_path.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,14 +27,10 @@ private:
     int m_fd;
 };
 
-BoundedReadResult failure(BoundedReadError error) { return {error, {}}; }
+BoundedReadResult failure(BoundedReadError error) { return {error, {}, std::nullopt}; }
 
-}  // namespace
-
-BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) return failure(BoundedReadError::OpenFailed);
+BoundedReadResult readOpened(int fd, std::uint64_t maxBytes) {
+    FileDescriptor file(fd);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return failure(BoundedReadError::ReadFailed);
     if (!S_ISREG(info.st_mode)) return failure(BoundedReadError::NotRegularFile);
@@ -59,7 +57,29 @@ BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64
     } catch (const std::bad_alloc&) {
         return failure(BoundedReadError::ReadFailed);
     }
+    result.identity = FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                                   static_cast<std::uint64_t>(info.st_size),
+                                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
     return result;
+}
+
+// Without O_NONBLOCK, opening a FIFO would wait for a writer.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+}  // namespace
+
+BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    const int fd = ::open(path.c_str(), kReadFlags);
+    if (fd < 0) return failure(BoundedReadError::OpenFailed);
+    return readOpened(fd, maxBytes);
+}
+
+BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    const DataFileLocation location = locateDataFile(path);
+    if (!location.trusted) return failure(BoundedReadError::UntrustedLink);
+    const int fd = ::open(location.file.c_str(), kReadFlags | O_NOFOLLOW);
+    if (fd < 0) return failure(errno == ELOOP ? BoundedReadError::UntrustedLink : BoundedReadError::OpenFailed);
+    return readOpened(fd, maxBytes);
 }
 
 }  // namespace numira

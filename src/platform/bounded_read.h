@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/file_identity.h"
 
 namespace numira {
 
@@ -15,15 +18,21 @@ enum class BoundedReadError {
     NotRegularFile,  // a FIFO, socket, device or folder
     TooLarge,        // more bytes than the limit
     ReadFailed,      // an input error, or no memory for the contents
+    UntrustedLink,   // readDataFileBounded: a link that locateDataFile does not follow
 };
 
 struct BoundedReadResult {
     BoundedReadError error = BoundedReadError::None;
     std::string bytes;  // empty unless error is None
+    std::optional<FileIdentity> identity;  // of the file read, when it was read
 
     bool ok() const { return error == BoundedReadError::None; }
 };
 
 BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes);
+
+// A data file: its links are followed only where locateDataFile trusts them, and the
+// file found is opened without following a link planted there meanwhile.
+BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes);
 
 }  // namespace numira

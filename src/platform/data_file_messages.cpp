@@ -5,6 +5,11 @@ namespace {
 
 std::string fileName(std::string_view file) { return std::string(file); }
 
+// A link into a folder that others can write, or a link or target of another user.
+constexpr const char* kUntrustedLink =
+    " je odkaz, ktorý mohol podvrhnúť iný používateľ (priečinok s odkazom môžu meniť aj iní alebo odkaz či "
+    "jeho cieľ patrí inému používateľovi)";
+
 std::string afterFailedWrite(std::string_view unsaved, bool atShutDown) {
     if (atShutDown) return " " + std::string(unsaved) + " sa preto neuložili.";
     return " Údaje zostávajú v pamäti a program ich zapíše pri ďalšom ukladaní.";
@@ -20,6 +25,7 @@ std::string dataFileReadMessage(std::string_view file, DataFileProblem problem, 
             return "Súbor " + name + " je poškodený (riadok " + std::to_string(line) + ")" + kUnread;
         case DataFileProblem::NotRegularFile: return "Súbor " + name + " nie je obyčajný súbor" + kUnread;
         case DataFileProblem::TooLarge: return "Súbor " + name + " je príliš veľký" + kUnread;
+        case DataFileProblem::UntrustedLink: return "Súbor " + name + kUntrustedLink + kUnread;
         case DataFileProblem::CannotOpen:
         case DataFileProblem::CannotClose:
         case DataFileProblem::Locked:
@@ -44,6 +50,9 @@ std::string dataFileWriteMessage(std::string_view file, DataFileProblem problem,
                    afterFailedWrite(unsaved, atShutDown);
         case DataFileProblem::TooLarge:
             return "Súbor " + name + " je príliš veľký, preto doň program nezapísal." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::UntrustedLink:
+            return "Súbor " + name + kUntrustedLink + ", preto doň program nezapísal." +
                    afterFailedWrite(unsaved, atShutDown);
         case DataFileProblem::Unstorable:
             return "Niektorý text sa nedá zapísať do súboru " + name + "." + afterFailedWrite(unsaved, atShutDown);

@@ -13,6 +13,7 @@ enum class DataFileProblem {
     CannotClose,     // writing, syncing or replacing the file failed
     Damaged,         // holds something the program never writes (the line is named)
     NotRegularFile,  // a FIFO, a device or a folder in place of the file
+    UntrustedLink,   // a symbolic link that is not followed (see data_path.h)
     TooLarge,        // larger than the program's limit for this file
     Locked,          // another copy of the program kept the DATA/ lock
     Unstorable,      // a text in memory cannot be stored in the file

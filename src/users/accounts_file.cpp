@@ -137,11 +137,12 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
 }
 
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
-    BoundedReadResult read = readFileBounded(path, kMaxAccountsFileBytes);
+    BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes);
     switch (read.error) {
         case BoundedReadError::None: break;
         case BoundedReadError::OpenFailed: return refused(AccountsReadError::OpenFailed, 0);
         case BoundedReadError::NotRegularFile: return refused(AccountsReadError::NotRegularFile, 0);
+        case BoundedReadError::UntrustedLink: return refused(AccountsReadError::UntrustedLink, 0);
         case BoundedReadError::TooLarge: return refused(AccountsReadError::TooLarge, 0);
         case BoundedReadError::ReadFailed: return refused(AccountsReadError::ReadFailed, 0);
     }
@@ -189,6 +190,7 @@ AccountsWriteResult writeAccountsFile(const std::filesystem::path& path, const U
         case AtomicWriteResult::Written: return {AccountsWriteStatus::Written, std::nullopt};
         case AtomicWriteResult::OpenFailed: return {AccountsWriteStatus::OpenFailed, std::nullopt};
         case AtomicWriteResult::WriteFailed: return {AccountsWriteStatus::WriteFailed, std::nullopt};
+        case AtomicWriteResult::LinkRefused: return {AccountsWriteStatus::LinkRefused, std::nullopt};
         case AtomicWriteResult::RenameFailed: break;
     }
     return {AccountsWriteStatus::RenameFailed, std::nullopt};

@@ -30,6 +30,7 @@ enum class AccountsReadError {
     OpenFailed,
     ReadFailed,            // an input error, or no memory for the file
     NotRegularFile,        // a FIFO, a device or a folder
+    UntrustedLink,         // a symbolic link that locateDataFile does not follow
     TooLarge,              // above kMaxAccountsFileBytes
     RecordCutShort,        // fewer than ten lines left for the last record
     BadNumber,             // a points line that is not a signed 32-bit decimal number
@@ -90,6 +91,7 @@ enum class AccountsWriteStatus {
     OpenFailed,   // as AtomicWriteResult: the old file is untouched in every failure
     WriteFailed,
     RenameFailed,
+    LinkRefused,  // the file is a link that is not followed
 };
 
 struct AccountsWriteResult {

@@ -34,6 +34,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
                 break;
             case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
             case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
+            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
             case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
             default: return failed(AccountsSyncStatus::FileDamaged, problem.line);
         }
@@ -45,6 +46,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
         case AccountsWriteStatus::Written: break;
         case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
         case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
+        case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
         case AccountsWriteStatus::WriteFailed:
         case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
     }

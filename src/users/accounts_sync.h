@@ -18,6 +18,7 @@ enum class AccountsSyncStatus {
     Locked,          // another copy kept the lock; nothing was read or written
     FileDamaged,     // the file on disk no longer reads (damagedLine); not replaced
     NotRegularFile,  // the file on disk is a FIFO, a device or a folder; not replaced
+    UntrustedLink,   // the file is a link that is not followed; nothing read or written
     TooLarge,        // the file on disk is above the limit; not replaced
     OpenFailed,      // the file exists but cannot be read, or the temporary file cannot be created
     TextRefused,     // a text in memory cannot be stored

@@ -18,6 +18,7 @@ DataFileProblem readProblem(AccountsReadError error) {
         case AccountsReadError::OpenFailed:
         case AccountsReadError::ReadFailed: return DataFileProblem::CannotOpen;
         case AccountsReadError::NotRegularFile: return DataFileProblem::NotRegularFile;
+        case AccountsReadError::UntrustedLink: return DataFileProblem::UntrustedLink;
         case AccountsReadError::TooLarge: return DataFileProblem::TooLarge;
         default: return DataFileProblem::Damaged;
     }
@@ -30,6 +31,7 @@ DataFileProblem writeProblem(AccountsSyncStatus status) {
         case AccountsSyncStatus::Locked: return DataFileProblem::Locked;
         case AccountsSyncStatus::FileDamaged: return DataFileProblem::Damaged;
         case AccountsSyncStatus::NotRegularFile: return DataFileProblem::NotRegularFile;
+        case AccountsSyncStatus::UntrustedLink: return DataFileProblem::UntrustedLink;
         case AccountsSyncStatus::TooLarge: return DataFileProblem::TooLarge;
         case AccountsSyncStatus::OpenFailed: return DataFileProblem::CannotOpen;
         case AccountsSyncStatus::TextRefused: return DataFileProblem::Unstorable;

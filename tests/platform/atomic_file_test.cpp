@@ -148,22 +148,22 @@ TEST_F(AtomicFile, WritesThroughSymbolicLinks) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// What a killed write leaves behind is removed; other files that only look alike stay.
+// What a killed write leaves behind is removed; other files that only look alike stay,
+// and so do files beside a link (a write goes to the link's target, never beside it).
 TEST_F(AtomicFile, LeftoverTemporaryFilesAreRemoved) {
     const std::filesystem::path elsewhere = folder / "elsewhere";
     std::filesystem::create_directory(elsewhere);
     std::ofstream(elsewhere / "skore.dat") << "scores";
     std::filesystem::create_symlink(elsewhere / "skore.dat", folder / "skore.dat");
     std::ofstream(path) << "accounts";
-    const char* leftovers[] = {".users.dat.Ab12Cd", ".users.dat.XXXXXX", "elsewhere/.skore.dat.q1w2e3",
-                               ".skore.dat.zzzzzz"};
-    const char* kept[] = {"users.dat", ".users.dat.toolong7", ".users.dat.short", "users.dat.Ab12Cd",
-                          ".lock", ".users.datAb12Cd1", "elsewhere/skore.dat"};
+    const char* leftovers[] = {".users.dat.Ab12Cd", ".users.dat.XXXXXX", "elsewhere/.skore.dat.q1w2e3"};
+    const char* kept[] = {"users.dat",         ".users.dat.toolong7", ".users.dat.short",   "users.dat.Ab12Cd",
+                          ".lock",             ".users.datAb12Cd1",   "elsewhere/skore.dat", ".skore.dat.zzzzzz"};
     for (const char* name : leftovers) std::ofstream(folder / name) << "copy";
     for (const char* name : kept)
         if (!std::filesystem::exists(folder / name)) std::ofstream(folder / name) << "keep";
 
-    EXPECT_EQ(removeLeftoverTemporaryFiles({path, folder / "skore.dat"}), 4);
+    EXPECT_EQ(removeLeftoverTemporaryFiles({path, folder / "skore.dat"}), 3);
     for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     EXPECT_EQ(contentsOf(path), "accounts");

@@ -159,6 +159,62 @@ TEST(LeftoverTemporaryFiles, AreRemovedAtTheNextStart) {
     EXPECT_EQ(folder.readFile("DATA/users.dat"), accounts);
 }
 
+std::string untrustedLinkMessage(const std::string& file, const std::string& tail) {
+    return stopMessage("Súbor " + file +
+                       " je odkaz, ktorý mohol podvrhnúť iný používateľ (priečinok s odkazom môžu meniť aj iní alebo "
+                       "odkaz či jeho cieľ patrí inému používateľovi)" +
+                       tail);
+}
+
+// A pupil who can write the DATA/ folder of a class replaces both data files by links
+// into the teacher's home: neither the start nor a later save follows them, each names
+// its file, and nothing is created or changed where the links lead.
+TEST(LinkAttack, LinksInAFolderOthersCanWriteAreRefused) {
+    const std::string unread = " a program ho nemôže načítať. Súbor zostal nezmenený.";
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "planted before the start" : "planted while the teacher works");
+        WorkDir folder;
+        writeAccountsFolder(folder, {jano()});
+        const std::filesystem::path data = folder.path() / "DATA";
+        const std::filesystem::path home = folder.path() / "home";
+        std::filesystem::create_directory(home);
+        folder.writeFile("home/.profile", "teacher's own\n");
+        ASSERT_EQ(::chmod(data.c_str(), 0777), 0);
+        const auto plant = [&] {
+            std::filesystem::remove(data / "users.dat");
+            std::filesystem::remove(data / "skore.dat");
+            std::filesystem::create_symlink(home / ".ssh_authorized_keys", data / "users.dat");
+            std::filesystem::create_symlink(home / ".profile", data / "skore.dat");
+        };
+        if (atStart) plant();
+        DriveCopy copy(folder.path());
+        if (atStart) {
+            EXPECT_EQ(copy.finish(), 1) << copy.transcript();
+            EXPECT_TRUE(testing::hasLine(copy.transcript(), untrustedLinkMessage("DATA/users.dat", unread)))
+                << copy.transcript();
+        } else {
+            copy.send(logInLines("jano", "tajne"));
+            ASSERT_TRUE(copy.waitFor("end ULogin 1")) << copy.transcript();
+            plant();
+            copy.send("close\n");
+            EXPECT_EQ(copy.finish(), 1) << copy.transcript();
+            EXPECT_TRUE(testing::hasLine(
+                copy.transcript(),
+                untrustedLinkMessage("DATA/skore.dat",
+                                     ", preto doň program nezapísal. Najlepšie výsledky hry sa preto neuložili.")))
+                << copy.transcript();
+            EXPECT_TRUE(testing::hasLine(copy.transcript(),
+                                         untrustedLinkMessage("DATA/users.dat",
+                                                              ", preto doň program nezapísal. Nové účty, zmeny účtov "
+                                                              "a body žiakov sa preto neuložili.")))
+                << copy.transcript();
+        }
+        EXPECT_FALSE(std::filesystem::exists(home / ".ssh_authorized_keys"));
+        EXPECT_EQ(folder.readFile("home/.profile"), "teacher's own\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);
+    }
+}
+
 // The teacher's modes and links survive a save of both files.
 TEST(DataFileModes, SurviveASaveAndLinksAreWrittenThrough) {
     for (const mode_t mode : {0600, 0444}) {

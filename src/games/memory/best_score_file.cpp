@@ -88,10 +88,11 @@ BestScoreReadResult parseBestScores(std::string_view fileBytes) {
 }
 
 BestScoreReadResult readBestScoreFile(const std::filesystem::path& path) {
-    const BoundedReadResult read = readFileBounded(path, kMaxBestScoreFileBytes);
+    const BoundedReadResult read = readDataFileBounded(path, kMaxBestScoreFileBytes);
     switch (read.error) {
         case BoundedReadError::None: break;
         case BoundedReadError::NotRegularFile: return refusal(BestScoreReadStatus::NotRegularFile, 0);
+        case BoundedReadError::UntrustedLink: return refusal(BestScoreReadStatus::UntrustedLink, 0);
         case BoundedReadError::TooLarge: return refusal(BestScoreReadStatus::TooLarge, 0);
         case BoundedReadError::OpenFailed:
         case BoundedReadError::ReadFailed: return refusal(BestScoreReadStatus::CannotOpen, 0);
@@ -119,6 +120,8 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
             return BestScoreWriteStatus::Written;
         case AtomicWriteResult::OpenFailed:
             return BestScoreWriteStatus::CannotOpen;
+        case AtomicWriteResult::LinkRefused:
+            return BestScoreWriteStatus::LinkRefused;
         case AtomicWriteResult::WriteFailed:
         case AtomicWriteResult::RenameFailed:
             return BestScoreWriteStatus::WriteFailed;

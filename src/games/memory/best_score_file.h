@@ -29,6 +29,7 @@ enum class BestScoreReadStatus {
     Read,
     CannotOpen,     // missing or unreadable
     NotRegularFile, // a FIFO, a device or a folder
+    UntrustedLink,  // a symbolic link that locateDataFile does not follow
     TooLarge,       // above kMaxBestScoreFileBytes
     BadName,        // a name line holds a control character or a byte Windows-1250 leaves undefined
     BadScore,       // a score line is not a decimal number in the 32-bit range (sign and blanks allowed)
@@ -63,6 +64,7 @@ enum class BestScoreWriteStatus {
     WriteFailed,     // writing or replacing failed; the old file is untouched
     Locked,          // another copy kept the DATA/ lock (syncBestScoreFile only)
     FileRefused,     // the file on disk no longer reads (syncBestScoreFile only); not replaced
+    LinkRefused,     // the file is a link that is not followed; nothing written
 };
 
 // Replaces the file as a whole, so a failure never leaves it half written.

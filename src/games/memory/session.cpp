@@ -17,6 +17,7 @@ DataFileProblem readProblem(BestScoreReadStatus status) {
         case BestScoreReadStatus::Read:
         case BestScoreReadStatus::CannotOpen: break;
         case BestScoreReadStatus::NotRegularFile: return DataFileProblem::NotRegularFile;
+        case BestScoreReadStatus::UntrustedLink: return DataFileProblem::UntrustedLink;
         case BestScoreReadStatus::TooLarge: return DataFileProblem::TooLarge;
         case BestScoreReadStatus::BadName:
         case BestScoreReadStatus::BadScore:
@@ -32,6 +33,7 @@ DataFileProblem writeProblem(const BestScoreSyncResult& result) {
         case BestScoreWriteStatus::UnstorableName: return DataFileProblem::Unstorable;
         case BestScoreWriteStatus::CannotOpen: return DataFileProblem::CannotOpen;
         case BestScoreWriteStatus::Locked: return DataFileProblem::Locked;
+        case BestScoreWriteStatus::LinkRefused: return DataFileProblem::UntrustedLink;
         case BestScoreWriteStatus::FileRefused: return readProblem(result.refusal.status);
     }
     return DataFileProblem::CannotClose;
