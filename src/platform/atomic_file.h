@@ -36,8 +36,8 @@ AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::st
 
 // Removes the temporary files that writeFileAtomically leaves when the process is
 // killed during a write: "." + name + "." + six characters, beside each of the given
-// files (beside the files their trusted links lead to, not beside the links). Call it only while no write of these files
-// can be running, that is, under the DATA/ lock. Returns how many were removed.
+// files (beside the files their trusted links lead to, not beside the links). Call it only while no write of these
+// files can be running, that is, under the DATA/ lock. Returns how many were removed.
 int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> dataFiles);
 
 }  // namespace numira

@@ -57,9 +57,10 @@ BoundedReadResult readOpened(int fd, std::uint64_t maxBytes) {
     } catch (const std::bad_alloc&) {
         return failure(BoundedReadError::ReadFailed);
     }
-    result.identity = FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                                   static_cast<std::uint64_t>(info.st_size),
-                                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    result.identity =
+        FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::uint64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
     return result;
 }
 

@@ -23,7 +23,7 @@ enum class BoundedReadError {
 
 struct BoundedReadResult {
     BoundedReadError error = BoundedReadError::None;
-    std::string bytes;  // empty unless error is None
+    std::string bytes;                     // empty unless error is None
     std::optional<FileIdentity> identity;  // of the file read, when it was read
 
     bool ok() const { return error == BoundedReadError::None; }

@@ -65,9 +65,7 @@ TEST_F(DataPath, FollowsOnlyLinksNobodyElseCanPlant) {
          },
          false, false},
         {"a link to nothing (it would create the file)",
-         [](const auto& r) {
-             std::filesystem::create_symlink(r / "home" / ".bash_profile", r / "DATA" / "users.dat");
-         },
+         [](const auto& r) { std::filesystem::create_symlink(r / "home" / ".bash_profile", r / "DATA" / "users.dat"); },
          false, false},
         {"a chain whose second link lies in a shared folder",
          [](const auto& r) {
