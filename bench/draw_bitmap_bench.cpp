@@ -1,5 +1,5 @@
-// How long drawing a picture straight from its file takes (the program reads every
-// picture anew at every draw) against drawing the same picture from bytes already in
+// How long drawing a picture from its file takes (decoded once, then checked by the
+// file's identity at every draw) against decoding and drawing the same bytes held in
 // memory, and a whole paint of the title screen.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "platform/scripted/test_host.h"
+#include "screen_benchmarks.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     numira::loadProgramFonts();
+    registerScreenBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,200 @@
+// The full paint of every screen through the real Qt canvas, beside its floors measured
+// in the same run: BM_PaintFloor/<screen> draws the pictures that screen's paint draws,
+// already decoded, at the same places; BM_ScreenCopy copies the whole screen image.
+// BM_HoverChange/<screen> moves the pointer in and out of a highlight (every move
+// redraws it), BM_HoverNothing/<screen> moves it where nothing reacts.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lifecycle.h"
+#include "app/program.h"
+#include "app/screen_table.h"
+#include "app/topic_rooms.h"
+#include "games/memory/best_score_file.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/scripted/test_host.h"
+#include "screen_benchmarks.h"
+
+namespace {
+
+using numira::testing::TestHost;
+
+struct PaintFolder {
+    std::filesystem::path root;
+    PaintFolder() {
+        root = std::filesystem::temp_directory_path() / ("numira-paint-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "DATA");
+        std::filesystem::create_directory_symlink(NUMIRA_BMP_DIR, root / "bmp");
+        std::ofstream(root / "DATA/users.dat", std::ios::binary);
+        std::ofstream(root / "DATA/skore.dat", std::ios::binary) << numira::defaultBestScoreFileContents();
+    }
+    ~PaintFolder() { std::filesystem::remove_all(root); }
+};
+
+PaintFolder& paintFolder() {
+    static PaintFolder instance;
+    return instance;
+}
+
+// A QtCanvas that keeps a copy of every picture drawn, for the floor.
+class PictureKeepingCanvas : public numira::QtCanvas {
+public:
+    struct Drawn {
+        int x, y;
+        numira::Image image;
+    };
+    using QtCanvas::QtCanvas;
+    void drawImage(int x, int y, const numira::Image& image, std::string_view source) override {
+        drawn.push_back({x, y, image});
+        QtCanvas::drawImage(x, y, image, source);
+    }
+    std::vector<Drawn> drawn;
+};
+
+// The program on one screen in a state that shows its content: the games are running,
+// the memory game with two cards turned up.
+struct ScreenScene {
+    std::ostringstream transcript;
+    TestHost host{{paintFolder().root}, transcript};
+    numira::Program program;
+    numira::ShellEvents events{program, host};
+    QImage image{numira::kClientWidth, numira::kClientHeight, QImage::Format_RGB32};
+
+    ~ScreenScene() { host.setEventSink(nullptr); }
+    explicit ScreenScene(numira::ScreenId code) {
+        program.shell.screen = code;
+        if (code == numira::kMemoryGameScreen) {
+            numira::pexesoNewGame(program.memory, program.random, 0);
+            program.memory.gameRunning = true;
+            numira::pickCard(program.memory, {0, 0});
+            numira::pickCard(program.memory, {3, 5});
+        }
+        if (code == numira::kNimGameScreen) numira::nimNewGame(program.nim, program.random, 0);
+        host.setEventSink(&events);
+        host.showWindow();
+        host.flushPaint();  // answer boxes are made at the first paint
+    }
+};
+
+void paintScreen(benchmark::State& state, numira::ScreenId code) {
+    ScreenScene scene(code);
+    numira::QtCanvas canvas(scene.image);
+    for (auto _ : state) {
+        canvas.resetState();
+        numira::dispatchPaint(scene.program, scene.host, canvas);
+        benchmark::ClobberMemory();
+    }
+}
+
+void paintFloor(benchmark::State& state, numira::ScreenId code) {
+    ScreenScene scene(code);
+    PictureKeepingCanvas keeper(scene.image);
+    numira::dispatchPaint(scene.program, scene.host, keeper);
+    numira::QtCanvas canvas(scene.image);
+    for (auto _ : state) {
+        for (const auto& drawn : keeper.drawn) canvas.drawImage(drawn.x, drawn.y, drawn.image, {});
+        benchmark::ClobberMemory();
+    }
+    state.counters["pictures"] = static_cast<double>(keeper.drawn.size());
+}
+
+void screenCopy(benchmark::State& state) {
+    QImage source(numira::kClientWidth, numira::kVisibleClientHeight, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage target(source.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int row = 0; row < source.height(); ++row)
+            std::memcpy(target.scanLine(row), source.constScanLine(row),
+                        static_cast<std::size_t>(source.bytesPerLine()));
+        benchmark::ClobberMemory();
+    }
+}
+
+// Two points of the screen: one where moving the pointer in changes what the screen
+// shows (after it rested on the other, where a small move changes nothing). Found by
+// trying a grid and comparing the screen image.
+struct HoverPoints {
+    numira::Point inside, outside;
+};
+
+bool moveChangesScreen(ScreenScene& scene, numira::Point from, numira::Point to) {
+    numira::dispatchMouseMove(scene.program, scene.host, from.x, from.y);
+    scene.host.flushPaint();
+    const QImage before = scene.host.screenImage().copy();
+    numira::dispatchMouseMove(scene.program, scene.host, to.x, to.y);
+    scene.host.flushPaint();
+    return scene.host.screenImage() != before;
+}
+
+std::optional<HoverPoints> findHoverPoints(ScreenScene& scene) {
+    std::optional<numira::Point> quiet;
+    for (int y = 25; y < numira::kVisibleClientHeight && !quiet; y += 20)
+        for (int x = 25; x < numira::kClientWidth && !quiet; x += 20)
+            if (!moveChangesScreen(scene, {x, y}, {x + 1, y}) && !moveChangesScreen(scene, {x + 1, y}, {x, y}))
+                quiet = numira::Point{x, y};
+    if (!quiet) return std::nullopt;
+    for (int y = 3; y < numira::kVisibleClientHeight; y += 6)
+        for (int x = 3; x < numira::kClientWidth; x += 6)
+            if (moveChangesScreen(scene, *quiet, {x, y}) && moveChangesScreen(scene, {x, y}, *quiet))
+                return HoverPoints{{x, y}, *quiet};
+    return std::nullopt;
+}
+
+void hover(benchmark::State& state, numira::ScreenId code, bool changing) {
+    ScreenScene scene(code);
+    const std::optional<HoverPoints> points = findHoverPoints(scene);
+    if (!points) {
+        state.SkipWithError("no highlight found on this screen");
+        return;
+    }
+    const numira::Point first = changing ? points->inside : points->outside;
+    const numira::Point second = changing ? points->outside : numira::Point{points->outside.x + 1, points->outside.y};
+    bool atFirst = false;
+    for (auto _ : state) {
+        const numira::Point to = atFirst ? second : first;
+        numira::dispatchMouseMove(scene.program, scene.host, to.x, to.y);
+        atFirst = !atFirst;
+        state.PauseTiming();
+        scene.host.flushPaint();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+void registerScreenBenchmarks() {
+    for (const numira::ScreenEntry& entry : numira::screenTable()) {
+        const numira::ScreenId code = entry.code;
+        const std::string suffix = "/" + std::to_string(code);
+        benchmark::RegisterBenchmark(("BM_Paint" + suffix).c_str(), paintScreen, code)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_PaintFloor" + suffix).c_str(), paintFloor, code)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("BM_ScreenCopy", screenCopy)->Unit(benchmark::kMicrosecond);
+
+    std::vector<numira::ScreenId> hovered = {numira::kMainMenu, numira::kTopicMenu, numira::kGamesMenu,
+                                             numira::kMemoryGameScreen, numira::kNimGameScreen};
+    for (const numira::ScreenEntry& entry : numira::screenTable()) {
+        const numira::LessonPage* page = numira::findLessonPage(entry.code);
+        if (page && !page->clickWords.empty()) {
+            hovered.push_back(entry.code);
+            break;
+        }
+    }
+    for (numira::ScreenId code : hovered) {
+        const std::string suffix = "/" + std::to_string(code);
+        benchmark::RegisterBenchmark(("BM_HoverChange" + suffix).c_str(), hover, code, true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_HoverNothing" + suffix).c_str(), hover, code, false)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
