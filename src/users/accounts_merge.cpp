@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,150 +13,249 @@
 namespace numira {
 namespace {
 
-constexpr std::array<std::string UserRecord::*, 3> kDescriptiveTexts = {&UserRecord::name, &UserRecord::surname,
-                                                                        &UserRecord::schoolClass};
+struct TextField {
+    std::string UserRecord::*member;
+    AccountField field;
+};
+constexpr std::array<TextField, 3> kDescriptiveTexts = {{{&UserRecord::name, AccountField::Name},
+                                                         {&UserRecord::surname, AccountField::Surname},
+                                                         {&UserRecord::schoolClass, AccountField::SchoolClass}}};
 
-// Line feeds never occur inside stored texts, so they separate the parts of the key.
-std::string textsKey(const UserRecord& record) {
-    return record.name + '\n' + record.surname + '\n' + record.schoolClass + '\n' + record.password;
+bool sameTexts(const UserRecord& first, const UserRecord& second) {
+    return first.login == second.login && first.name == second.name && first.surname == second.surname &&
+           first.schoolClass == second.schoolClass && first.password == second.password;
 }
 
-class Merger {
+// How well a record of the file agrees with a record as this copy knew it. A hash
+// (salted) says most; a log-in name alone, or a class, is not enough.
+constexpr int kLoginWeight = 4;
+constexpr int kNameWeight = 3;
+constexpr int kSurnameWeight = 3;
+constexpr int kClassWeight = 1;
+constexpr int kHashWeight = 6;
+constexpr int kPlainPasswordWeight = 2;
+constexpr int kSameAccountScore = 6;
+
+int agreement(const UserRecord& known, const UserRecord& candidate) {
+    int score = 0;
+    if (known.login == candidate.login) score += kLoginWeight;
+    if (known.name == candidate.name) score += kNameWeight;
+    if (known.surname == candidate.surname) score += kSurnameWeight;
+    if (known.schoolClass == candidate.schoolClass) score += kClassWeight;
+    if (known.password == candidate.password)
+        score += isPasswordHash(known.password) ? kHashWeight : kPlainPasswordWeight;
+    return score;
+}
+
+// Above this many pairs only the records this copy changed look for their account.
+constexpr std::size_t kMaxScoredPairs = 4'000'000;
+
+struct Rename {
+    std::size_t target;  // index into the file's records
+    std::string from;
+    std::string to;
+};
+
+class Replay {
 public:
-    Merger(const UserList& baseline, const UserList& onFile)
-        : m_baseline(baseline), m_kept(onFile.begin(), onFile.end()) {
-        m_byLogin.reserve(m_kept.size());
-        for (std::size_t index = 0; index < m_kept.size(); ++index) m_byLogin.emplace(m_kept[index].login, index);
-        m_claimed.assign(m_kept.size(), false);
+    explicit Replay(const UserList& onFile) : m_records(onFile.begin(), onFile.end()) {
+        m_byLogin.reserve(m_records.size());
+        for (std::size_t index = 0; index < m_records.size(); ++index) m_byLogin.emplace(m_records[index].login, index);
+        m_claimed.assign(m_records.size(), false);
     }
 
-    // The file's record that `known` (a baseline record) has become, claimed so that no
-    // other baseline record takes it; nullopt when the file no longer holds it.
-    std::optional<std::size_t> claim(const UserRecord& known) {
-        const auto found = m_byLogin.find(known.login);
-        if (found != m_byLogin.end() && !m_claimed[found->second]) return take(found->second);
-        buildRenameIndex();
-        const auto [first, last] = m_byTexts.equal_range(textsKey(known));
-        for (auto candidate = first; candidate != last; ++candidate)
-            if (!m_claimed[candidate->second]) return take(candidate->second);
-        return std::nullopt;
+    // For each known record, the index of the file's record it has become, or kNotMerged.
+    std::vector<std::size_t> identify(const std::vector<const UserRecord*>& known, const std::vector<bool>& changed) {
+        std::vector<std::size_t> target(known.size(), kNotMerged);
+        std::vector<std::size_t> unsure;
+        for (std::size_t index = 0; index < known.size(); ++index) {
+            const auto found = m_byLogin.find(known[index]->login);
+            if (found != m_byLogin.end() && sameTexts(m_records[found->second], *known[index])) {
+                target[index] = found->second;
+                m_claimed[found->second] = true;
+            } else {
+                unsure.push_back(index);
+            }
+        }
+        if (unsure.empty()) return target;
+        std::vector<std::size_t> free;
+        for (std::size_t index = 0; index < m_records.size(); ++index)
+            if (!m_claimed[index]) free.push_back(index);
+        if (unsure.size() * free.size() > kMaxScoredPairs)
+            std::erase_if(unsure, [&changed](std::size_t index) { return !changed[index]; });
+        // Best agreements first; ties keep list order.
+        std::vector<std::tuple<int, std::size_t, std::size_t>> pairs;
+        for (std::size_t k : unsure)
+            for (std::size_t f : free)
+                if (const int score = agreement(*known[k], m_records[f]); score >= kSameAccountScore)
+                    pairs.emplace_back(-score, k, f);
+        std::sort(pairs.begin(), pairs.end());
+        for (const auto& [negativeScore, k, f] : pairs) {
+            if (target[k] != kNotMerged || m_claimed[f]) continue;
+            target[k] = f;
+            m_claimed[f] = true;
+        }
+        return target;
     }
 
-    // A baseline record that the file lost (edited away by hand): kept as this copy
-    // knows it, unless its log-in name now belongs to another account.
-    std::optional<std::size_t> restore(const UserRecord& known) {
-        if (m_byLogin.contains(known.login)) return std::nullopt;
-        m_kept.push_back(known);
-        m_claimed.push_back(true);
-        m_byLogin.emplace(known.login, m_kept.size() - 1);
-        return m_kept.size() - 1;
-    }
-
+    // Applies the field and points changes of one account; a log-in name change is
+    // collected for applyRenames.
     void applyChanges(std::size_t target, const UserRecord& known, const UserRecord& changed,
                       std::vector<AccountConflict>& conflicts) {
-        UserRecord& onFile = m_kept[target];
-        for (std::string UserRecord::*text : kDescriptiveTexts)
-            if (changed.*text != known.*text) onFile.*text = changed.*text;
-        if (changed.password != known.password) {
+        UserRecord& record = m_records[target];
+        for (const TextField& text : kDescriptiveTexts) {
+            const std::string& wanted = changed.*text.member;
+            if (wanted == known.*text.member || record.*text.member == wanted) continue;
+            if (record.*text.member == known.*text.member) {
+                record.*text.member = wanted;
+            } else {
+                conflicts.push_back({AccountConflictKind::ChangedElsewhere, changed.login, record.login, text.field,
+                                     wanted, record.*text.member});
+            }
+        }
+        if (changed.password != known.password && record.password != changed.password) {
             // Replacing a plain password by its own hash at log-in is no change of the
-            // password: it must not undo a new password that another copy stored.
-            const bool onlyHashed = onFile.password != known.password && !isPasswordHash(known.password) &&
-                                    passwordMatches(changed.password, known.password);
-            if (!onlyHashed) onFile.password = changed.password;
+            // password: it must not undo, nor complain about, another copy's new one;
+            // and where another copy only hashed the old plain password, the file still
+            // holds the old password.
+            const bool knownPlain = !isPasswordHash(known.password);
+            const bool onlyHashed = knownPlain && passwordMatches(changed.password, known.password);
+            const bool stillOld =
+                record.password == known.password ||
+                (knownPlain && isPasswordHash(record.password) && passwordMatches(record.password, known.password));
+            if (stillOld)
+                record.password = changed.password;
+            else if (!onlyHashed)
+                conflicts.push_back({AccountConflictKind::ChangedElsewhere,
+                                     changed.login,
+                                     record.login,
+                                     AccountField::Password,
+                                     {},
+                                     {}});
         }
-        for (std::size_t topic = 0; topic < onFile.bestPoints.size(); ++topic)
+        for (std::size_t topic = 0; topic < record.bestPoints.size(); ++topic)
             if (changed.bestPoints[topic] != known.bestPoints[topic])
-                onFile.bestPoints[topic] = std::max(onFile.bestPoints[topic], changed.bestPoints[topic]);
-        if (changed.login == known.login || changed.login == onFile.login) return;
-        if (m_byLogin.contains(changed.login)) {
-            conflicts.push_back({AccountConflictKind::RenameLoginTaken, changed.login, onFile.login});
-            return;
+                record.bestPoints[topic] = std::max(record.bestPoints[topic], changed.bestPoints[topic]);
+        if (changed.login == known.login || record.login == changed.login) return;
+        if (record.login == known.login) {
+            m_renames.push_back({target, known.login, changed.login});
+        } else {
+            conflicts.push_back({AccountConflictKind::ChangedElsewhere, changed.login, record.login,
+                                 AccountField::Login, changed.login, record.login});
         }
-        m_byLogin.erase(onFile.login);
-        onFile.login = changed.login;
-        m_byLogin.emplace(onFile.login, target);
+    }
+
+    // All log-in name changes at once, so that two accounts can swap their names. A
+    // change to a name that another account holds is refused; an account whose change
+    // was refused takes its old name back, which may refuse the change that took it.
+    void applyRenames(std::vector<AccountConflict>& conflicts) {
+        for (const Rename& rename : m_renames) m_byLogin.erase(rename.from);
+        std::unordered_map<std::string_view, std::size_t> renameTaking;  // a new name -> its rename
+        std::vector<std::size_t> refused;
+        for (std::size_t index = 0; index < m_renames.size(); ++index) {
+            const Rename& rename = m_renames[index];
+            if (m_byLogin.emplace(rename.to, rename.target).second)
+                renameTaking.emplace(rename.to, index);
+            else
+                refused.push_back(index);
+        }
+        std::vector<bool> applied(m_renames.size(), true);
+        while (!refused.empty()) {
+            const std::size_t index = refused.back();
+            refused.pop_back();
+            applied[index] = false;
+            const Rename& rename = m_renames[index];
+            const auto taker = renameTaking.find(rename.from);
+            if (taker != renameTaking.end() && applied[taker->second]) {
+                // Another rename took this old name: it is undone as well.
+                refused.push_back(taker->second);
+                m_byLogin.erase(rename.from);
+                renameTaking.erase(taker);
+            }
+            m_byLogin[rename.from] = rename.target;
+        }
+        for (std::size_t index = 0; index < m_renames.size(); ++index) {
+            const Rename& rename = m_renames[index];
+            if (applied[index]) {
+                m_records[rename.target].login = rename.to;
+            } else {
+                conflicts.push_back(
+                    {AccountConflictKind::RenameLoginTaken, rename.to, rename.from, AccountField::Login, {}, {}});
+            }
+        }
     }
 
     // False when another account already has the log-in name.
     bool reserveNewLogin(const std::string& login) { return m_byLogin.emplace(login, kNotMerged).second; }
 
-    std::vector<UserRecord>& kept() { return m_kept; }
+    std::vector<UserRecord>& records() { return m_records; }
 
 private:
-    std::size_t take(std::size_t index) {
-        m_claimed[index] = true;
-        return index;
-    }
-
-    // Records of the file whose log-in names this copy never saw: the candidates for an
-    // account that another copy renamed.
-    void buildRenameIndex() {
-        if (m_renameIndexBuilt) return;
-        m_renameIndexBuilt = true;
-        std::unordered_set<std::string_view> knownLogins;
-        knownLogins.reserve(m_baseline.size());
-        for (const UserRecord& record : m_baseline) knownLogins.insert(record.login);
-        for (std::size_t index = 0; index < m_kept.size(); ++index)
-            if (!knownLogins.contains(m_kept[index].login)) m_byTexts.emplace(textsKey(m_kept[index]), index);
-    }
-
-    const UserList& m_baseline;
-    std::vector<UserRecord> m_kept;
+    std::vector<UserRecord> m_records;
     std::vector<bool> m_claimed;
     std::unordered_map<std::string, std::size_t> m_byLogin;
-    std::unordered_multimap<std::string, std::size_t> m_byTexts;
-    bool m_renameIndexBuilt = false;
+    std::vector<Rename> m_renames;
 };
 
 }  // namespace
 
 AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, const UserList& onFile) {
     AccountsMerge result;
-    Merger merger(baseline, onFile);
+    Replay replay(onFile);
     const std::size_t tracked = std::min(baseline.size(), mine.size());
     const std::size_t created = mine.size() - tracked;
     const std::size_t baselineOffset = baseline.size() - tracked;
-    std::vector<std::size_t> keptIndexOfMine(mine.size(), kNotMerged);
+    const auto knownOf = [&](std::size_t mineIndex) -> const UserRecord& {
+        return baseline[baselineOffset + mineIndex - created];
+    };
 
-    // All targets first, so that a log-in name changed below cannot mislead the search.
-    for (std::size_t index = created; index < mine.size(); ++index) {
-        const UserRecord& known = baseline[baselineOffset + index - created];
-        if (std::optional<std::size_t> target = merger.claim(known)) keptIndexOfMine[index] = *target;
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<bool> changed(tracked);
+    for (std::size_t index = 0; index < tracked; ++index) {
+        known[index] = &knownOf(created + index);
+        changed[index] = !(*known[index] == mine[created + index]);
     }
-    for (std::size_t index = created; index < mine.size(); ++index) {
-        const UserRecord& known = baseline[baselineOffset + index - created];
-        if (keptIndexOfMine[index] == kNotMerged) {
-            std::optional<std::size_t> restored = merger.restore(known);
-            if (!restored) continue;
-            keptIndexOfMine[index] = *restored;
+    const std::vector<std::size_t> target = replay.identify(known, changed);
+
+    std::vector<std::size_t> fileIndexOfMine(mine.size(), kNotMerged);
+    for (std::size_t index = 0; index < tracked; ++index) {
+        if (target[index] == kNotMerged) {
+            if (changed[index])
+                result.conflicts.push_back(
+                    {AccountConflictKind::AccountGone, known[index]->login, {}, AccountField::Login, {}, {}});
+            continue;
         }
-        merger.applyChanges(keptIndexOfMine[index], known, mine[index], result.conflicts);
+        fileIndexOfMine[created + index] = target[index];
+        if (changed[index]) replay.applyChanges(target[index], *known[index], mine[created + index], result.conflicts);
     }
+    replay.applyRenames(result.conflicts);
 
+    // The oldest new account first, as the file would have received them one by one.
     std::vector<bool> added(created, false);
     for (std::size_t index = created; index-- > 0;) {
-        added[index] = merger.reserveNewLogin(mine[index].login);
+        added[index] = replay.reserveNewLogin(mine[index].login);
         if (!added[index])
-            result.conflicts.push_back({AccountConflictKind::NewAccountLoginTaken, mine[index].login, {}});
+            result.conflicts.push_back(
+                {AccountConflictKind::NewAccountLoginTaken, mine[index].login, {}, AccountField::Login, {}, {}});
     }
 
-    // Accounts only the file has (another copy created them) come first, as if read
-    // into the head of the list; then this copy's records in the order it holds them,
-    // so that the order written follows the list in memory as before.
-    std::vector<UserRecord>& kept = merger.kept();
-    std::vector<bool> fromMine(kept.size(), false);
-    for (std::size_t keptIndex : keptIndexOfMine)
-        if (keptIndex != kNotMerged) fromMine[keptIndex] = true;
-    for (std::size_t keptIndex = 0; keptIndex < kept.size(); ++keptIndex)
-        if (!fromMine[keptIndex]) result.merged.push_back(std::move(kept[keptIndex]));
+    // Accounts only the file has (another copy created them, or this copy never knew
+    // them) come first, as if read into the head of the list; then this copy's records
+    // in the order it holds them, so that the order written follows the list in memory.
+    std::vector<UserRecord>& records = replay.records();
+    std::vector<bool> fromMine(records.size(), false);
+    for (std::size_t fileIndex : fileIndexOfMine)
+        if (fileIndex != kNotMerged) fromMine[fileIndex] = true;
+    for (std::size_t fileIndex = 0; fileIndex < records.size(); ++fileIndex)
+        if (!fromMine[fileIndex]) result.merged.push_back(std::move(records[fileIndex]));
     result.mergedIndexOfMine.assign(mine.size(), kNotMerged);
     for (std::size_t index = 0; index < mine.size(); ++index) {
         if (index < created) {
             if (!added[index]) continue;
             result.merged.push_back(mine[index]);
         } else {
-            if (keptIndexOfMine[index] == kNotMerged) continue;
-            result.merged.push_back(std::move(kept[keptIndexOfMine[index]]));
+            if (fileIndexOfMine[index] == kNotMerged) continue;
+            result.merged.push_back(std::move(records[fileIndexOfMine[index]]));
         }
         result.mergedIndexOfMine[index] = result.merged.size() - 1;
     }

@@ -1,18 +1,29 @@
-// Merging this copy's changes of the accounts into the accounts file as another copy of
-// the program may have left it (several copies can share one DATA/ folder).
+// Merging this copy's changes of the accounts into the accounts file as other copies of
+// the program (or the teacher's room) may have left it: a merge by changes.
 //
 // `baseline` is the list as this copy last read or wrote the file; `mine` is the list
 // in memory now. Records are never removed and new ones go to the head, so the last
 // baseline.size() records of `mine` are the baseline's records in the same order and
-// the ones before them are the accounts this copy created since.
+// the ones before them are the accounts this copy created since. What this copy changed
+// is therefore known record by record: created account X; changed field F of the
+// account that had log-in name L from a to b; raised the best points of topic t of L
+// to p.
 //
-// The merge starts from the file's records and applies what this copy changed: a text
-// or the password this copy changed replaces the file's (except that turning a plain
-// password into its hash at log-in never undoes a password another copy set), a topic's
-// best points that this copy changed become the larger of the two values, and new
-// accounts are added. An account the other copy created or changed is kept; an account
-// the other copy renamed is found by its unchanged texts. When both copies gave one
-// log-in name to different accounts, the file's account keeps it.
+// These changes are replayed on the file as it is now:
+// - The account a change belongs to is the file's record that is still the baseline's
+//   record in every text; failing that, the record that agrees with it best (log-in
+//   name, names, class, password) among those no other account claims. So an account
+//   that another copy renamed, or whose log-in name it swapped with another's, keeps
+//   receiving this copy's changes. An account the file no longer holds is never
+//   restored from this copy's memory; its changes are reported as lost.
+// - A changed field applies where the account still holds the old value; where it
+//   already holds the new one nothing happens; otherwise another copy changed it first
+//   and the change is reported as a conflict. Turning a plain password into its hash at
+//   log-in is silent when another copy set a password meanwhile.
+// - Best points only rise: a changed topic takes the larger of both values.
+// - Log-in names change all at once (a swap works), and a name that another account
+//   holds is refused; a new account whose log-in name the file already has is refused.
+// Accounts that only the file has are kept as they are.
 #pragma once
 
 #include <cstddef>
@@ -20,19 +31,25 @@
 #include <string>
 #include <vector>
 
+#include "users/accounts_file.h"
 #include "users/user_record.h"
 
 namespace numira {
 
 enum class AccountConflictKind {
     NewAccountLoginTaken,  // this copy's new account was not added
-    RenameLoginTaken,      // this copy's change of the log-in name was not applied
+    RenameLoginTaken,      // the new log-in name belongs to another account; the old one stays
+    ChangedElsewhere,      // another copy changed this field first; its value stays
+    AccountGone,           // the file no longer holds the account; its changes were not saved
 };
 
 struct AccountConflict {
     AccountConflictKind kind;
-    std::string wantedLogin;  // the name this copy gave
-    std::string keptLogin;    // RenameLoginTaken: the log-in name the account keeps
+    std::string wantedLogin;                   // the log-in name this copy gave (or knew, for AccountGone)
+    std::string keptLogin;                     // the log-in name the account has in the merged list
+    AccountField field = AccountField::Login;  // ChangedElsewhere: which field
+    std::string wantedValue;                   // ChangedElsewhere, texts: this copy's value
+    std::string keptValue;                     // ChangedElsewhere, texts: the value that stays
 };
 
 inline constexpr std::size_t kNotMerged = std::numeric_limits<std::size_t>::max();
@@ -43,7 +60,7 @@ struct AccountsMerge {
     UserList merged;
     std::vector<AccountConflict> conflicts;
     // For each record of `mine`, its index in `merged`, or kNotMerged for a new account
-    // that was not added.
+    // that was not added or an account the file no longer holds.
     std::vector<std::size_t> mergedIndexOfMine;
 };
 

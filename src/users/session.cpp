@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kSaved = "Uloženie údajov prebehlo v poriadku.";
 constexpr const char* kUnsavedAccounts = "Nové účty, zmeny účtov a body žiakov";
 
+std::string fieldTail(const AccountConflict& conflict) {
+    return " na " + conflict.keptValue + ", preto sa zmena na " + conflict.wantedValue + " neuložila.";
+}
+
 DataFileProblem readProblem(AccountsReadError error) {
     switch (error) {
         case AccountsReadError::OpenFailed:
@@ -39,13 +43,33 @@ DataFileProblem writeProblem(AccountsSyncStatus status) {
     return DataFileProblem::CannotClose;
 }
 
+// What the merge refused, as the pupil reads it.
 std::string conflictMessage(const AccountConflict& conflict) {
     const std::string taken = "Prihlasovacie meno " + conflict.wantedLogin +
                               " medzitým použil pre svoj účet iný užívateľ v inej kópii programu.";
-    if (conflict.kind == AccountConflictKind::NewAccountLoginTaken)
-        return taken + " Nový účet s týmto menom sa preto neuložil; vytvorte si účet s iným prihlasovacím menom.";
-    return taken + " Zmena prihlasovacieho mena sa preto neuložila; účet má naďalej prihlasovacie meno " +
-           conflict.keptLogin + ".";
+    switch (conflict.kind) {
+        case AccountConflictKind::NewAccountLoginTaken:
+            return taken + " Nový účet s týmto menom sa preto neuložil; vytvorte si účet s iným prihlasovacím menom.";
+        case AccountConflictKind::RenameLoginTaken:
+            return taken + " Zmena prihlasovacieho mena sa preto neuložila; účet má naďalej prihlasovacie meno " +
+                   conflict.keptLogin + ".";
+        case AccountConflictKind::AccountGone:
+            return "Účet " + conflict.wantedLogin + " sa v súbore " + kUsersFile +
+                   " už nenachádza, preto sa jeho zmeny neuložili.";
+        case AccountConflictKind::ChangedElsewhere: break;
+    }
+    const std::string elsewhere = " účtu " + conflict.keptLogin + " medzitým zmenila iná kópia programu";
+    switch (conflict.field) {
+        case AccountField::Password:
+            return "Heslo" + elsewhere + ", preto sa nové heslo neuložilo; platí heslo zadané v tej kópii.";
+        case AccountField::Login:
+            return "Prihlasovacie meno" + elsewhere + " na " + conflict.keptValue + ", preto sa zmena na " +
+                   conflict.wantedValue + " neuložila.";
+        case AccountField::Name: return "Meno" + elsewhere + fieldTail(conflict);
+        case AccountField::Surname: return "Priezvisko" + elsewhere + fieldTail(conflict);
+        case AccountField::SchoolClass: break;
+    }
+    return "Triedu" + elsewhere + fieldTail(conflict);
 }
 
 // Index of the pupil's record in the list, or kNotMerged.

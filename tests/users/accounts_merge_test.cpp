@@ -1,4 +1,5 @@
-// Merging this copy's account changes into the file another copy rewrote meanwhile.
+// Merging this copy's account changes into the file another copy rewrote meanwhile:
+// every pair of concurrent changes, as the other copy's write and this copy's.
 #include "users/accounts_merge.h"
 
 #include <gtest/gtest.h>
@@ -11,110 +12,260 @@
 namespace numira {
 namespace {
 
+// A hash-like stored password per log-in name, as every account the program makes has.
+std::string storedPassword(const std::string& seed) { return "$argon2id$v=19$m=8,t=1,p=1$" + seed; }
+
 UserRecord account(std::string login, BestPoints points = {}) {
-    return {"Meno " + login, "Priezvisko", "6.B", std::move(login), "heslo-" + std::to_string(points[0]), points};
+    return {"Meno " + login, "Priezvisko " + login, "6.B", login, storedPassword(login), points};
 }
 
-const UserRecord& byLogin(const UserList& users, const std::string& login) {
-    static const UserRecord none{};
-    const UserRecord* found = findUserByLogin(users, login);
-    EXPECT_NE(found, nullptr) << login;
-    return found ? *found : none;
+UserRecord* byLogin(UserList& users, const std::string& login) { return findUserByLogin(users, login); }
+
+// The merged record that carries the texts `name` (each account's name is unique
+// here), or null.
+const UserRecord* withName(const UserList& users, const std::string& name) {
+    for (const UserRecord& record : users)
+        if (record.name == name) return &record;
+    return nullptr;
+}
+
+std::vector<std::string> loginsOf(const UserList& users) {
+    std::vector<std::string> logins;
+    for (const UserRecord& record : users) logins.push_back(record.login);
+    return logins;
 }
 
 struct Case {
     const char* what;
-    // The file as both copies read it, then what the other copy and this copy did.
+    // The file as both copies read it (jano, eva), then what the other copy wrote and
+    // what this copy holds in memory.
     std::function<void(UserList& onFile)> other;
     std::function<void(UserList& mine)> mine;
     std::function<void(const AccountsMerge&)> check;
 };
 
-TEST(MergeAccounts, KeepsWhatEitherCopyChanged) {
+void rename(UserList& users, const std::string& from, const std::string& to) { byLogin(users, from)->login = to; }
+
+void swapNames(UserList& users) {
+    rename(users, "jano", "tmp");
+    rename(users, "eva", "jano");
+    rename(users, "tmp", "eva");
+}
+
+void expectNoConflict(const AccountsMerge& merge) { EXPECT_TRUE(merge.conflicts.empty()); }
+
+void expectConflict(const AccountsMerge& merge, AccountConflictKind kind, AccountField field = AccountField::Login) {
+    ASSERT_EQ(merge.conflicts.size(), 1u);
+    EXPECT_EQ(merge.conflicts[0].kind, kind);
+    EXPECT_EQ(merge.conflicts[0].field, field);
+}
+
+TEST(MergeAccounts, ReplaysEveryPairOfConcurrentChanges) {
     const Case cases[] = {
-        {"both created accounts",
-         [](UserList& file) { insertAtHead(file, account("anna")); },
+        {"both created accounts", [](UserList& file) { insertAtHead(file, account("anna")); },
          [](UserList& mine) { insertAtHead(mine, account("zuzka")); },
          [](const AccountsMerge& merge) {
-             ASSERT_EQ(merge.merged.size(), 4u);
-             EXPECT_EQ(merge.merged[0].login, "anna");  // the other copy's new account at the head
-             EXPECT_EQ(merge.merged[1].login, "zuzka");
-             EXPECT_EQ(merge.merged[2].login, "jano");
-             EXPECT_EQ(merge.merged[3].login, "eva");
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"anna", "zuzka", "jano", "eva"}));
              EXPECT_EQ(merge.mergedIndexOfMine, (std::vector<std::size_t>{1, 2, 3}));
-             EXPECT_TRUE(merge.conflicts.empty());
+             expectNoConflict(merge);
          }},
-        {"the same new log-in name",
+        {"both created the same log-in name: the file's account stays",
          [](UserList& file) { insertAtHead(file, account("zuzka", {5})); },
          [](UserList& mine) { insertAtHead(mine, account("zuzka", {1})); },
          [](const AccountsMerge& merge) {
              ASSERT_EQ(merge.merged.size(), 3u);
-             EXPECT_EQ(byLogin(merge.merged, "zuzka").bestPoints[0], 5);
+             EXPECT_EQ(findUserByLogin(merge.merged, "zuzka")->bestPoints[0], 5);
              EXPECT_EQ(merge.mergedIndexOfMine[0], kNotMerged);
-             ASSERT_EQ(merge.conflicts.size(), 1u);
-             EXPECT_EQ(merge.conflicts[0].kind, AccountConflictKind::NewAccountLoginTaken);
+             expectConflict(merge, AccountConflictKind::NewAccountLoginTaken);
              EXPECT_EQ(merge.conflicts[0].wantedLogin, "zuzka");
          }},
-        {"points of different topics",
-         [](UserList& file) { findUserByLogin(file, "jano")->bestPoints = {0, 7, 0, 0, 0}; },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->bestPoints = {4, 0, 0, 0, 0}; },
+        {"both renamed one account to the same new name", [](UserList& file) { rename(file, "jano", "janko"); },
+         [](UserList& mine) { rename(mine, "jano", "janko"); },
          [](const AccountsMerge& merge) {
-             EXPECT_EQ(byLogin(merge.merged, "jano").bestPoints, (BestPoints{4, 7, 0, 0, 0}));
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"janko", "eva"}));
+             expectNoConflict(merge);
+         }},
+        {"both renamed one account to different names: the first stays",
+         [](UserList& file) { rename(file, "jano", "janko"); }, [](UserList& mine) { rename(mine, "jano", "jan"); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"janko", "eva"}));
+             expectConflict(merge, AccountConflictKind::ChangedElsewhere);
+             EXPECT_EQ(merge.conflicts[0].keptValue, "janko");
+             EXPECT_EQ(merge.conflicts[0].wantedValue, "jan");
+         }},
+        {"renamed and new password there, points here: no ghost of the old name",
+         [](UserList& file) {
+             rename(file, "jano", "janko");
+             byLogin(file, "janko")->password = storedPassword("nove");
+         },
+         [](UserList& mine) { byLogin(mine, "jano")->bestPoints[2] = 6; },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"janko", "eva"}));
+             EXPECT_EQ(findUserByLogin(merge.merged, "janko")->bestPoints[2], 6);
+             EXPECT_EQ(findUserByLogin(merge.merged, "janko")->password, storedPassword("nove"));
+             EXPECT_EQ(merge.merged[merge.mergedIndexOfMine[0]].login, "janko");
+             expectNoConflict(merge);
+         }},
+        {"renamed and new surname there, a new class here",
+         [](UserList& file) {
+             rename(file, "jano", "janko");
+             byLogin(file, "janko")->surname = "Nový";
+         },
+         [](UserList& mine) { byLogin(mine, "jano")->schoolClass = "7.A"; },
+         [](const AccountsMerge& merge) {
+             ASSERT_EQ(merge.merged.size(), 2u);
+             const UserRecord* janko = findUserByLogin(merge.merged, "janko");
+             ASSERT_NE(janko, nullptr);
+             EXPECT_EQ(janko->surname, "Nový");
+             EXPECT_EQ(janko->schoolClass, "7.A");
+             expectNoConflict(merge);
+         }},
+        {"a new surname there, renamed here", [](UserList& file) { byLogin(file, "jano")->surname = "Nový"; },
+         [](UserList& mine) { rename(mine, "jano", "janko"); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"janko", "eva"}));
+             EXPECT_EQ(findUserByLogin(merge.merged, "janko")->surname, "Nový");
+             expectNoConflict(merge);
+         }},
+        {"points there, renamed here", [](UserList& file) { byLogin(file, "jano")->bestPoints[1] = 9; },
+         [](UserList& mine) { rename(mine, "jano", "janko"); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"janko", "eva"}));
+             EXPECT_EQ(findUserByLogin(merge.merged, "janko")->bestPoints[1], 9);
+         }},
+        {"points of different topics",
+         [](UserList& file) {
+             byLogin(file, "jano")->bestPoints = {0, 7, 0, 0, 0};
+         },
+         [](UserList& mine) {
+             byLogin(mine, "jano")->bestPoints = {4, 0, 0, 0, 0};
+         },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->bestPoints, (BestPoints{4, 7, 0, 0, 0}));
          }},
         {"points of the same topic: the larger",
-         [](UserList& file) { findUserByLogin(file, "jano")->bestPoints = {9, 0, 0, 0, 0}; },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->bestPoints = {4, 0, 0, 0, 0}; },
+         [](UserList& file) {
+             byLogin(file, "jano")->bestPoints = {9, 0, 0, 0, 0};
+         },
+         [](UserList& mine) {
+             byLogin(mine, "jano")->bestPoints = {4, 0, 0, 0, 0};
+         },
          [](const AccountsMerge& merge) {
-             EXPECT_EQ(byLogin(merge.merged, "jano").bestPoints, (BestPoints{9, 0, 0, 0, 0}));
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->bestPoints, (BestPoints{9, 0, 0, 0, 0}));
          }},
-        {"password there, texts here",
-         [](UserList& file) { findUserByLogin(file, "jano")->password = "nove"; },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->surname = "Nový"; },
+        {"a new password there, texts here",
+         [](UserList& file) { byLogin(file, "jano")->password = storedPassword("nove"); },
+         [](UserList& mine) { byLogin(mine, "jano")->surname = "Nový"; },
          [](const AccountsMerge& merge) {
-             EXPECT_EQ(byLogin(merge.merged, "jano").password, "nove");
-             EXPECT_EQ(byLogin(merge.merged, "jano").surname, "Nový");
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->password, storedPassword("nove"));
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->surname, "Nový");
+             expectNoConflict(merge);
          }},
-        {"the same text changed by both: this copy's",
-         [](UserList& file) { findUserByLogin(file, "jano")->schoolClass = "7.A"; },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->schoolClass = "7.B"; },
-         [](const AccountsMerge& merge) { EXPECT_EQ(byLogin(merge.merged, "jano").schoolClass, "7.B"); }},
-        {"an account the other copy renamed",
-         [](UserList& file) { findUserByLogin(file, "jano")->login = "janko"; },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->bestPoints[2] = 6; },
+        {"the same text changed by both: the first change stays",
+         [](UserList& file) { byLogin(file, "jano")->schoolClass = "7.A"; },
+         [](UserList& mine) { byLogin(mine, "jano")->schoolClass = "7.B"; },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->schoolClass, "7.A");
+             expectConflict(merge, AccountConflictKind::ChangedElsewhere, AccountField::SchoolClass);
+             EXPECT_EQ(merge.conflicts[0].keptValue, "7.A");
+             EXPECT_EQ(merge.conflicts[0].wantedValue, "7.B");
+         }},
+        {"the same text changed by both to the same value",
+         [](UserList& file) { byLogin(file, "jano")->schoolClass = "7.A"; },
+         [](UserList& mine) { byLogin(mine, "jano")->schoolClass = "7.A"; },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->schoolClass, "7.A");
+             expectNoConflict(merge);
+         }},
+        {"both set a new password: the first stays",
+         [](UserList& file) { byLogin(file, "jano")->password = storedPassword("prve"); },
+         [](UserList& mine) { byLogin(mine, "jano")->password = storedPassword("druhe"); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(findUserByLogin(merge.merged, "jano")->password, storedPassword("prve"));
+             expectConflict(merge, AccountConflictKind::ChangedElsewhere, AccountField::Password);
+         }},
+        {"two names swapped there, points here: they follow the account", [](UserList& file) { swapNames(file); },
+         [](UserList& mine) { byLogin(mine, "jano")->bestPoints[0] = 8; },
          [](const AccountsMerge& merge) {
              ASSERT_EQ(merge.merged.size(), 2u);
-             EXPECT_EQ(findUserByLogin(merge.merged, "jano"), nullptr);
-             EXPECT_EQ(byLogin(merge.merged, "janko").bestPoints[2], 6);
-             EXPECT_EQ(merge.merged[merge.mergedIndexOfMine[0]].login, "janko");
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->login, "eva");
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->bestPoints[0], 8);
+             EXPECT_EQ(withName(merge.merged, "Meno eva")->bestPoints[0], 0);
+             expectNoConflict(merge);
          }},
-        {"a rename to a name the other copy took",
-         [](UserList& file) { insertAtHead(file, account("janko")); },
-         [](UserList& mine) { findUserByLogin(mine, "jano")->login = "janko"; },
+        {"two copies swapped the same two names", [](UserList& file) { swapNames(file); },
+         [](UserList& mine) { swapNames(mine); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->login, "eva");
+             EXPECT_EQ(withName(merge.merged, "Meno eva")->login, "jano");
+             expectNoConflict(merge);
+         }},
+        {"two names swapped here, a surname changed there",
+         [](UserList& file) { byLogin(file, "eva")->surname = "Veľká"; }, [](UserList& mine) { swapNames(mine); },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->login, "eva");
+             EXPECT_EQ(withName(merge.merged, "Meno eva")->login, "jano");
+             EXPECT_EQ(withName(merge.merged, "Meno eva")->surname, "Veľká");
+             expectNoConflict(merge);
+         }},
+        {"a rename to a name the other copy took", [](UserList& file) { insertAtHead(file, account("janko")); },
+         [](UserList& mine) { rename(mine, "jano", "janko"); },
          [](const AccountsMerge& merge) {
              ASSERT_EQ(merge.merged.size(), 3u);
-             EXPECT_EQ(byLogin(merge.merged, "jano").name, "Meno jano");
-             EXPECT_EQ(byLogin(merge.merged, "janko").name, "Meno janko");
-             ASSERT_EQ(merge.conflicts.size(), 1u);
-             EXPECT_EQ(merge.conflicts[0].kind, AccountConflictKind::RenameLoginTaken);
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->login, "jano");
+             EXPECT_EQ(withName(merge.merged, "Meno janko")->login, "janko");
+             expectConflict(merge, AccountConflictKind::RenameLoginTaken);
              EXPECT_EQ(merge.conflicts[0].keptLogin, "jano");
          }},
-        {"an account edited out of the file by hand",
-         [](UserList& file) { file.erase(file.begin()); },
+        {"a refused rename takes its name back from the rename that took it",
+         [](UserList& file) { insertAtHead(file, account("janko")); },
+         [](UserList& mine) {
+             rename(mine, "jano", "janko");
+             rename(mine, "eva", "jano");
+         },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(withName(merge.merged, "Meno jano")->login, "jano");
+             EXPECT_EQ(withName(merge.merged, "Meno eva")->login, "eva");
+             EXPECT_EQ(merge.conflicts.size(), 2u);
+         }},
+        {"an account edited out of the file by hand is not restored", [](UserList& file) { file.erase(file.begin()); },
          [](UserList&) {},
          [](const AccountsMerge& merge) {
-             ASSERT_EQ(merge.merged.size(), 2u);
-             EXPECT_EQ(merge.merged[0].login, "jano");
-             EXPECT_EQ(merge.merged[1].login, "eva");
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"eva"}));
+             EXPECT_EQ(merge.mergedIndexOfMine[0], kNotMerged);
+             expectNoConflict(merge);
+         }},
+        {"an account the file lost, with points here: reported, not restored",
+         [](UserList& file) { file.erase(file.begin()); },
+         [](UserList& mine) { byLogin(mine, "jano")->bestPoints[0] = 3; },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"eva"}));
+             expectConflict(merge, AccountConflictKind::AccountGone);
+             EXPECT_EQ(merge.conflicts[0].wantedLogin, "jano");
+         }},
+        {"an account the file lost whose log-in name another account has taken",
+         [](UserList& file) {
+             file.erase(file.begin());
+             UserRecord other = account("zuzka");
+             other.login = "jano";
+             insertAtHead(file, other);
+         },
+         [](UserList& mine) { byLogin(mine, "jano")->bestPoints[0] = 3; },
+         [](const AccountsMerge& merge) {
+             EXPECT_EQ(loginsOf(merge.merged), (std::vector<std::string>{"jano", "eva"}));
+             EXPECT_EQ(withName(merge.merged, "Meno zuzka")->bestPoints[0], 0);
+             EXPECT_EQ(withName(merge.merged, "Meno jano"), nullptr);
+             expectConflict(merge, AccountConflictKind::AccountGone);
          }},
         {"nothing changed here: the file as it is",
          [](UserList& file) {
-             findUserByLogin(file, "eva")->bestPoints = {1, 1, 1, 1, 1};
-             findUserByLogin(file, "eva")->name = "Evka";
+             byLogin(file, "eva")->bestPoints = {1, 1, 1, 1, 1};
+             byLogin(file, "eva")->name = "Evka";
          },
          [](UserList&) {},
          [](const AccountsMerge& merge) {
-             EXPECT_EQ(byLogin(merge.merged, "eva").bestPoints, (BestPoints{1, 1, 1, 1, 1}));
-             EXPECT_EQ(byLogin(merge.merged, "eva").name, "Evka");
+             EXPECT_EQ(findUserByLogin(merge.merged, "eva")->bestPoints, (BestPoints{1, 1, 1, 1, 1}));
+             EXPECT_EQ(findUserByLogin(merge.merged, "eva")->name, "Evka");
          }},
     };
     for (const Case& c : cases) {
@@ -129,7 +280,8 @@ TEST(MergeAccounts, KeepsWhatEitherCopyChanged) {
 }
 
 // Logging in replaces a plain stored password by its hash; that must not undo a new
-// password another copy stored meanwhile, while a real change here still wins.
+// password another copy stored meanwhile, nor complain about it, while a real change
+// here still applies where the file kept the old password.
 TEST(MergeAccounts, HashingAPlainPasswordDoesNotUndoAnotherCopysNewPassword) {
     setPasswordHashCostForTests();
     UserRecord legacy = account("jano");
@@ -142,11 +294,13 @@ TEST(MergeAccounts, HashingAPlainPasswordDoesNotUndoAnotherCopysNewPassword) {
     UserList upgraded = baseline;
     upgradeLegacyPassword(upgraded[0], "tajne");
     ASSERT_TRUE(isPasswordHash(upgraded[0].password));
-    EXPECT_EQ(mergeAccounts(baseline, upgraded, onFile).merged[0].password, onFile[0].password);
+    const AccountsMerge merge = mergeAccounts(baseline, upgraded, onFile);
+    EXPECT_EQ(merge.merged[0].password, onFile[0].password);
+    EXPECT_TRUE(merge.conflicts.empty());
 
     UserList changed = baseline;
     ASSERT_TRUE(setRecordPassword(changed[0], "moje"));
-    EXPECT_TRUE(passwordMatches(mergeAccounts(baseline, changed, onFile).merged[0].password, "moje"));
+    EXPECT_TRUE(passwordMatches(mergeAccounts(baseline, changed, baseline).merged[0].password, "moje"));
 }
 
 }  // namespace

@@ -117,6 +117,39 @@ TEST(TwoCopies, APasswordChangeAndPointsOfTheSamePupilBothSurvive) {
     }
 }
 
+// Copy A renames a pupil's log-in name and changes the password; copy B, started
+// earlier, writes later: the old name does not come back beside the new one, and
+// neither does the old plain password.
+TEST(TwoCopies, ARenamedAccountDoesNotComeBack) {
+    WorkDir folder;
+    writeAccountsFolder(folder, {eva(), jano()});
+    DriveCopy earlier(folder.path());
+    earlier.send(logInLines("eva", "heslo") + kEarnPoints);
+    ASSERT_TRUE(earlier.waitFor(kRight)) << earlier.transcript();
+
+    DriveCopy renaming(folder.path());
+    renaming.send(logInLines("jano", "tajne") +
+                  "menu 40004\npress 1068\nset 1076 janko\nset 1077 tajne\npress 1\n"
+                  "press 1069\nset 1078 nove\nset 1079 nove\nset 1080 tajne\npress 1\nkey escape\nclose\n");
+    EXPECT_EQ(renaming.finish(), 0) << renaming.transcript();
+    earlier.send("close\n");
+    EXPECT_EQ(earlier.finish(), 0) << earlier.transcript();
+
+    const UserList users = readAccountsOf(folder);
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(find(users, "jano"), nullptr);
+    ASSERT_NE(find(users, "janko"), nullptr);
+    EXPECT_TRUE(passwordMatches(find(users, "janko")->password, "nove"));
+    EXPECT_EQ(folder.readFile("DATA/users.dat").find("tajne"), std::string::npos);
+    ASSERT_NE(find(users, "eva"), nullptr);
+    EXPECT_EQ(find(users, "eva")->bestPoints[0], 2);
+
+    DriveCopy later(folder.path());
+    later.send(logInLines("jano", "tajne") + "press 1081\n");
+    later.finish();
+    EXPECT_FALSE(testing::hasLine(later.transcript(), kLoggedIn)) << later.transcript();
+}
+
 // Both copies create an account with the same log-in name: the first writer keeps it,
 // the second pupil is told, and that copy's later writes leave the account alone.
 TEST(TwoCopies, TheSameNewLogInNameStaysWithTheFirstWriter) {
