@@ -107,7 +107,8 @@ void restoreFreshState(Canvas& canvas) {
 void drawStatusCell(Host& host, Canvas& canvas, const ExerciseSlot& slot, int exercise) {
     const int x = exerciseColumn(exercise);
     drawBitmapFile(host, canvas, x, kStatusIconTop, kResultIcons[slot.result < kResultIcons.size() ? slot.result : 0]);
-    if (slot.helpLevel >= kHelpHint) drawBitmapFile(host, canvas, x + kQuestionMarkOffset, kStatusIconTop, kQuestionMark);
+    if (slot.helpLevel >= kHelpHint)
+        drawBitmapFile(host, canvas, x + kQuestionMarkOffset, kStatusIconTop, kQuestionMark);
     if (slot.helpLevel >= kHelpSolution)
         drawBitmapFile(host, canvas, x + kSecondQuestionMarkOffset, kStatusIconTop, kQuestionMark);
     canvas.textOut(x, kPointsTop, std::to_string(slot.points));
@@ -145,7 +146,9 @@ void showPanelFor(ExerciseScreen& screen, int exercise, PanelToShow show) {
 
 }  // namespace
 
-Rect solutionPanelRect(const SolutionPanel& panel) { return Rect::fromSize(panel.x, panel.y, panel.width, panel.height); }
+Rect solutionPanelRect(const SolutionPanel& panel) {
+    return Rect::fromSize(panel.x, panel.y, panel.width, panel.height);
+}
 
 const char* panelText(const ExercisePage& page, const TopicExercises& topic, int code) {
     if (code / 100 != page.topic) return nullptr;
@@ -268,11 +271,16 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     for (std::size_t box = 0; box < boxCount; ++box)
         if (boxes[box] != kNoEditBox) answers[box] = host.editBoxText(boxes[box]);
     const std::span<const std::string> typed(answers.data(), boxCount);
-    const bool right = definition->accepts ? definition->accepts({host, screen.context.roomState}, typed)
-                                           : answersAccepted(definition->check, typed);
+    const AnswerVerdict verdict =
+        definition->accepts
+            ? AnswerVerdict{definition->accepts({host, screen.context.roomState}, typed) ? VerdictKind::Right
+                                                                                         : VerdictKind::Wrong}
+            : answerVerdict(definition->check, typed);
 
-    host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                    right ? MessageIcon::Information : MessageIcon::Stop);
+    host.messageBox(kMessageCaption, verdictText(verdict), verdictIcon(verdict));
+    // A near miss scores nothing: result, help level and points stay as they are.
+    if (verdict.kind == VerdictKind::Near) return;
+    const bool right = verdict.kind == VerdictKind::Right;
     const SlotTransition transition = applySlotEvent(slot, right ? SlotEvent::Right : SlotEvent::Wrong);
     slot = transition.slot;
     showPanelFor(screen, exercise, transition.show);

@@ -1,6 +1,9 @@
 #include "ui/answer_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/answer_reading.h"
@@ -18,33 +21,62 @@ bool digitRuleHolds(DigitRule rule, const std::string& answer, int expected) {
     return false;
 }
 
+bool readsOne(const AnswerCheck& check, const std::string& answer) { return check.emptyReadsOne && answer.empty(); }
+
+std::optional<int> boxValue(const AnswerCheck& check, const std::string& answer) {
+    if (readsOne(check, answer)) return 1;
+    return answerValue(answer);
+}
+
+bool boxRuleHolds(const AnswerCheck& check, const std::string& answer, int expected) {
+    return readsOne(check, answer) || digitRuleHolds(check.digits, answer, expected);
+}
+
+using Pair = std::pair<int, int>;
+
+std::vector<Pair> sortedPairs(std::span<const int> values) {
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) pairs.emplace_back(values[i], values[i + 1]);
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 bool rowAccepted(const AnswerCheck& check, std::span<const std::string> answers, std::span<const int> row) {
     std::vector<int> values;
-    for (std::size_t box = 0; box < answers.size(); ++box) {
-        const auto value = answerValue(answers[box]);
+    for (const std::string& answer : answers) {
+        const auto value = boxValue(check, answer);
         if (!value) return false;
         values.push_back(*value);
     }
-    if (check.order == AnswerOrder::AnyOrder) {
-        std::vector<int> wanted(row.begin(), row.end());
-        std::vector<int> given = values;
-        std::sort(wanted.begin(), wanted.end());
-        std::sort(given.begin(), given.end());
-        if (wanted != given) return false;
-        for (std::size_t box = 0; box < answers.size(); ++box)
-            if (!digitRuleHolds(check.digits, answers[box], values[box])) return false;
-        return true;
+    switch (check.order) {
+        case AnswerOrder::InPlace:
+            for (std::size_t box = 0; box < answers.size(); ++box) {
+                if (values[box] != row[box]) return false;
+                if (!boxRuleHolds(check, answers[box], row[box])) return false;
+            }
+            return true;
+        case AnswerOrder::AnyOrder: {
+            std::vector<int> wanted(row.begin(), row.end());
+            std::vector<int> given = values;
+            std::sort(wanted.begin(), wanted.end());
+            std::sort(given.begin(), given.end());
+            if (wanted != given) return false;
+            break;
+        }
+        case AnswerOrder::AnyOrderOfPairs:
+            if (values.size() % 2 != 0 || sortedPairs(values) != sortedPairs(row)) return false;
+            break;
+        case AnswerOrder::EqualFraction:
+            if (values.size() != 2 || values[1] == 0) return false;
+            if (std::int64_t{values[0]} * row[1] != std::int64_t{values[1]} * row[0]) return false;
+            break;
     }
-    for (std::size_t box = 0; box < answers.size(); ++box) {
-        if (values[box] != row[box]) return false;
-        if (!digitRuleHolds(check.digits, answers[box], row[box])) return false;
-    }
+    for (std::size_t box = 0; box < answers.size(); ++box)
+        if (!boxRuleHolds(check, answers[box], values[box])) return false;
     return true;
 }
 
-}  // namespace
-
-bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answers) {
+bool accepted(const AnswerCheck& check, std::span<const std::string> answers) {
     if (check.firstDigitNonZero) {
         if (answers.empty()) return false;
         const auto first = answerValue(answers.front());
@@ -52,7 +84,7 @@ bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answ
     }
     if (check.predicate) {
         for (const std::string& answer : answers)
-            if (!digitRuleHolds(check.digits, answer, 1)) return false;
+            if (!boxRuleHolds(check, answer, 1)) return false;
         return check.predicate(answers);
     }
     const std::size_t width = answers.size();
@@ -60,6 +92,19 @@ bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answ
     for (std::size_t start = 0; start < check.accepted.size(); start += width)
         if (rowAccepted(check, answers, check.accepted.subspan(start, width))) return true;
     return false;
+}
+
+}  // namespace
+
+AnswerVerdict answerVerdict(const AnswerCheck& check, std::span<const std::string> answers) {
+    if (accepted(check, answers)) return {VerdictKind::Right};
+    for (const NearMiss& near : check.nearMisses)
+        if (accepted(*near.check, answers)) return {VerdictKind::Near, near.text};
+    return {VerdictKind::Wrong};
+}
+
+bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answers) {
+    return answerVerdict(check, answers).kind == VerdictKind::Right;
 }
 
 }  // namespace numira

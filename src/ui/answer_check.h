@@ -1,6 +1,8 @@
 // Typed-answer checks as data: the values a page accepts in its answer boxes, in
 // place or in any order, with the boxes that must hold digits only. A page adds a
-// predicate only where its test needs more than a table.
+// predicate only where its test needs more than a table. A check may name near
+// misses: second accepted sets for answers of the right value in another form than
+// the one asked, each with the text that says what form is asked.
 #pragma once
 
 #include <span>
@@ -9,8 +11,10 @@
 namespace numira {
 
 enum class AnswerOrder {
-    InPlace,   // box i must hold value i of the row
-    AnyOrder,  // the boxes hold the row's values in some order (each used once)
+    InPlace,          // box i must hold value i of the row
+    AnyOrder,         // the boxes hold the row's values in some order (each used once)
+    AnyOrderOfPairs,  // boxes 2k, 2k+1 form pairs (base, exponent); the pairs in some order
+    EqualFraction,    // two boxes, numerator and denominator of a fraction equal to the row's
 };
 
 enum class DigitRule {
@@ -19,6 +23,8 @@ enum class DigitRule {
     AllBoxes,   // every box must hold digits only
     OneDigit,   // every box must hold exactly one digit 0..9
 };
+
+struct NearMiss;
 
 struct AnswerCheck {
     // One row per accepted answer, each as long as the page has boxes, one row after
@@ -31,8 +37,31 @@ struct AnswerCheck {
     // Where the table is not enough: decides alone when set (the rules above still
     // apply first).
     bool (*predicate)(std::span<const std::string> answers) = nullptr;
+    // An empty box reads 1, whatever the digit rule (an exponent left out).
+    bool emptyReadsOne = false;
+    // Tried in order when the answer is not accepted; the first that takes it decides.
+    std::span<const NearMiss> nearMisses = {};
 };
 
+// Answers of the right value in a form the task does not ask for.
+struct NearMiss {
+    const AnswerCheck* check;
+    const char* text;  // what form is asked ("Zlomok je správny, ale dá sa ešte skrátiť.")
+};
+
+enum class VerdictKind {
+    Right,
+    Near,  // the value is right, the form is not the one asked: nothing is scored
+    Wrong,
+};
+
+struct AnswerVerdict {
+    VerdictKind kind;
+    const char* nearText = nullptr;  // set for Near
+};
+
+AnswerVerdict answerVerdict(const AnswerCheck& check, std::span<const std::string> answers);
+// Whether the verdict is Right.
 bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answers);
 
 }  // namespace numira

@@ -67,4 +67,42 @@ inline void expectBoxesTakeTheRightAnswers(ExercisePageFixture& f, std::span<con
     }
 }
 
+// A near miss on an exercise: an answer of the right value in another form shows its
+// text as information and changes neither result, help level nor points, however
+// often it is checked; a wrong answer still costs the first try (the hint shows); the
+// near miss again changes nothing; the right answer then earns the point after a hint.
+struct NearMissCase {
+    int topic;
+    int exercise;
+    Answers nearMiss;
+    std::string nearText;
+    Answers wrong;
+    Answers right;
+};
+
+inline void expectNearMissScoresNothing(const NearMissCase& c) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    ExercisePageFixture f(topicExercisePage(c.topic));
+    const std::string near = nearMissMessage(c.nearText);
+    f.select(c.exercise);
+    f.type(c.nearMiss);
+    f.check();
+    f.check();
+    EXPECT_EQ(f.takeMessages(), (std::vector<std::string>{near, near}));
+    EXPECT_EQ(f.slot(c.exercise, c.topic), ExerciseSlot{});
+    f.type(c.wrong);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    const ExerciseSlot afterWrong{kResultUnanswered, kHelpHint, 0};
+    EXPECT_EQ(f.slot(c.exercise, c.topic), afterWrong);
+    f.type(c.nearMiss);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{near});
+    EXPECT_EQ(f.slot(c.exercise, c.topic), afterWrong);
+    f.type(c.right);
+    f.check();
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.slot(c.exercise, c.topic), (ExerciseSlot{kResultRight, kHelpHint, 1}));
+}
+
 }  // namespace numira::testing

@@ -21,6 +21,8 @@ namespace numira::testing {
 
 inline const std::string kRightMessage = "info \"          Správne.          \"";
 inline const std::string kWrongMessage = "stop \"          Nesprávne.          \"";
+// A near miss is shown as information.
+inline std::string nearMissMessage(const std::string& text) { return "info \"" + text + "\""; }
 
 class ScreenFixture {
 public:

@@ -26,9 +26,8 @@ std::vector<std::string> pageAnswers(const PageContext& context, int first, int 
 }
 
 void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox, int boxCount) {
-    const bool right = answersAccepted(check, pageAnswers(context, firstBox, boxCount));
-    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
+    const AnswerVerdict verdict = answerVerdict(check, pageAnswers(context, firstBox, boxCount));
+    context.host.messageBox(kMessageCaption, verdictText(verdict), verdictIcon(verdict));
 }
 
 }  // namespace numira

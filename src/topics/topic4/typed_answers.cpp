@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ui/answer_reading.h"
 
@@ -27,6 +28,44 @@ bool missingDigitsRight(std::span<const std::string> answers) {
     return first == 1 && second && *second != 1 && *second != 7;
 }
 
+// The prime divisors of 720 in another order than from the smallest, each
+// quotient still 720 divided by the divisors so far: the right table in another
+// form.
+constexpr int kPrimesOf720[] = {2, 2, 2, 2, 3, 3, 5};
+constexpr std::size_t kTableDivisors = std::size(kPrimesOf720);
+bool tableOf720InAnotherOrder(std::span<const std::string> answers) {
+    if (answers.size() != 2 * kTableDivisors - 1) return false;
+    std::vector<int> divisors;
+    for (std::size_t box = 0; box < kTableDivisors; ++box) divisors.push_back(answerValue(answers[box]).value_or(0));
+    if (!std::is_permutation(divisors.begin(), divisors.end(), std::begin(kPrimesOf720))) return false;
+    int quotient = 720;
+    for (std::size_t column = 0; column + 1 < kTableDivisors; ++column) {
+        quotient /= divisors[column];
+        if (answerValue(answers[kTableDivisors + column]) != quotient) return false;
+    }
+    return true;
+}
+
+constexpr const char* kPrimesFromSmallest = "Hodnota je správna, zapíšte prvočísla od najmenšieho.";
+constexpr const char* kWriteExponentOne = "Hodnota je správna, zapíšte aj exponent 1.";
+
+// The powers in another order, or an exponent 1 left out.
+constexpr AnswerCheck powersWithExponentLeftOut(std::span<const int> powers) {
+    return {powers, AnswerOrder::InPlace, DigitRule::AllBoxes, false, nullptr, true};
+}
+constexpr AnswerCheck powersInAnotherOrder(std::span<const int> powers) {
+    return {powers, AnswerOrder::AnyOrderOfPairs, DigitRule::AllBoxes, false, nullptr, true};
+}
+constexpr AnswerCheck kTableInAnotherOrder{
+    {}, AnswerOrder::InPlace, DigitRule::AllBoxes, false, tableOf720InAnotherOrder};
+constexpr AnswerCheck k192ExponentLeftOut = powersWithExponentLeftOut(kPowers192);
+constexpr AnswerCheck k192InAnotherOrder = powersInAnotherOrder(kPowers192);
+constexpr AnswerCheck kProductInAnotherOrder = powersInAnotherOrder(kPowersProduct);
+constexpr NearMiss kTableNearMisses[] = {{&kTableInAnotherOrder, kPrimesFromSmallest}};
+constexpr NearMiss k192NearMisses[] = {{&k192ExponentLeftOut, kWriteExponentOne},
+                                       {&k192InAnotherOrder, kPrimesFromSmallest}};
+constexpr NearMiss kProductNearMisses[] = {{&kProductInAnotherOrder, kPrimesFromSmallest}};
+
 constexpr std::array<int, 14> kPrimesTo43{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
 // The box after the last prime: empty, or blanks only as far as the box holds
 // them.
@@ -40,8 +79,8 @@ bool onlyBlanks(const std::string& text) {
 
 const AnswerCheck kPrimesToTry{kEight, AnswerOrder::InPlace, DigitRule::AllBoxes};
 const AnswerCheck kMissingDigits{{}, AnswerOrder::InPlace, DigitRule::AllBoxes, false, missingDigitsRight};
-const AnswerCheck kTableOf720{kTable720, AnswerOrder::InPlace, DigitRule::AllBoxes};
-const AnswerCheck kPowersOf192{kPowers192, AnswerOrder::InPlace, DigitRule::AllBoxes};
+const AnswerCheck kTableOf720{.accepted = kTable720, .digits = DigitRule::AllBoxes, .nearMisses = kTableNearMisses};
+const AnswerCheck kPowersOf192{.accepted = kPowers192, .digits = DigitRule::AllBoxes, .nearMisses = k192NearMisses};
 const AnswerCheck kDivisorsOfProduct{kFifteen, AnswerOrder::InPlace, DigitRule::AllBoxes};
 const AnswerCheck kThreeDivisors{k121, AnswerOrder::InPlace, DigitRule::AllBoxes};
 
@@ -56,7 +95,8 @@ bool primesBelowRootOf1999(std::span<const std::string> answers) {
 }
 
 const AnswerCheck kSmallestFourDigitPrime{k1009, AnswerOrder::InPlace, DigitRule::AllBoxes};
-const AnswerCheck kPowersOfProduct{kPowersProduct, AnswerOrder::InPlace, DigitRule::AllBoxes};
+const AnswerCheck kPowersOfProduct{
+    .accepted = kPowersProduct, .digits = DigitRule::AllBoxes, .nearMisses = kProductNearMisses};
 const AnswerCheck kFiveDivisors{k625, AnswerOrder::InPlace, DigitRule::AllBoxes};
 const AnswerCheck kEvenDivisors{kTwelve, AnswerOrder::InPlace, DigitRule::AllBoxes};
 

@@ -53,6 +53,9 @@ constexpr FigureText kFigures2[] = {
 };
 constexpr AnswerBoxPlace kBoxes2[] = {{420, 326, 30, 20}, {420, 355, 30, 20}};
 constexpr int kAccepted2[] = {317, 180};
+// 634/360 and the like: the right sum, not in lowest terms.
+constexpr AnswerCheck kEqualSum{kAccepted2, AnswerOrder::EqualFraction, DigitRule::AllBoxes};
+constexpr NearMiss kSumNotReduced[] = {{&kEqualSum, "Zlomok je správny, ale dá sa ešte skrátiť."}};
 constexpr const char* kHint2 =
     "Menovateľ zlomku je najmenším \n"
     "spoločným násobkom čísel 4, 6, 9, 15.";
@@ -157,7 +160,7 @@ constexpr ExerciseDefinition kExercises[] = {
      .drawFigures = drawFractionBars,
      .figureTexts = kFigures2,
      .boxes = kBoxes2,
-     .check = {kAccepted2, AnswerOrder::InPlace, DigitRule::AllBoxes},
+     .check = {.accepted = kAccepted2, .digits = DigitRule::AllBoxes, .nearMisses = kSumNotReduced},
      .hint = kHint2,
      .solution = kSolution2},
     {.statement = kStatement3,

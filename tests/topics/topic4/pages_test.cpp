@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_set_cases.h"
 #include "topic4_fixture.h"
 #include "topics/topic4/topic4.h"
 
@@ -237,7 +238,19 @@ TEST(FactorisationTasksPages, CheckTheTablesPowersAndCounts) {
     const Case cases[] = {
         {24201, with({"", "", "", ""}), {510, 210}, testing::kRightMessage},
         {24201, with({"2", "6", "3", "1"}), {510, 410}, testing::kRightMessage},
-        {24201, with({"2", "6", "3", ""}), {510, 410}, testing::kWrongMessage},
+        {24201,
+         with({"2", "6", "3", ""}),
+         {510, 410},
+         testing::nearMissMessage("Hodnota je správna, zapíšte aj exponent 1.")},
+        {24201,
+         with({"3", "1", "2", "6"}),
+         {510, 410},
+         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
+        {24201, with({"2", "6", "3", "2"}), {510, 410}, testing::kWrongMessage},
+        {24201,
+         {"5", "3", "3", "2", "2", "2", "2", "144", "48", "16", "8", "4", "2"},
+         {510, 210},
+         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
         {24201, {"2", "2", "2", "2", "3", "3", "5"}, {510, 210}, testing::kWrongMessage},
         {24202, {"15", ""}, {510, 210}, testing::kRightMessage},
         {24202, {"", "121"}, {510, 410}, testing::kRightMessage},
@@ -322,19 +335,24 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
     struct Case {
         int exercise;
         std::vector<std::string> boxes;
-        bool right;
+        std::string message;
     };
+    const std::string right = testing::kRightMessage;
+    const std::string wrong = testing::kWrongMessage;
     const Case cases[] = {
-        {2, exercise2("", "14"), true},
-        {2, exercise2("   ", "14"), true},
-        {2, exercise2("47", "14"), false},
-        {2, exercise2("", ""), false},
-        {3, {"1009"}, true},
-        {4, {"2", "4", "3", "2", "7", "2"}, true},
-        {4, {"7", "2", "3", "2", "2", "4"}, false},
-        {5, {"625"}, true},
-        {6, {"12"}, true},
-        {6, {""}, false},
+        {2, exercise2("", "14"), right},
+        {2, exercise2("   ", "14"), right},
+        {2, exercise2("47", "14"), wrong},
+        {2, exercise2("", ""), wrong},
+        {3, {"1009"}, right},
+        {4, {"2", "4", "3", "2", "7", "2"}, right},
+        {4,
+         {"7", "2", "3", "2", "2", "4"},
+         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
+        {4, {"2", "4", "3", "2", "7", "3"}, wrong},
+        {5, {"625"}, right},
+        {6, {"12"}, right},
+        {6, {""}, wrong},
     };
     for (const Case& c : cases) {
         Topic4Fixture f(243);
@@ -342,9 +360,17 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
         ASSERT_EQ(f.boxCount(), c.boxes.size()) << c.exercise;
         f.type(c.boxes);
         f.click(kCheck.x, kCheck.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.right ? testing::kRightMessage : testing::kWrongMessage})
-            << "exercise " << c.exercise;
+        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.message}) << "exercise " << c.exercise;
     }
+}
+
+TEST(Topic4ExerciseSet, PowersInAnotherOrderAreANearMiss) {
+    testing::expectNearMissScoresNothing({4,
+                                          4,
+                                          {"7", "2", "2", "4", "3", "2"},
+                                          "Hodnota je správna, zapíšte prvočísla od najmenšieho.",
+                                          {"2", "4", "3", "2", "7", "1"},
+                                          {"2", "4", "3", "2", "7", "2"}});
 }
 
 TEST(Topic4ExerciseSet, HasTheTwelvePanelTexts) {

@@ -163,8 +163,12 @@ struct TypedCase {
     const char* name;
     const AnswerCheck* check;
     Answers answers;
-    bool right;
+    VerdictKind verdict;
 };
+
+constexpr VerdictKind kRight = VerdictKind::Right;
+constexpr VerdictKind kNear = VerdictKind::Near;
+constexpr VerdictKind kWrong = VerdictKind::Wrong;
 
 TEST(TypedAnswers, AcceptExactlyTheRightAnswers) {
     using namespace topic4_answers;
@@ -172,44 +176,61 @@ TEST(TypedAnswers, AcceptExactlyTheRightAnswers) {
     Answers quotientsMissing = table720;
     for (std::size_t box = 7; box < 13; ++box) quotientsMissing[box] = "";
     const std::vector<TypedCase> cases{
-        {"397: 8", &kPrimesToTry, {"8"}, true},
-        {"397: 08", &kPrimesToTry, {"08"}, true},
-        {"397: blank 8", &kPrimesToTry, {" 8"}, false},
-        {"397: 7", &kPrimesToTry, {"7"}, false},
-        {"397: empty", &kPrimesToTry, {""}, false},
-        {"digits 1 0", &kMissingDigits, {"1", "0"}, true},
-        {"digits 1 2", &kMissingDigits, {"1", "2"}, true},
-        {"digits 1 9", &kMissingDigits, {"1", "9"}, true},
-        {"digits 1 7", &kMissingDigits, {"1", "7"}, false},
-        {"digits 1 1", &kMissingDigits, {"1", "1"}, false},
-        {"digits 3 0", &kMissingDigits, {"3", "0"}, false},
-        {"digits 1 empty", &kMissingDigits, {"1", ""}, false},
-        {"digits 1 x", &kMissingDigits, {"1", "x"}, false},
-        {"720", &kTableOf720, table720, true},
+        {"397: 8", &kPrimesToTry, {"8"}, kRight},
+        {"397: 08", &kPrimesToTry, {"08"}, kRight},
+        {"397: blank 8", &kPrimesToTry, {" 8"}, kWrong},
+        {"397: 7", &kPrimesToTry, {"7"}, kWrong},
+        {"397: empty", &kPrimesToTry, {""}, kWrong},
+        {"digits 1 0", &kMissingDigits, {"1", "0"}, kRight},
+        {"digits 1 2", &kMissingDigits, {"1", "2"}, kRight},
+        {"digits 1 9", &kMissingDigits, {"1", "9"}, kRight},
+        {"digits 1 7", &kMissingDigits, {"1", "7"}, kWrong},
+        {"digits 1 1", &kMissingDigits, {"1", "1"}, kWrong},
+        {"digits 3 0", &kMissingDigits, {"3", "0"}, kWrong},
+        {"digits 1 empty", &kMissingDigits, {"1", ""}, kWrong},
+        {"digits 1 x", &kMissingDigits, {"1", "x"}, kWrong},
+        {"720", &kTableOf720, table720, kRight},
         {"720 divisors descending",
          &kTableOf720,
          {"5", "3", "3", "2", "2", "2", "2", "144", "48", "16", "8", "4", "2"},
-         false},
-        {"720 quotients empty", &kTableOf720, quotientsMissing, false},
-        {"192 = 2^6 . 3^1", &kPowersOf192, {"2", "6", "3", "1"}, true},
-        {"192 = 3^1 . 2^6", &kPowersOf192, {"3", "1", "2", "6"}, false},
-        {"192 = 2^6 . 3", &kPowersOf192, {"2", "6", "3", ""}, false},
-        {"9^2 . 11^2: 15", &kDivisorsOfProduct, {"15"}, true},
-        {"9^2 . 11^2: 015", &kDivisorsOfProduct, {"015"}, true},
-        {"9^2 . 11^2: 9", &kDivisorsOfProduct, {"9"}, false},
-        {"three divisors: 121", &kThreeDivisors, {"121"}, true},
-        {"three divisors: 169", &kThreeDivisors, {"169"}, false},
-        {"1009", &kSmallestFourDigitPrime, {"1009"}, true},
-        {"1009 with a letter", &kSmallestFourDigitPrime, {"1009a"}, false},
-        {"1001", &kSmallestFourDigitPrime, {"1001"}, false},
-        {"18.4.98", &kPowersOfProduct, {"2", "4", "3", "2", "7", "2"}, true},
-        {"18.4.98 other order", &kPowersOfProduct, {"7", "2", "3", "2", "2", "4"}, false},
-        {"625", &kFiveDivisors, {"625"}, true},
-        {"125", &kFiveDivisors, {"125"}, false},
-        {"12 even divisors", &kEvenDivisors, {"12"}, true},
-        {"18 divisors", &kEvenDivisors, {"18"}, false},
+         kNear},
+        {"720 divisors shuffled, a quotient wrong",
+         &kTableOf720,
+         {"3", "2", "5", "2", "3", "2", "2", "240", "120", "24", "12", "4", "1"},
+         kWrong},
+        {"720 with a composite divisor",
+         &kTableOf720,
+         {"4", "2", "2", "3", "3", "5", "1", "180", "90", "45", "15", "5", "1"},
+         kWrong},
+        {"720 quotients empty", &kTableOf720, quotientsMissing, kWrong},
+        {"192 = 2^6 . 3^1", &kPowersOf192, {"2", "6", "3", "1"}, kRight},
+        {"192 = 3^1 . 2^6", &kPowersOf192, {"3", "1", "2", "6"}, kNear},
+        {"192 = 2^6 . 3", &kPowersOf192, {"2", "6", "3", ""}, kNear},
+        {"192 = 3 . 2^6", &kPowersOf192, {"3", "", "2", "6"}, kNear},
+        {"192 = 2^6 . 3^0", &kPowersOf192, {"2", "6", "3", "0"}, kWrong},
+        {"192 = 2 . 3^1", &kPowersOf192, {"2", "", "3", "1"}, kWrong},
+        {"192 = 2^6 . 3^ x", &kPowersOf192, {"2", "6", "3", "x"}, kWrong},
+        {"9^2 . 11^2: 15", &kDivisorsOfProduct, {"15"}, kRight},
+        {"9^2 . 11^2: 015", &kDivisorsOfProduct, {"015"}, kRight},
+        {"9^2 . 11^2: 9", &kDivisorsOfProduct, {"9"}, kWrong},
+        {"three divisors: 121", &kThreeDivisors, {"121"}, kRight},
+        {"three divisors: 169", &kThreeDivisors, {"169"}, kWrong},
+        {"1009", &kSmallestFourDigitPrime, {"1009"}, kRight},
+        {"1009 with a letter", &kSmallestFourDigitPrime, {"1009a"}, kWrong},
+        {"1001", &kSmallestFourDigitPrime, {"1001"}, kWrong},
+        {"18.4.98", &kPowersOfProduct, {"2", "4", "3", "2", "7", "2"}, kRight},
+        {"18.4.98 other order", &kPowersOfProduct, {"7", "2", "3", "2", "2", "4"}, kNear},
+        {"18.4.98 bases and exponents mixed", &kPowersOfProduct, {"2", "2", "3", "4", "7", "2"}, kWrong},
+        {"625", &kFiveDivisors, {"625"}, kRight},
+        {"125", &kFiveDivisors, {"125"}, kWrong},
+        {"12 even divisors", &kEvenDivisors, {"12"}, kRight},
+        {"18 divisors", &kEvenDivisors, {"18"}, kWrong},
     };
-    for (const TypedCase& c : cases) EXPECT_EQ(answersAccepted(*c.check, c.answers), c.right) << c.name;
+    for (const TypedCase& c : cases) {
+        const AnswerVerdict verdict = answerVerdict(*c.check, c.answers);
+        EXPECT_EQ(verdict.kind, c.verdict) << c.name;
+        EXPECT_EQ(verdict.nearText != nullptr, c.verdict == kNear) << c.name;
+    }
 }
 
 TEST(TypedAnswers, PrimesUpToTheRootOf1999) {

@@ -88,5 +88,10 @@ TEST(Topic5ExercisePage, TwoWrongAnswersCloseTheExerciseWithTheSolution) {
     EXPECT_EQ(f.page(5).panelShown, 1);
 }
 
+TEST(Topic5ExercisePage, AnEqualFractionNotInLowestTermsIsANearMiss) {
+    testing::expectNearMissScoresNothing(
+        {5, 2, {"634", "360"}, "Zlomok je správny, ale dá sa ešte skrátiť.", {"634", "361"}, {"317", "180"}});
+}
+
 }  // namespace
 }  // namespace numira
