@@ -98,5 +98,36 @@ TEST_F(QtCanvasTest, CopiesOfTheScreenReadWhiteOutsideIt) {
     EXPECT_EQ(copy.at(9, 9), 0xFFFFFFFFu);
 }
 
+// What the window is asked to repaint after an event: only what drawing changed.
+TEST_F(QtCanvasTest, TouchedIsWhatDrawingChangedInsideTheClip) {
+    QtCanvas canvas(image);
+    Image picture(10, 4, 0xFF0000FFu);
+    canvas.drawImage(20, 30, picture, "");
+    EXPECT_EQ(canvas.takeTouched(), QRect(20, 30, 10, 4));
+    EXPECT_TRUE(canvas.takeTouched().isEmpty());
+
+    // The same picture again over itself changes nothing.
+    canvas.drawImage(20, 30, picture, "");
+    EXPECT_TRUE(canvas.takeTouched().isEmpty());
+
+    // One changed row is one row touched.
+    picture.at(3, 2) = 0xFFFF0000u;
+    canvas.drawImage(20, 30, picture, "");
+    EXPECT_EQ(canvas.takeTouched(), QRect(20, 32, 10, 1));
+
+    canvas.setClip(QRegion(0, 0, 50, 50));
+    canvas.fillRect(Rect{40, 40, 90, 90}, kRed);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(5, 5);
+    EXPECT_EQ(canvas.takeTouched(), QRect(QPoint(0, 0), QPoint(49, 49)));
+    canvas.setClip(std::nullopt);
+
+    canvas.drawText(Rect{0, 60, 100, 76}, "ab", TextAlign::Left);
+    const QRect text = canvas.takeTouched();
+    EXPECT_TRUE(text.contains(QRect(0, 60, 10, 16))) << text.x() << "," << text.y() << " " << text.width();
+    EXPECT_GE(text.top(), 60);
+    EXPECT_LE(text.bottom(), 75);
+}
+
 }  // namespace
 }  // namespace numira

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
@@ -27,6 +29,8 @@ void QtCanvas::selectFont(PageFont font) {
 
 void QtCanvas::setClip(std::optional<QRegion> clip) { m_clip = std::move(clip); }
 
+QRect QtCanvas::takeTouched() { return std::exchange(m_touched, QRect()); }
+
 void QtCanvas::resetState() {
     m_textColor = kBlack;
     m_backgroundMode = BackgroundMode::Opaque;
@@ -49,11 +53,16 @@ bool QtCanvas::insideClip(int x, int y) const {
 void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
     const QRect target(x, y, image.width, image.height);
     for (const QRect& part : effectiveClip().intersected(target)) {
+        const std::size_t bytes = static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t);
         for (int row = part.top(); row <= part.bottom(); ++row) {
-            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));
-            const std::uint32_t* source = &image.pixels[static_cast<std::size_t>(row - y) * image.width];
-            for (int column = part.left(); column <= part.right(); ++column)
-                line[column] = source[column - x] | 0xFF000000u;
+            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row)) + part.left();
+            const std::uint32_t* source =
+                &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
+            // A row the screen already shows is left alone, so a picture drawn again
+            // over itself asks for no repaint.
+            if (std::memcmp(line, source, bytes) == 0) continue;
+            for (int column = 0; column < part.width(); ++column) line[column] = source[column] | 0xFF000000u;
+            touch(QRect(part.left(), row, part.width(), 1));
         }
     }
 }
@@ -71,9 +80,7 @@ void QtCanvas::copyToImage(const Rect& source, Image& out) const {
     }
 }
 
-int QtCanvas::textWidth(std::string_view text) const {
-    return QFontMetrics(m_font).horizontalAdvance(toQString(text));
-}
+int QtCanvas::textWidth(std::string_view text) const { return QFontMetrics(m_font).horizontalAdvance(toQString(text)); }
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
     QPainter painter(&m_image);
@@ -85,6 +92,8 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     }
     painter.setPen(toQColor(m_textColor));
     painter.drawText(QPoint(left, top + m_baselineOffset), line);
+    const QRect drawn(left, top, QFontMetrics(m_font).horizontalAdvance(line), kPageLineHeight);
+    touch(painter.clipBoundingRect().toAlignedRect().intersected(drawn.adjusted(-2, -4, 2, 4)));
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
@@ -122,6 +131,7 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
     }
     // The outline covers left..right-1 and top..bottom-1.
     const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
+    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     switch (shape) {
         case Shape::Rectangle: painter.drawRect(outline); break;
         case Shape::Ellipse:
@@ -147,16 +157,25 @@ void QtCanvas::lineTo(int x, int y) {
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int error = dx + dy;
+    touch(effectiveClip().boundingRect().intersected(
+        QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
     while (x0 != x || y0 != y) {
         if (insideClip(x0, y0)) reinterpret_cast<std::uint32_t*>(m_image.scanLine(y0))[x0] = color;
         int twice = 2 * error;
-        if (twice >= dy) { error += dy; x0 += sx; }
-        if (twice <= dx) { error += dx; y0 += sy; }
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
     }
     m_position = {x, y};
 }
 
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
+    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
         for (int row = part.top(); row <= part.bottom(); ++row) {
             auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));

@@ -19,6 +19,9 @@ public:
     // Puts back the drawing state a fresh device context has (black text, opaque
     // background, white brush, black pen).
     void resetState();
+    // The bounding rectangle of what drawing may have changed since the last call (a
+    // picture drawn over the same pixels changes nothing), and forgets it.
+    QRect takeTouched();
 
     void drawImage(int x, int y, const Image& image, std::string_view source) override;
     void copyToImage(const Rect& source, Image& out) const override;
@@ -43,9 +46,11 @@ private:
     void drawLine(const QString& line, int left, int top, const QRect& clip);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
+    void touch(const QRect& area) { m_touched |= area; }
 
     QImage& m_image;
     std::optional<QRegion> m_clip;
+    QRect m_touched;
     QFont m_font;
     int m_baselineOffset;
     Rgb m_textColor = kBlack;

@@ -128,13 +128,24 @@ void QtHost::runProgramPaint() {
     m_events->onPaint(m_paintCanvas);
     m_painting = false;
     m_paintCanvas.setClip(std::nullopt);
-    m_window->screen()->update();
+    showTouched(m_paintCanvas);
 }
 
-void QtHost::afterEvent() { m_window->screen()->update(); }
+void QtHost::showTouched(QtCanvas& canvas, bool now) {
+    const QRect touched = canvas.takeTouched();
+    if (touched.isEmpty()) return;
+    if (now)
+        m_window->screen()->repaint(touched);
+    else
+        m_window->screen()->update(touched);
+}
+
+// Only what the event drew is sent to the window: a move that changes nothing costs no
+// repaint.
+void QtHost::afterEvent() { showTouched(m_directCanvas); }
 
 void QtHost::sleepAndShow(int milliseconds) {
-    m_window->screen()->repaint();
+    showTouched(m_directCanvas, true);
     QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
 }
 

@@ -63,6 +63,9 @@ public:
 
 private:
     void afterEvent();
+    // Sends what the canvas drew since the last call to the window: at the next
+    // repaint, or at once.
+    void showTouched(QtCanvas& canvas, bool now = false);
 
     std::filesystem::path m_workDir;
     WindowEvents* m_events = nullptr;
