@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/utf8_qt.h"
 #include "app/lifecycle.h"
 #include "platform/scripted/test_host.h"
 #include "users/password_hash.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     numira::loadProgramFonts();
+    numira::installListTextOrder();
 
     // Scripts create many accounts; a hash's cost is stored with it, so files written
     // here still verify in the program.

@@ -55,4 +55,7 @@ inline QStringList sortedListEntries(const QStringList& entries) {
     return sorted;
 }
 
+// Makes rankTexts (platform/text_order.h) follow listEntryBefore.
+void installListTextOrder();
+
 }  // namespace numira

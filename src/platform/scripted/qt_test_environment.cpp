@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/utf8_qt.h"
 
 namespace numira::testing {
 
@@ -17,6 +18,7 @@ void ensureQtApplication() {
         static char* argv[] = {name, nullptr};
         auto* app = new QApplication(argc, argv);
         loadProgramFonts();
+        installListTextOrder();
         return app;
     }();
     (void)application;
