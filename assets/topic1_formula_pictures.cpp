@@ -1,5 +1,5 @@
 // The formula pictures of the positional-notation panel on screen 211: the number as
-// a string of digits (bmp/t1/cislo.bmp at (175, 436)), its expanded form
+// a string of digits (bmp/t1/cislo.bmp at (194, 430)), its expanded form
 // (tvarcis.bmp at (140, 455)) and the condition on its digits (podm.bmp at (70, 476)),
 // each sized to its gap in the panel's text. They are written in the page font's look
 // (DejaVu Sans 13 px, black) with lowered indices and raised exponents, on the lesson
@@ -84,13 +84,14 @@ void drawFormulaPictures(PictureWriter& writer) {
                                                       {Index, "0"},
                                                       {Base, ".10"},
                                                       {Exponent, "0"}}));
-    // a_i is one of the digits 0..9 and the leading digit a_n is not 0
+    // a_i is one of the digits 0..9 and the leading digit a_n is not 0; the sentence's
+    // full stop follows at once
     writer.save("t1/podm.bmp", drawFormulaPicture(300, 18, 12,
                                                   {{Base, "a"},
                                                    {Index, "i"},
                                                    {Base, " ∈ {0, 1, …, 9} pre i = 0, 1, …, n a a"},
                                                    {Index, "n"},
-                                                   {Base, " ≠ 0"}}));
+                                                   {Base, " ≠ 0."}}));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ constexpr DialogTemplate kOpen{"UOtvorit", "NUMIRA - Otvorenie užívateľa", 26
 
 constexpr ControlTemplate kSaveControls[] = {
     {kNoId, K::Icon, "", 13, 13, 21, 20},
-    {kNoId, K::Label, "Uložiť zmeny predchádzajúceho užívateľa ?", 55, 18, 141, 8},
+    {kNoId, K::Label, "Uložiť zmeny predchádzajúceho užívateľa?", 55, 18, 141, 8},
     {kSaveYes, K::DefaultButton, "&Áno", 45, 56, 60, 14},
     {kSaveNo, K::Button, "&Nie", 110, 56, 60, 14},
 };
@@ -99,12 +99,11 @@ constexpr auto kClassControls = fieldChangeControls("Nová trieda:", 1074, 40, 1
 constexpr auto kLoginChangeControls = fieldChangeControls("Nové prihlasovacie meno:", 1076, 100, 1077);
 
 constexpr DialogTemplate kNameChange{"UZmenyMeno", "NUMIRA - Zmena mena užívateľa", 260, 71, true, kNameControls};
-constexpr DialogTemplate kSurnameChange{"UZmenyPriezv", "NUMIRA - Zmena priezviska užívateľa", 260, 71, true,
+constexpr DialogTemplate kSurnameChange{"UZmenyPriezv",  "NUMIRA - Zmena priezviska užívateľa", 260, 71, true,
                                         kSurnameControls};
-constexpr DialogTemplate kClassChange{"UZmenyTrieda", "NUMIRA - Zmena triedy užívateľa", 260, 71, true,
-                                      kClassControls};
-constexpr DialogTemplate kLoginChange{"UZmenyLogin", "NUMIRA - Zmena prihlasovacieho mena užívateľa", 260, 71, true,
-                                      kLoginChangeControls};
+constexpr DialogTemplate kClassChange{"UZmenyTrieda", "NUMIRA - Zmena triedy užívateľa", 260, 71, true, kClassControls};
+constexpr DialogTemplate kLoginChange{
+    "UZmenyLogin", "NUMIRA - Zmena prihlasovacieho mena užívateľa", 260, 71, true, kLoginChangeControls};
 
 constexpr ControlTemplate kPasswordControls[] = {
     {kNoId, K::Label, "Nové heslo:", 15, 10, 60, 8},
@@ -116,7 +115,7 @@ constexpr ControlTemplate kPasswordControls[] = {
     {kIdOk, K::DefaultButton, "&OK", 67, 77, 60, 14},
     {kIdCancel, K::Button, "&Zrušiť", 132, 77, 60, 14},
 };
-constexpr DialogTemplate kPasswordChange{"UZmenyHeslo", "NUMIRA - Zmena hesla užívateľa", 260, 98, true,
+constexpr DialogTemplate kPasswordChange{"UZmenyHeslo",    "NUMIRA - Zmena hesla užívateľa", 260, 98, true,
                                          kPasswordControls};
 
 constexpr ControlTemplate kPointsControls[] = {

@@ -71,7 +71,7 @@ constexpr ControlTemplate kCongratulationControls[] = {
     {1107, K::Edit, "", 33, 37, kNameWidth, kFieldHeight, kShown | F::kCentred},
     {1108, K::Edit, "", 33, 52, kNameWidth, kFieldHeight, kShown | F::kCentred},
     {1109, K::Edit, "", 33, 67, kNameWidth, kFieldHeight, kShown | F::kCentred},
-    {kNoId, K::Label, "Gratulujem !!!", 62, 87, 45, 8, F::kBold},
+    {kNoId, K::Label, "Gratulujem!!!", 62, 87, 45, 8, F::kBold},
     {kNoId, K::Label, "V tejto hre ste dosiahli najviac bodov", 25, 96, 120, 8},
     {kIdOk, K::DefaultButton, "&OK", 52, 111, kButtonWidth, kButtonHeight},
 };
@@ -129,8 +129,8 @@ constexpr auto rulesControls() {
     controls[next++] = {kNoId, K::Label, "Pravidlá hry", 130, 7, 38, 8, F::kBold};
     for (int k = 0; k < kMemoryRulesLines; ++k) {
         // Rounded to the nearest unit, so the first line is at 25 and the last at 217.
-        const int y = kRulesFirstY + ((kRulesLastY - kRulesFirstY) * k * 2 + (kMemoryRulesLines - 1)) /
-                                         (2 * (kMemoryRulesLines - 1));
+        const int y = kRulesFirstY +
+                      ((kRulesLastY - kRulesFirstY) * k * 2 + (kMemoryRulesLines - 1)) / (2 * (kMemoryRulesLines - 1));
         const RulesLine& line = kRulesText[k];
         controls[next++] = {kNoId, K::Label, line.text, line.x, y, 293 - line.x, 8};
     }

@@ -1,6 +1,5 @@
 #include "resources/nim_dialogs.h"
 
-
 namespace numira::dialogs {
 namespace {
 
@@ -45,7 +44,7 @@ constexpr DialogTemplate kSettings{"Hry32Nastavenia", nullptr, 243, 177, false, 
 // does nothing.
 constexpr ControlTemplate kCongratulationControls[] = {
     {kNimWinnerName, K::Edit, "", 31, 27, 100, 12, F::kReadOnly | F::kCentred},
-    {kNoId, K::Label, "Gratulujem k víťazstvu !!!", 41, 44, 80, 8},
+    {kNoId, K::Label, "Gratulujem k víťazstvu!!!", 41, 44, 80, 8},
     {kIdOk, K::DefaultButton, "&OK", 51, 70, 60, 14},
 };
 constexpr DialogTemplate kCongratulation{"Hry32Gratulacia", nullptr, 162, 91, false, kCongratulationControls};
@@ -60,8 +59,8 @@ constexpr DialogTemplate kLoss{"Hry32Prehra", nullptr, 162, 91, false, kLossCont
 // Three rules, each a first line and a continuation line indented below it.
 constexpr ControlTemplate kRulesControls[] = {
     {kNoId, K::Label, "Pravidlá hry", 130, 7, 38, 8, F::kBold},
-    {kNoId, K::Label, "   -   hru hrajú dvaja hráči, ktorých úlohou je postupne striedavo odnášať fľaše pomocou", 7,
-     25, 286, 8},
+    {kNoId, K::Label, "   -   hru hrajú dvaja hráči, ktorých úlohou je postupne striedavo odnášať fľaše pomocou", 7, 25,
+     286, 8},
     {kNoId, K::Label, "tácky na police do komory", 21, 37, 272, 8},
     {kNoId, K::Label, "   -   hráč, odnáša tieto fľaše tak, že najprv si ich poukladá na tácku a potom ich odnesie", 7,
      49, 286, 8},

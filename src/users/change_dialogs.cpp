@@ -14,8 +14,8 @@ using namespace dialogs::ids;
 using dialogs::ChangedField;
 
 constexpr const char* kBadFields = "Políčka sú nesprávne vyplnené.";
-constexpr const char* kWrongPassword = "Nesprávne heslo !";
-constexpr const char* kLoginTaken = "Takéto prihlasovacie meno už existuje !";
+constexpr const char* kWrongPassword = "Nesprávne heslo!";
+constexpr const char* kLoginTaken = "Takéto prihlasovacie meno už existuje!";
 constexpr const char* kBadConfirmation = "Nesprávne potvrdenie nového hesla.";
 constexpr const char* kPasswordChanged = "Zmena hesla prebehla úspešne.";
 

@@ -15,11 +15,10 @@ namespace {
 
 using namespace dialogs::ids;
 
-constexpr const char* kWrongLogin = "Prihlasovacie meno alebo heslo nie je zadané správne !";
-constexpr const char* kBadNewUser =
-    "Niektoré z políčok nie je vyplnené alebo je nesprávne zadané potvrdzujúce heslo.";
+constexpr const char* kWrongLogin = "Prihlasovacie meno alebo heslo nie je zadané správne!";
+constexpr const char* kBadNewUser = "Niektoré z políčok nie je vyplnené alebo je nesprávne zadané potvrdzujúce heslo.";
 constexpr const char* kLoginTaken = "Užívateľ so zadaným prihlasovacím menom už existuje.";
-constexpr const char* kWrongPassword = "Nesprávne zadané heslo !";
+constexpr const char* kWrongPassword = "Nesprávne zadané heslo!";
 
 bool validateNewUser(const Dialog& dialog) {
     for (int id : {kNewName, kNewSurname, kNewClass, kNewLogin})

@@ -15,6 +15,7 @@
 
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
+#include "exercises/exercise_pages.h"
 #include "platform/dib.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/qt_test_environment.h"
@@ -187,6 +188,25 @@ TEST(LessonRows, EveryLessonScreenHasOneRowAndTheTeardownsCoverEveryPageWithBoxe
         if (page->answerBoxes.empty()) continue;
         EXPECT_NE(std::find(order.begin(), order.end(), page->code), order.end())
             << page->code << " has answer boxes but no place in the teardown order";
+    }
+}
+
+// The exercise pages draw every statement into the statement area in the page font,
+// breaking lines only at the statement's own line breaks: no line may be wider.
+TEST(ExerciseStatements, NoLineIsCutAtTheStatementArea) {
+    testing::ensureQtApplication();
+    QImage image{kClientWidth, kClientHeight, QImage::Format_RGB32};
+    QtCanvas canvas(image);
+    canvas.selectFont(PageFont::Regular);
+    for (int topic = 1; topic <= 5; ++topic) {
+        int number = 0;
+        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises().exercises) {
+            ++number;
+            const auto lines = linesOf(exercise.statement);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_LE(canvas.textWidth(lines[i]), kStatementArea.width() + 2)
+                    << "topic " << topic << " exercise " << number << " line " << i + 1 << ": " << lines[i];
+        }
     }
 }
 

@@ -193,8 +193,7 @@ std::set<std::string> unknownWords(const std::vector<ShownText>& texts) {
 
 bool hunspellWithSlovak() { return std::system("hunspell -D 2>&1 | grep -q sk_SK") == 0; }
 
-TEST(Spelling, EveryTextTheProgramShowsIsSlovakAsTheDictionaryKnowsIt) {
-    if (!hunspellWithSlovak()) GTEST_FAIL() << "hunspell with the Slovak dictionary (hunspell-sk) is not installed";
+std::vector<ShownText> allShownTexts() {
     std::vector<ShownText> texts;
     addScreenTexts(texts);
     addTemplateTexts(texts);
@@ -203,6 +202,12 @@ TEST(Spelling, EveryTextTheProgramShowsIsSlovakAsTheDictionaryKnowsIt) {
     if (addShownMessages(texts) == 0)
         std::printf("note: no message logs yet in %s; run the whole ctest to check the messages too\n",
                     NUMIRA_SHOWN_TEXTS_DIR);
+    return texts;
+}
+
+TEST(Spelling, EveryTextTheProgramShowsIsSlovakAsTheDictionaryKnowsIt) {
+    if (!hunspellWithSlovak()) GTEST_FAIL() << "hunspell with the Slovak dictionary (hunspell-sk) is not installed";
+    const std::vector<ShownText> texts = allShownTexts();
 
     const std::set<std::string> allowed = allowedWords();
     for (const std::string& word : unknownWords(texts)) {
@@ -215,6 +220,93 @@ TEST(Spelling, EveryTextTheProgramShowsIsSlovakAsTheDictionaryKnowsIt) {
                 break;
             }
         ADD_FAILURE() << "\"" << word << "\"" << (where ? " (" + where->source + "): " + oneLine(where->text) : "");
+    }
+}
+
+// Forms the dictionary accepts word by word that a teacher would still correct, as
+// patterns on a text written on one line with every run of blanks read as one blank.
+struct WrongForm {
+    const char* pattern;  // an ECMAScript regular expression
+    const char* why;
+};
+
+const WrongForm kWrongForms[] = {
+    {R"re([0-9](kg|g|cm|m)\b)re", "a number and its unit need a blank: 14 kg"},
+    {R"re([0-9] krát)re", "3-krát"},
+    {R"re(\bn ?\+ ?1 ciferné)re", "(n + 1)-ciferné"},
+    {R"re(\bn ciferné)re", "n-ciferné"},
+    {R"re([0-9] miestne)re", "štvormiestne"},
+    {R"re([0-9] minútov)re", "12-minútových"},
+    {"môžme", "môžeme"},
+    {"tohoto", "tohto"},
+    {"naviac", "navyše"},
+    {"pozíciach", "pozíciách"},
+    {R"re(\bodpoved(ala|á)\b)re", "zodpovedala, zodpovedá"},
+    {R"re(\btj\.)re", "t. j."},
+    {R"re(\bt\.j\.)re", "t. j."},
+    {R"re(\ba,b\b)re", "a, b"},
+    {"zapisujte deliteľov", "zapisujte delitele"},
+    {"nazývame pozičný zápis", "nazývame pozičným zápisom"},
+    {"Okrem tohoto, má", "Okrem toho má"},
+    {"Počet dlaždíc :", "Počet dlaždíc:"},
+    // Statements that are false or ask as if one answer were right.
+    {"päťciferné číslo deliteľné osemnástimi je 98730", "99990 is; 98730 is the greatest with different digits"},
+    {"Ktorý druh určite nevypredal", "three kinds are right: Ktoré druhy určite nevypredal?"},
+    // Commas a clause needs.
+    {"továrni kde", "v továrni, kde"},
+    {"Zistite či", "Zistite, či"},
+    {"zvyšok ktorý", "je zvyšok, ktorý"},
+    {"potrebné aby", "je potrebné, aby"},
+    {"cifry, tak aby", "Doplňte chýbajúce cifry tak, aby"},
+    {"spôsobov ako nájsť", "spôsobov, ako nájsť"},
+    {"deliteľov je číslo 625", "piatich deliteľov, je číslo 625"},
+    {"menšie ako 20 je 10", "menšie ako 20, je 10"},
+    {R"re(číslom (24|36) a určte)re", "číslom 24 (36), a určte"},
+    {"zastávky ak viete", "zo zastávky, ak viete"},
+    {"kúpiť potrebuje", "Ak ho chce Tomáš kúpiť, potrebuje"},
+    {"Chyby ktoré", "Chyby, ktoré ste urobili, budú opravené."},
+    {"urobili budú", "Chyby, ktoré ste urobili, budú opravené."},
+    {"otázku či", "na otázku, či"},
+    // Commas that do not belong.
+    {"čísel, určíme", "Vypočítaním daných čísel určíme"},
+    {"nám, číslo", "Ostáva nám číslo 7 rozdeliť"},
+    {"sumy, pomocou", "chýbajúcej sumy pomocou"},
+    {"číslam, vytvorte", "nasledujúcim číslam vytvorte"},
+    {"číslicou 1, je", "začínajúci sa číslicou 1 je prvočíslo?"},
+    {R"re(\+ 1, dostávame)re", "9 + 2 + 1 dostávame"},
+    {"súčtov, zvážte", "súčtov zvážte"},
+    {"7 a 0, alebo", "no comma before alebo in a plain list"},
+    // No blank before a punctuation mark or inside brackets. Only a single blank is
+    // read here: a longer run makes room for a coloured word or an answer box.
+    {R"re([^ ] [?!,;])re", "no blank before ? ! , ;"},
+    // A colon between numbers is a division: 21 : 2.
+    {R"re([^ ] :( *$| +[^ 0-9]))re", "no blank before :"},
+    // A dot between factors is a multiplication: 3 . 5.
+    {R"re([^ .] \.( *$| +[A-Z]))re", "no blank before a full stop"},
+    {R"re(\( [^ ])re", "no blank after ("},
+    {R"re([^ ] \))re", "no blank before )"},
+};
+
+// The text on one line with each run of blanks one blank, for the wrong forms; and
+// as it is on one line, for the blanks before punctuation.
+std::string blanksAsOne(const std::string& text) {
+    static const std::regex run(" {2,}");
+    return std::regex_replace(text, run, " ");
+}
+
+TEST(Spelling, NoShownTextHoldsAFormATeacherWouldCorrect) {
+    const std::vector<ShownText> texts = allShownTexts();
+    for (const WrongForm& form : kWrongForms) {
+        const std::regex pattern(form.pattern);
+        const bool aboutBlanks = std::string_view(form.why).starts_with("no blank");
+        std::set<std::string> reported;
+        for (const ShownText& text : texts) {
+            const std::string line = oneLine(text.text);
+            const std::string read = aboutBlanks ? line : blanksAsOne(line);
+            std::smatch match;
+            if (!std::regex_search(read, match, pattern) || !reported.insert(line).second) continue;
+            ADD_FAILURE() << "\"" << match.str() << "\" (" << form.why << ") in " << text.source << ": " << line;
+        }
     }
 }
 

@@ -16,22 +16,29 @@ struct TwoLayerText {
     const char* name;
     Point under;  // where the black text starts
     const char* black;
-    Point over;   // where the second layer starts
+    Point over;  // where the second layer starts
     const char* second;
 };
 
 const TwoLayerText kTexts[] = {
-    {"rule of eight", {20, 420},
+    {"rule of eight",
+     {20, 420},
      "Prirodzené číslo je deliteľné                práve vtedy, keď je deliteľné ôsmimi jeho posledné\ntrojčíslie.",
-     {20, 420}, "                                                ôsmimi"},
-    {"rule of eleven", {20, 440},
+     {20, 420},
+     "                                                ôsmimi"},
+    {"rule of eleven",
+     {20, 440},
      "Prirodzené číslo je deliteľné                       práve vtedy, keď je deliteľný jedenástimi rozdiel \n"
-     "súčtu cifier na nepárnych pozíciach a súčtu cifier na párnych pozíciach.",
-     {20, 440}, "                                                jedenástimi"},
-    {"rules of six and twelve", {20, 390},
+     "súčtu cifier na nepárnych pozíciách a súčtu cifier na párnych pozíciách.",
+     {20, 440},
+     "                                                jedenástimi"},
+    {"rules of six and twelve",
+     {20, 390},
      "Prirodzené číslo je deliteľné               práve vtedy, keď je deliteľné dvoma a súčasne tromi.\n\n"
      "Prirodzené číslo je deliteľné                    práve vtedy, keď je deliteľné tromi a súčasne štyrmi.",
-     {20, 390}, "                                               šiestimi \n\n                                               dvanástimi"},
+     {20, 390},
+     "                                               šiestimi \n\n                                               "
+     "dvanástimi"},
 };
 
 // Pixels darker than this count as ink (the text is antialiased).

@@ -36,7 +36,7 @@ using testing::writeAccountsFolder;
 constexpr const char* kJanoTitle = "title \"Numira, v1.0 - Ján Novák, 6.B\"";
 constexpr const char* kEvaTitle = "title \"Numira, v1.0 - Eva Malá, 5.A\"";
 constexpr const char* kPlainTitle = "title \"Numira, v1.0\"";
-constexpr const char* kWrongPassword = "message \"NUMIRA\" stop \"Nesprávne zadané heslo !\"";
+constexpr const char* kWrongPassword = "message \"NUMIRA\" stop \"Nesprávne zadané heslo!\"";
 constexpr const char* kLoginTaken = "message \"NUMIRA\" info \"Užívateľ so zadaným prihlasovacím menom už existuje.\"";
 constexpr const char* kCloseError = "message \"NUMIRA\" stop \"Chyba pri zatváraní súboru: DATA/users.dat !\"";
 constexpr const char* kQuit = "press 1081\n";
@@ -123,15 +123,16 @@ TEST(LogOut, RaisesTheStoredBestPointsByTheSessionsPoints) {
         ASSERT_EQ(topicPoints(results, topic), (std::array{5, 4, 12, 6, 0})[topic - 1]);
 
     // The overview shows the session's points beside the stored ones.
-    parts.look("PrehladBodov",
-               [](ScriptedDialog& dialog) {
-                   const char* current[] = {"5", "4", "12", "6", "0"};
-                   const char* best[] = {"7", "0", "12", "3", "0"};
-                   for (int row = 0; row < 5; ++row) {
-                       EXPECT_EQ(dialog.itemText(1142 + row), current[row]) << row;
-                       EXPECT_EQ(dialog.itemText(1148 + row), best[row]) << row;
-                   }
-               })
+    parts
+        .look("PrehladBodov",
+              [](ScriptedDialog& dialog) {
+                  const char* current[] = {"5", "4", "12", "6", "0"};
+                  const char* best[] = {"7", "0", "12", "3", "0"};
+                  for (int row = 0; row < 5; ++row) {
+                      EXPECT_EQ(dialog.itemText(1142 + row), current[row]) << row;
+                      EXPECT_EQ(dialog.itemText(1148 + row), best[row]) << row;
+                  }
+              })
         .lines("key escape\n");
     runPointsOverview(parts.program, parts.host);
 
@@ -159,8 +160,9 @@ TEST(SaveCommand, WritesTheStoredBestPointsAndSaysSo) {
     solve(parts.program.exercises.results, 1, 2, {SlotEvent::Right});
 
     saveAccountsCommand(parts.program, parts.host);
-    EXPECT_TRUE(linesInOrder(parts.transcript.str(),
-                             {"write DATA/users.dat", "message \"NUMIRA\" info \"Uloženie údajov prebehlo v poriadku.\""}));
+    EXPECT_TRUE(
+        linesInOrder(parts.transcript.str(),
+                     {"write DATA/users.dat", "message \"NUMIRA\" info \"Uloženie údajov prebehlo v poriadku.\""}));
     // The session's 4 points are folded in only at the next log-out.
     EXPECT_EQ(readAccountsOf(folder)[0].bestPoints, (BestPoints{2, 0, 0, 0, 0}));
     parts.lines(kQuit);
@@ -180,10 +182,10 @@ TEST(FailedWrite, KeepsThePointsForTheNextWriteAndTheProgramGoesOn) {
     };
     const Case cases[] = {
         {"log-out", [](Program& p, TestHost& h) { logOut(p, h, true); }, "set 1029 jano\nset 1030 tajne\npress 1\n"},
-        {"new account from the menu",
-         [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::NewAccount); }, "press 2\n"},
-        {"open account from the menu",
-         [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::OpenAccount); }, "press 2\n"},
+        {"new account from the menu", [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::NewAccount); },
+         "press 2\n"},
+        {"open account from the menu", [](Program& p, TestHost& h) { switchAccount(p, h, AccountSwitch::OpenAccount); },
+         "press 2\n"},
         {"save command", [](Program& p, TestHost& h) { saveAccountsCommand(p, h); }, ""},
     };
     const std::pair<const char*, const char*> files[] = {
@@ -285,17 +287,18 @@ TEST(NewAccountFromTheMenu, SwitchesToTheNewPupilWhateverTheAnswer) {
         ProgramRun run(folder);
         run.lines(logInLines("jano", "tajne"))
             .lines(kToMainMenu)
-            .lines("menu 40001\nset 1023 Eva\nset 1024 Malá\nset 1025 5.A\nset 1026 eva\nset 1027 heslo\n"
-                   "set 1028 heslo\npress 1\nkey escape\n")
+            .lines(
+                "menu 40001\nset 1023 Eva\nset 1024 Malá\nset 1025 5.A\nset 1026 eva\nset 1027 heslo\n"
+                "set 1028 heslo\npress 1\nkey escape\n")
             .look("SUChanges", [](ScriptedDialog&) {})
             .lines(std::string("press ") + answer + "\nmenu 40005\n")
             .look("ULogin", [](ScriptedDialog& dialog) { EXPECT_EQ(dialog.itemText(1029), "eva"); })
             .lines(kQuit);
         EXPECT_EQ(run.run(), 0);
         const std::string transcript = run.transcript();
-        EXPECT_TRUE(linesInOrder(transcript, {"screen 1", "write DATA/users.dat", "dialog UNovy", "end UNovy 1",
-                                              "dialog SUChanges", std::string("end SUChanges ") + answer, kEvaTitle,
-                                              kPlainTitle, "dialog ULogin"}));
+        EXPECT_TRUE(linesInOrder(transcript,
+                                 {"screen 1", "write DATA/users.dat", "dialog UNovy", "end UNovy 1", "dialog SUChanges",
+                                  std::string("end SUChanges ") + answer, kEvaTitle, kPlainTitle, "dialog ULogin"}));
         EXPECT_TRUE(hasLine(after(transcript, "end UNovy 1"), "screen 0"));
         const UserList users = readAccountsOf(folder);
         ASSERT_EQ(users.size(), 2u);
@@ -329,8 +332,8 @@ TEST(SaveChangesQuestion, AnoStoresThePreviousPupilsPointsNieDoesNot) {
         runAccountDialog(parts.program, parts.host, false);
         EXPECT_EQ(findUserByLogin(parts.program.users.users, "jano")->bestPoints, c.expected);
         EXPECT_EQ(parts.program.users.current.login, "eva");
-        EXPECT_TRUE(linesInOrder(parts.transcript.str(), {"dialog SUChanges", std::string("end SUChanges ") + c.answer,
-                                                         kEvaTitle}));
+        EXPECT_TRUE(linesInOrder(parts.transcript.str(),
+                                 {"dialog SUChanges", std::string("end SUChanges ") + c.answer, kEvaTitle}));
     }
 }
 
@@ -374,9 +377,9 @@ TEST(OpenAccount, ListIsSortedAndShowsTheSelectedRecord) {
         .lines(kQuit);
     EXPECT_EQ(run.run(), 0);
     const std::string transcript = run.transcript();
-    EXPECT_TRUE(linesInOrder(transcript, {"screen 1", "dialog UOtvorit", kWrongPassword, "end UOtvorit 1",
-                                          "dialog SUChanges", "end SUChanges 1033",
-                                          "title \"Numira, v1.0 - Zuzana Veselá, 7.C\""}));
+    EXPECT_TRUE(
+        linesInOrder(transcript, {"screen 1", "dialog UOtvorit", kWrongPassword, "end UOtvorit 1", "dialog SUChanges",
+                                  "end SUChanges 1033", "title \"Numira, v1.0 - Zuzana Veselá, 7.C\""}));
     EXPECT_EQ(countLines(transcript, kWrongPassword), 1);
     EXPECT_TRUE(hasLine(after(transcript, "end UOtvorit 1"), "screen 0"));
 }
@@ -384,11 +387,11 @@ TEST(OpenAccount, ListIsSortedAndShowsTheSelectedRecord) {
 TEST(OpenAccount, TheLoggedInAccountOpensAgain) {
     WorkDir folder;
     writeAccountsFolder(folder, {jano(), eva()});
-    const auto result =
-        runDrive(folder, logInLines("jano", "tajne") + kToMainMenu + "menu 40002\nselect 1047 jano\nset 1039 tajne\n"
-                                                                     "press 1\npress 1032\n");
-    EXPECT_TRUE(linesInOrder(result.transcript, {"screen 1", "end UOtvorit 1", "end SUChanges 1032", kJanoTitle,
-                                                 "screen 0"}));
+    const auto result = runDrive(folder, logInLines("jano", "tajne") + kToMainMenu +
+                                             "menu 40002\nselect 1047 jano\nset 1039 tajne\n"
+                                             "press 1\npress 1032\n");
+    EXPECT_TRUE(
+        linesInOrder(result.transcript, {"screen 1", "end UOtvorit 1", "end SUChanges 1032", kJanoTitle, "screen 0"}));
 }
 
 // Leaving either switch dialog without OK keeps screen, title and pupil.
@@ -411,8 +414,8 @@ TEST(AccountSwitch, CancelKeepsScreenAndTitle) {
         const auto result =
             runDrive(folder, logInLines("jano", "tajne") + kToMainMenu + c.command + c.leave + "menu 40005\n" + kQuit);
         const std::string ended = std::string("end ") + c.dialog + " 2";
-        EXPECT_TRUE(linesInOrder(result.transcript, {"screen 1", std::string("dialog ") + c.dialog, ended,
-                                                     kPlainTitle, "screen 0", "dialog ULogin"}));
+        EXPECT_TRUE(linesInOrder(result.transcript, {"screen 1", std::string("dialog ") + c.dialog, ended, kPlainTitle,
+                                                     "screen 0", "dialog ULogin"}));
         EXPECT_FALSE(hasLine(result.transcript, "dialog SUChanges"));
         // Between leaving the dialog and the log-out of menu 40005: no title, no screen.
         const std::string rest = after(result.transcript, ended);

@@ -23,8 +23,8 @@ using testing::WorkDir;
 using testing::writeAccountsFolder;
 
 constexpr const char* kBadFields = "message \"NUMIRA\" stop \"Políčka sú nesprávne vyplnené.\"";
-constexpr const char* kWrongPassword = "message \"NUMIRA\" stop \"Nesprávne heslo !\"";
-constexpr const char* kLoginTaken = "message \"NUMIRA\" stop \"Takéto prihlasovacie meno už existuje !\"";
+constexpr const char* kWrongPassword = "message \"NUMIRA\" stop \"Nesprávne heslo!\"";
+constexpr const char* kLoginTaken = "message \"NUMIRA\" stop \"Takéto prihlasovacie meno už existuje!\"";
 constexpr const char* kBadConfirmation = "message \"NUMIRA\" stop \"Nesprávne potvrdenie nového hesla.\"";
 constexpr const char* kPasswordChanged = "message \"NUMIRA\" info \"Zmena hesla prebehla úspešne.\"";
 constexpr const char* kQuit = "press 1081\n";
@@ -96,9 +96,8 @@ TEST(FieldChange, OpensWithTheCurrentValueSelected) {
             .look("UZmeny", [d](ScriptedDialog& dialog) { EXPECT_EQ(dialog.itemText(d->shownIn), d->current); })
             .lines("key escape\n");
         EXPECT_EQ(run.run(), 0);
-        EXPECT_TRUE(linesInOrder(run.transcript(),
-                                 {"dialog UZmeny", std::string("dialog ") + d->name,
-                                  std::string("end ") + d->name + " 2", "end UZmeny 2"}));
+        EXPECT_TRUE(linesInOrder(run.transcript(), {"dialog UZmeny", std::string("dialog ") + d->name,
+                                                    std::string("end ") + d->name + " 2", "end UZmeny 2"}));
     }
 }
 
@@ -181,8 +180,8 @@ TEST(FieldChange, ChangesShowAtOnceAndReachTheFileAtTheNextWrite) {
                   })
             .lines("key escape\nmenu 40003\n");
         EXPECT_EQ(run.run(), 0);
-        EXPECT_TRUE(linesInOrder(run.transcript(), {c.title, std::string("end ") + c.dialog.name + " 1",
-                                                    "end UZmeny 2", "write DATA/users.dat"}));
+        EXPECT_TRUE(linesInOrder(run.transcript(), {c.title, std::string("end ") + c.dialog.name + " 1", "end UZmeny 2",
+                                                    "write DATA/users.dat"}));
         const UserList users = readAccountsOf(folder);
         ASSERT_EQ(users.size(), 1u);
         EXPECT_EQ(users[0].*c.field, c.value);
@@ -217,7 +216,7 @@ TEST(FieldChange, NewLogInNameIsUsedFromNowOn) {
     EXPECT_EQ(countLines(transcript, "title \"Numira, v1.0 - Ján Novák, 6.B\""), 2) << transcript;
     EXPECT_TRUE(linesInOrder(transcript, {"end UZmenyLogin 1", "write DATA/users.dat",
                                           "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané "
-                                          "správne !\"",
+                                          "správne!\"",
                                           "end ULogin 1"}));
     const UserList users = readAccountsOf(folder);
     ASSERT_EQ(users.size(), 2u);
@@ -279,12 +278,11 @@ TEST(PasswordChange, BlankPasswordIsAcceptedAndReplacesTheOldOne) {
                                              "menu 40004\npress 1069\nset 1078    \nset 1079    \nset 1080 tajne\n"
                                              "press 1\nkey escape\nmenu 40005\n" +
                                              logInLines("jano", "tajne") + logInLines("jano", "   ") + "close\n");
-    EXPECT_TRUE(linesInOrder(result.transcript,
-                             {"dialog UZmenyHeslo", "end UZmenyHeslo 1", kPasswordChanged, "end UZmeny 2",
-                              "write DATA/users.dat", "dialog ULogin",
-                              "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne !\"",
-                              "title \"Numira, v1.0 - Ján Novák, 6.B\"", "end ULogin 1", "write DATA/users.dat",
-                              "exit 0"}));
+    EXPECT_TRUE(linesInOrder(
+        result.transcript,
+        {"dialog UZmenyHeslo", "end UZmenyHeslo 1", kPasswordChanged, "end UZmeny 2", "write DATA/users.dat",
+         "dialog ULogin", "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne!\"",
+         "title \"Numira, v1.0 - Ján Novák, 6.B\"", "end ULogin 1", "write DATA/users.dat", "exit 0"}));
     const UserList users = readAccountsOf(folder);
     ASSERT_EQ(users.size(), 1u);
     EXPECT_TRUE(isPasswordHash(users[0].password));
@@ -309,8 +307,11 @@ TEST(ChangeDialogs, EscapeClosesEachOfThem) {
         const char* name;
         int button;
     };
-    const Case cases[] = {{"UZmenyMeno", 1061},   {"UZmenyPriezv", 1063}, {"UZmenyTrieda", 1067},
-                          {"UZmenyLogin", 1068}, {"UZmenyHeslo", 1069}};
+    const Case cases[] = {{"UZmenyMeno", 1061},
+                          {"UZmenyPriezv", 1063},
+                          {"UZmenyTrieda", 1067},
+                          {"UZmenyLogin", 1068},
+                          {"UZmenyHeslo", 1069}};
     std::string script = logInLines("jano", "tajne") + "menu 40004\n";
     for (const Case& c : cases) script += "press " + std::to_string(c.button) + "\nkey escape\n";
     script += "key escape\nmenu 40012\nkey escape\nkey enter\n";
@@ -320,8 +321,8 @@ TEST(ChangeDialogs, EscapeClosesEachOfThem) {
     for (const Case& c : cases)
         EXPECT_TRUE(hasLine(result.transcript, std::string("end ") + c.name + " 2")) << result.transcript;
     // The About box has no cancel button: Escape leaves it open, Enter closes it.
-    EXPECT_TRUE(linesInOrder(result.transcript, {"end UZmenyHeslo 2", "end UZmeny 2", "dialog OPrograme",
-                                                 "end OPrograme 1"}));
+    EXPECT_TRUE(
+        linesInOrder(result.transcript, {"end UZmenyHeslo 2", "end UZmeny 2", "dialog OPrograme", "end OPrograme 1"}));
     EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
 }
 

@@ -25,7 +25,7 @@ using testing::ScriptedDialog;
 using testing::WorkDir;
 using testing::writeAccountsFolder;
 
-constexpr const char* kWrongLogin = "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne !\"";
+constexpr const char* kWrongLogin = "message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne!\"";
 constexpr const char* kBadNewUser =
     "message \"NUMIRA\" stop \"Niektoré z políčok nie je vyplnené alebo je nesprávne zadané potvrdzujúce heslo.\"";
 constexpr const char* kLoginTaken = "message \"NUMIRA\" info \"Užívateľ so zadaným prihlasovacím menom už existuje.\"";
@@ -49,17 +49,18 @@ std::string newAccountLines(const std::map<int, std::string>& fields) {
 }
 
 const std::map<int, std::string> kNewJano = {{1023, "Ján"},  {1024, "Novák"}, {1025, "6.B"},
-                                              {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
+                                             {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
 
 TEST(LoginDialog, OpensWithThePlaceholderLoginNameFocused) {
     WorkDir folder;
     writeAccountsFolder(folder, {jano()});
     ProgramRun run(folder);
-    run.look("ULogin", [](ScriptedDialog& dialog) {
-           EXPECT_EQ(dialog.itemText(1029), "Prihlasovacie meno");
-           EXPECT_EQ(dialog.itemText(1030), "");
-           EXPECT_EQ(dialog.focusedId(), 1029);
-       })
+    run.look("ULogin",
+             [](ScriptedDialog& dialog) {
+                 EXPECT_EQ(dialog.itemText(1029), "Prihlasovacie meno");
+                 EXPECT_EQ(dialog.itemText(1030), "");
+                 EXPECT_EQ(dialog.focusedId(), 1029);
+             })
         .lines(kQuit);
     EXPECT_EQ(run.run(), 0);
 }
@@ -88,9 +89,9 @@ TEST(LoginDialog, AfterANewAccountOnlyItsPasswordIsAskedFor) {
     run.lines("press 1031")
         .look("UNovy",
               [](ScriptedDialog& dialog) {
-                  const std::map<int, std::string> placeholders = {
-                      {1023, "Meno"}, {1024, "Priezvisko"}, {1025, "Trieda"}, {1026, "Prihlasovacie meno"},
-                      {1027, ""},     {1028, ""}};
+                  const std::map<int, std::string> placeholders = {{1023, "Meno"},   {1024, "Priezvisko"},
+                                                                   {1025, "Trieda"}, {1026, "Prihlasovacie meno"},
+                                                                   {1027, ""},       {1028, ""}};
                   for (const auto& [id, text] : placeholders) EXPECT_EQ(dialog.itemText(id), text) << id;
               })
         .lines(newAccountLines(kNewJano))
@@ -173,8 +174,8 @@ TEST(LoginDialog, NamesDifferingOnlyInCapitalsAreTwoAccounts) {
         SCOPED_TRACE(c.login);
         WorkDir folder;
         writeAccountsFolder(folder, {lower, upper});
-        const auto result = runDrive(folder, logInLines(c.login, c.password == "prve" ? "druhe" : "prve") +
-                                                 logInLines(c.login, c.password));
+        const auto result = runDrive(
+            folder, logInLines(c.login, c.password == "prve" ? "druhe" : "prve") + logInLines(c.login, c.password));
         EXPECT_TRUE(linesInOrder(result.transcript, {kWrongLogin, c.title, "end ULogin 1"}));
     }
 }
@@ -191,8 +192,8 @@ TEST(LoginDialog, EscapeLeavesTheDialogAsItWas) {
               })
         .lines("key enter\n");
     EXPECT_EQ(run.run(), 0);
-    EXPECT_TRUE(linesInOrder(run.transcript(), {"dialog ULogin", "title \"Numira, v1.0 - Ján Novák, 6.B\"",
-                                                "end ULogin 1"}));
+    EXPECT_TRUE(
+        linesInOrder(run.transcript(), {"dialog ULogin", "title \"Numira, v1.0 - Ján Novák, 6.B\"", "end ULogin 1"}));
 }
 
 TEST(LoginDialog, QuitEndsAtOnceWithoutWriting) {
@@ -221,8 +222,10 @@ TEST(NewAccountDialog, RefusalsKeepTheDialogOpenWithWhatWasTyped) {
         int focus;
     };
     const Case cases[] = {
-        {"placeholders unchanged", {{1023, "Meno"}, {1024, "Priezvisko"}, {1025, "Trieda"},
-                                    {1026, "Prihlasovacie meno"}, {1027, ""}, {1028, ""}}, kBadNewUser, 1028},
+        {"placeholders unchanged",
+         {{1023, "Meno"}, {1024, "Priezvisko"}, {1025, "Trieda"}, {1026, "Prihlasovacie meno"}, {1027, ""}, {1028, ""}},
+         kBadNewUser,
+         1028},
         {"name of blanks", {{1023, "   "}}, kBadNewUser, 1028},
         {"empty surname", {{1024, ""}}, kBadNewUser, 1028},
         {"class of one blank", {{1025, " "}}, kBadNewUser, 1028},
@@ -275,7 +278,7 @@ TEST(NewAccountDialog, InnerBlanksAndSlovakLettersSurviveTheFile) {
     WorkDir folder;
     folder.writeDefaultDataFiles();
     const std::map<int, std::string> pupil = {{1023, "Ján Mária"}, {1024, "Šťastný Ďurčo"}, {1025, "6. B"},
-                                              {1026, "ján novák"}, {1027, "moje heslo"}, {1028, "moje heslo"}};
+                                              {1026, "ján novák"}, {1027, "moje heslo"},    {1028, "moje heslo"}};
     const auto first = runDrive(folder, "press 1031\n" + newAccountLines(pupil) + "press 1081\n");
     EXPECT_EQ(first.exitCode, 0);
     const auto second = runDrive(folder, logInLines("ján novák", "moje heslo") + "close\n");
@@ -306,9 +309,10 @@ TEST(AccountsFileAtStart, MissingFileEndsWithItsMessageBeforeAnyLogIn) {
     folder.writeDefaultDataFiles();
     std::filesystem::remove(folder.path() / "DATA/users.dat");
     const auto result = runDrive(folder, logInLines("jano", "tajne") + "close\n");
-    EXPECT_EQ(result.transcript, "screen 0\n"
-                                 "title \"Numira, v1.0\"\n" +
-                                     std::string(kOpenError) + "\nexit 1\n");
+    EXPECT_EQ(result.transcript,
+              "screen 0\n"
+              "title \"Numira, v1.0\"\n" +
+                  std::string(kOpenError) + "\nexit 1\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(folder.exists("DATA/users.dat"));
 }
@@ -336,8 +340,8 @@ TEST(AccountsFileAtStart, DamagedFileIsRefusedAndLeftByteForByte) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.transcript,
                   "screen 0\ntitle \"Numira, v1.0\"\nmessage \"NUMIRA\" stop \"Súbor DATA/users.dat je poškodený "
-                  "(riadok " + std::to_string(c.line) +
-                      ") a program ho nemôže načítať. Súbor zostal nezmenený.\"\nexit 1\n");
+                  "(riadok " +
+                      std::to_string(c.line) + ") a program ho nemôže načítať. Súbor zostal nezmenený.\"\nexit 1\n");
         EXPECT_EQ(folder.readFile("DATA/users.dat"), c.bytes);
     }
 }
@@ -363,10 +367,12 @@ TEST(AccountsFileWritten, CloseWritesTheAccountsAndEndsWithZero) {
 TEST(AccountsFileWritten, HasTheFileFormatAndNoPlainPassword) {
     WorkDir folder;
     writeAccountsFolder(folder, {eva({1, 2, 3, 4, 5}), jano({-4, 0, 12, 3, 0})});
-    const auto result = runDrive(folder, "press 1031\n" +
-                                             newAccountLines({{1023, "Zuzana"}, {1024, "Veselá"}, {1025, "7.C"},
-                                                              {1026, "zuzka"}, {1027, "kvet"}, {1028, "kvet"}}) +
-                                             logInLines("jano", "tajne") + "close\n");
+    const auto result = runDrive(
+        folder,
+        "press 1031\n" +
+            newAccountLines(
+                {{1023, "Zuzana"}, {1024, "Veselá"}, {1025, "7.C"}, {1026, "zuzka"}, {1027, "kvet"}, {1028, "kvet"}}) +
+            logInLines("jano", "tajne") + "close\n");
     ASSERT_EQ(result.exitCode, 0) << result.transcript;
     const std::string bytes = folder.readFile("DATA/users.dat");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 29);

@@ -14,7 +14,7 @@
 namespace numira {
 
 // The one message for any field that does not pass (caption "NUMIRA", stop icon).
-inline constexpr const char* kNimSettingsRefusedText = "Niektoré z políčok nie je vyplnené správne !";
+inline constexpr const char* kNimSettingsRefusedText = "Niektoré z políčok nie je vyplnené správne!";
 
 // The radio buttons of one group box: checking one unchecks the others.
 struct NimRadioGroup {
@@ -23,10 +23,10 @@ struct NimRadioGroup {
 };
 
 inline constexpr NimRadioGroup kNimRadioGroups[] = {
-    {NimSettingsId::kVsComputer, NimSettingsId::kTwoPlayers},       // "Typ hry"
-    {NimSettingsId::kCapacity5, NimSettingsId::kCapacity7},         // "Kapacita tácky"
-    {NimSettingsId::kEasy, NimSettingsId::kNoDifficulty},           // "Obtiažnosť"
-    {NimSettingsId::kStarterFirst, NimSettingsId::kStarterComputer}, // "Hru začína"
+    {NimSettingsId::kVsComputer, NimSettingsId::kTwoPlayers},         // "Typ hry"
+    {NimSettingsId::kCapacity5, NimSettingsId::kCapacity7},           // "Kapacita tácky"
+    {NimSettingsId::kEasy, NimSettingsId::kNoDifficulty},             // "Obtiažnosť"
+    {NimSettingsId::kStarterFirst, NimSettingsId::kStarterComputer},  // "Hru začína"
 };
 
 // The group of a radio button id; nullptr when `id` is no radio of the dialog.
@@ -89,8 +89,8 @@ enum class NimSettingsError {
     BottleCountOutOfRange,  // the number read is outside 30..60
     BottleCountNotDigits,   // the field holds something besides digits ("45x")
     Player1NameMissing,
-    Player2NameMissing,     // with two players only
-    NoChoice,               // a group without a checked radio
+    Player2NameMissing,  // with two players only
+    NoChoice,            // a group without a checked radio
 };
 
 struct NimSettingsCheck {

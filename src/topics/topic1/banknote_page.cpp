@@ -49,15 +49,15 @@ constexpr PagePicture kPictures[] = {
 constexpr Rect kTextBox = Rect::inclusive(50, 80, 597, 200);
 constexpr PageText kQuestion{kTextBox,
                              "   Tomáš si už našetril 2258 korún. Rozhodol sa, že si kúpi bicykel, ktorého cena je \n"
-                             "7500 Sk. Koľko korún ešte potrebuje, ak si ho chce kúpiť ?    Koľko je možností do- \n"
-                             "loženia chýbajúcej sumy, pomocou týchto dostupných bankoviek ?"};
+                             "7500 Sk. Koľko korún ešte potrebuje, ak si ho chce kúpiť?    Koľko je možností do- \n"
+                             "loženia chýbajúcej sumy pomocou týchto dostupných bankoviek?"};
 constexpr PageText kCongratulation{kTextBox,
-                                   "Správne ! \n"
-                                   "Ak ho chce Tomáš kúpiť potrebuje ešte 5242 korún. \n\n\n"
-                                   " Dá sa doložiť táto suma aj iným spôsobom ?",
+                                   "Správne! \n"
+                                   "Ak ho chce Tomáš kúpiť, potrebuje ešte 5242 korún. \n\n\n"
+                                   " Dá sa doložiť táto suma aj iným spôsobom?",
                                    kBlack, TextAlign::Centre};
 
-constexpr const char* kPassedMessage = "Presiahli ste najväčšiu povolenú hodnotu !";
+constexpr const char* kPassedMessage = "Presiahli ste najväčšiu povolenú hodnotu!";
 
 // The two sum lines: the amount added (under the question) and the savings (under the
 // money boxes), each as "d . 1000 + d . 100 + d . 10 + d . 1 = V Sk".

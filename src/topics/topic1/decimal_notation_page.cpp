@@ -110,7 +110,7 @@ constexpr LessonBox kLessonBoxes[] = {
 };
 
 constexpr PagePicture kPictures[] = {
-    {{175, 436}, "bmp/t1/cislo.bmp"},
+    {{194, 430}, "bmp/t1/cislo.bmp"},
     {{140, 455}, "bmp/t1/tvarcis.bmp"},
     {{70, 476}, "bmp/t1/podm.bmp"},
 };
@@ -137,7 +137,7 @@ constexpr PageText kTexts[] = {
      "číslicový   ciferný   zápis\n\n"
      "                       2              2           5         8   \n\n"
      "ciferný súčet \n\n\n\n\n\n\n"
-     "n ciferné číslo",
+     "n-ciferné číslo",
      kRed},
     {kTermsPanel,
      "             (        ) \n"
@@ -156,10 +156,10 @@ constexpr PageText kTexts[] = {
      "                        je číslo, ktoré má n cifier. \n"
      "Napríklad dvojciferné čísla sú 10, 11, ..., 99."},
     {kNotationPanel,
-     "Každé n+1 ciferné číslo                           v desiatkovej sústave vieme zapísať v tvare \n\n\n"
-     "pričom                                                                                . \n"
-     "Tento zápis nazývame                          čísla."},
-    {kNotationPanel, "\n\n\n\n                                       pozičný zápis", kRed},
+     "Každé (n + 1)-ciferné číslo                          v desiatkovej sústave vieme zapísať v tvare \n\n\n"
+     "pričom \n"
+     "Tento zápis nazývame                                   čísla."},
+    {kNotationPanel, "\n\n\n\n                                       pozičným zápisom", kRed},
 };
 
 void drawRowDigits(Canvas& canvas, const NotationDigits& digits, const RowBoxes& boxes) {
@@ -239,7 +239,8 @@ void showVerdict(PageContext& context) {
             host.messageBox(kMessageCaption, "Správne. Všetko ste doplnili bez chýb.", MessageIcon::Information);
             break;
         case NotationVerdict::Corrected:
-            host.messageBox(kMessageCaption, "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili budú opravené.",
+            host.messageBox(kMessageCaption,
+                            "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené.",
                             MessageIcon::Stop);
             host.invalidate(Rect::inclusive(0, 330, 300, 400), false);
             break;

@@ -123,7 +123,7 @@ constexpr PageShape kShapes[] = {
 
 constexpr PageText kTexts[] = {
     {Rect::inclusive(10, 59, 637, 260),
-     "1.)     Z číslic 1, 2, 3, 7, 9 vytvorte 4 miestne číslo, ktorého ciferný súčet je 20. \n"
+     "1.)     Z číslic 1, 2, 3, 7, 9 vytvorte štvormiestne číslo, ktorého ciferný súčet je 20. \n"
      "         Pričom: \n"
      "         a> cifry sa môžu opakovať                                 b> cifry sa neopakujú",
      kBlack, TextAlign::Left, TextKind::Block, BackgroundMode::Opaque},
@@ -181,10 +181,10 @@ constexpr ClickWord kWords[] = {
 };
 
 constexpr const char* kNumberRight = "Správne. Ciferný súčet je rovný 20.";
-constexpr const char* kNumberWrongSum = "Nesprávne. Ciferný súčet nie je rovný 20 !";
-constexpr const char* kNumberIncomplete = "Nesprávne. Vytvorte 4 miestne číslo !";
+constexpr const char* kNumberWrongSum = "Nesprávne. Ciferný súčet nie je rovný 20!";
+constexpr const char* kNumberIncomplete = "Nesprávne. Vytvorte štvormiestne číslo!";
 constexpr const char* kAdditionRight = "          Správne.                 ";
-constexpr const char* kAdditionWrong = "Nesprávne. Existuje aj väčší !";
+constexpr const char* kAdditionWrong = "Nesprávne. Existuje aj väčší!";
 
 constexpr Rect kResultArea = Rect::inclusive(283, 435, 520, 524);
 

@@ -38,8 +38,8 @@ constexpr int kAccepted1[] = {28, 19, 7, 3};
 constexpr const char* kHint1 =
     "Ciferný súčet daných čísel určíme sčítaním \n"
     "cifier v ich číslicovom zápise. \n\n"
-    "( b>, c>, d> - je potrebné najprv určiť \n\n"
-    "číslicový zápis čísel )";
+    "(b>, c>, d> - je potrebné najprv určiť \n\n"
+    "číslicový zápis čísel)";
 
 constexpr const char* kSolution1 =
     "Ciferný súčet čísel je \n\n"
@@ -69,7 +69,7 @@ constexpr int kAccepted2[] = {2148, 15, 5237, 17};
 
 constexpr const char* kHint2 =
     "\n"
-    "Vypočítaním daných čísel, určíme ich čísli- \n\n"
+    "Vypočítaním daných čísel určíme ich čísli- \n\n"
     "cový zápis a sčítaním cifier v tomto zápise, \n\n"
     "určíme ich ciferný súčet.";
 
@@ -174,7 +174,7 @@ constexpr int kAccepted4[] = {3, 2, 1, 2, 0, 0, 5, 6, 1, 8, 3, 7};
 
 constexpr const char* kHint4 =
     "\n\n\n"
-    "Pri doplňovaní cifier do daných súčtov, \n\n"
+    "Pri doplňovaní cifier do daných súčtov \n\n"
     "zvážte aj možnosť prechodu cez desiatku.";
 
 constexpr const char* kSolution4 =
@@ -189,7 +189,7 @@ constexpr const char* kSolution4 =
 // known, wagon 4 carries twice wagon 5 and no wagon is empty.
 constexpr const char* kStatement5 =
     "úloha 5: \n\n"
-    "Karol pracoval v továrni kde spracovávali železnú rudu a po spracovaní ju vyvážali vlakom \n"
+    "Karol pracoval v továrni, kde spracovávali železnú rudu a po spracovaní ju vyvážali vlakom \n"
     "preč. Vlak mal 5 vagónov, v ktorých vyvážal stále po 15 ton železnej rudy. Karlovou úlohou bolo \n"
     "rozpísať, v ktorom vagóne je koľko ton železnej rudy. Avšak Karol stále chcel len oddychovať, \n"
     "a tak sa mu stalo, že kým naložili posledné dva vagóny, zaspal. Keď sa prebudil, vlak už odchá- \n"
@@ -210,7 +210,7 @@ constexpr const char* kHint5 =
     "\n\n"
     "Je potrebné určiť 5-ciferné číslo, ktorého \n"
     "ciferný súčet je 15. Dve číslice poznáme \n"
-    "( 3 a 5 ). Ostáva nám, číslo 7 rozdeliť do \n"
+    "(3 a 5). Ostáva nám číslo 7 rozdeliť do \n"
     "troch čísel tak, aby jedno bolo dvakrát \n"
     "väčšie ako druhé a tretie je rozdielom \n"
     "čísla 7 a súčtu týchto dvoch.";
@@ -221,7 +221,7 @@ constexpr const char* kSolution5 =
     "notka je rozdielom 7 a 6 (2+4). \n\n"
     "Treba teda doplniť tieto čísla a v tomto \n"
     "poradí: 1, 4, 2.\n\n"
-    "Okrem tohoto, má úloha ešte jedno riešenie \n"
+    "Okrem toho má úloha ešte jedno riešenie \n"
     "a to poradie: 4, 2, 1.";
 
 constexpr ExerciseDefinition kExercises[] = {

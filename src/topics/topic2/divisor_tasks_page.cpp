@@ -10,7 +10,7 @@ namespace numira {
 namespace {
 
 constexpr const char* kQuestions =
-    "1.)   Do koľkých n-stupov môže učiteľ zoradiť svojich žiakov, ak ich je spolu s učiteľom 40."
+    "1.)   Do koľkých n-stupov môže učiteľ zoradiť svojich žiakov, ak ich je spolu s učiteľom 40?"
     // Thirteen blank lines: room for the first question's box and check.
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
     "2.)   Nájdite aspoň jedného deliteľa súčtu čísel 246 a 492 bez toho, aby ste ich sčítali.";

@@ -16,7 +16,7 @@ constexpr AnswerBoxPlace kOneBox[] = {{100, 350, 30, 20}};
 // 18 = 750 that is greater than the remainder is right.
 constexpr const char* kStatement1 =
     "úloha 1:\n\n"
-    "Akým číslom je potrebné vydeliť číslo 768, aby sme dostali zvyšok 18.";
+    "Akým číslom je potrebné vydeliť číslo 768, aby sme dostali zvyšok 18?";
 
 bool divisorLeavingRemainder18(std::span<const std::string> answers) {
     constexpr int kNumber = 768;
@@ -30,7 +30,7 @@ constexpr const char* kHint1 =
     "dvoch sčítancov, z ktorých práve jeden\n"
     "bude deliteľný hľadaným číslom.";
 constexpr const char* kSolution1 =
-    "\n\nČíslo 768 môžme vyjadriť ako súčet \n"
+    "\n\nČíslo 768 môžeme vyjadriť ako súčet \n"
     "750 + 18. Hľadáme číslo, ktoré je väčšie \n"
     "ako 18 a je deliteľom čísla 750. Môže to \n"
     "teda byť napríklad číslo 50.";
@@ -58,15 +58,15 @@ constexpr const char* kSolution2 =
 // answer is 0, so the box must hold digits: an empty box is no answer.
 constexpr const char* kStatement3 =
     "úloha 3:\n\n"
-    "Aký zvyšok pri delení číslom 13 dáva číslo 265.260 ?";
+    "Aký zvyšok pri delení číslom 13 dáva číslo 265.260?";
 constexpr int kAccepted3[] = {0};
 
 constexpr const char* kHint3 =
-    "\n\n\nZistite či 13 nie je deliteľom čísla 265.260 \n"
+    "\n\n\nZistite, či 13 nie je deliteľom čísla 265.260, \n"
     "a podľa toho určte zvyšok.";
 constexpr const char* kSolution3 =
     "\n\nPretože číslo 265.260 vieme zapísať súči-\n"
-    "nom 265.13.20, je zvyšok ktorý dáva pri \n"
+    "nom 265.13.20, je zvyšok, ktorý dáva pri \n"
     "delení 13 rovný 0. ";
 
 // Exercise 4: the fewest arrows that score 142 with the values 2, 3, 5, 11 and 13.
@@ -74,8 +74,8 @@ constexpr const char* kSolution3 =
 // = 13.9 + 11.2 + 3.1.
 constexpr const char* kStatement4 =
     "úloha 4:\n\n"
-    "Aký najmenší počet šípov musel zasiahnuť terč, ak je súčet nastrieľaných bodov 142 ?  \n"
-    "( Bodové hodnoty na terči sú 2, 3, 5, 11, 13 )";
+    "Aký najmenší počet šípov musel zasiahnuť terč, ak je súčet nastrieľaných bodov 142?  \n"
+    "(Bodové hodnoty na terči sú 2, 3, 5, 11, 13)";
 constexpr int kAccepted4[] = {12};
 
 constexpr const char* kHint4 =
@@ -86,14 +86,14 @@ constexpr const char* kSolution4 =
     "\n\nNajmenším počtom násobkov bodových \n"
     "hodnôt vieme vyjadriť číslo 142 nasledov-\n"
     "ne: 142 = 13.9 + 11.2 + 3.1. Sčítaním počtu\n"
-    "násobkov 9 + 2 + 1, dostávame číslo 12.";
+    "násobkov 9 + 2 + 1 dostávame číslo 12.";
 
 // Exercise 5: 65 as a sum of two multiples of 5 (a divisor of 65 other than 1), one of
 // them with the digit sum 6: 15 + 50 or 60 + 5, the summands in either box.
 constexpr const char* kStatement5 =
     "úloha 5:\n\n"
     "Rozložte číslo 65 na súčet dvoch kladných nenulových sčítancov, ktoré sú deliteľné jedným \n"
-    "z deliteľov tohoto čísla rôzneho od 1 tak, aby ciferný súčet jedného z čísel bol 6.";
+    "z deliteľov tohto čísla rôzneho od 1 tak, aby ciferný súčet jedného z čísel bol 6.";
 constexpr FigureText kFigures5[] = {{150, 350, "+"}};
 constexpr AnswerBoxPlace kBoxes5[] = {{100, 350, 30, 20}, {180, 350, 30, 20}};
 constexpr int kAccepted5[] = {5, 60, 15, 50};
@@ -102,13 +102,13 @@ constexpr const char* kHint5 =
     "\n\nPoužitím vlastnosti o deliteľnosti súčtu \n"
     "z druhej časti výkladu nám stačí nájsť\n"
     "jedno číslo menšie ako 65, deliteľné \n"
-    "číslom 13 alebo číslom 5  ( delitele 65 ) \n"
+    "číslom 13 alebo číslom 5 (delitele 65) \n"
     "a ktorého ciferný súčet je rovný 6.";
 constexpr const char* kSolution5 =
     "\n\nKeďže číslo 15 je deliteľné piatimi a jeho \n"
     "ciferný súčet je rovný 6, druhé hľadané \n"
     "číslo teda bude 50. \n\n"
-    "Úloha má okrem tohoto riešenia ešte jedno \n"
+    "Úloha má okrem tohto riešenia ešte jedno \n"
     "riešenie: 5 + 60.";
 
 constexpr ExerciseDefinition kExercises[] = {

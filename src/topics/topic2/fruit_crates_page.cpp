@@ -10,16 +10,15 @@
 namespace numira {
 namespace {
 
-// The statement's longest line is a few pixels wider than the usual text area; the area
-// reaches to just before the section buttons so that no word is cut off.
-constexpr Rect kStatementArea = Rect::inclusive(10, 60, 650, 524);
+constexpr Rect kStatementArea = Rect::inclusive(10, 60, 637, 524);
 constexpr const char* kStatement =
-    "Predavač končil predaj na trhu a zostávalo mu 30kg pomarančov, 20kg citrónov, 14kg jabĺk, 10kg \n"
-    "čerešní, 9kg banánov, 6kg ananásov a 1kg hrozna. Na poslednú chvíľu ešte dopredal 1 druh \n"
-    "ovocia. Ostatné uložil do 2 debničiek tak, že jedna debnička bola 3 krát ťažšia ako druhá, pritom \n"
-    "žiaden druh ovocia nerozdeľoval do oboch debničiek ( tj. jeden druh ovocia bol vždy spolu ). \n\n"
-    "a> Ktorý druh určite nevypredal ? \n"
-    "b> Aké ovocie bolo v ľahšej debničke ?";
+    "Predavač končil predaj na trhu a zostávalo mu 30 kg pomarančov, 20 kg citrónov, 14 kg jabĺk, \n"
+    "10 kg čerešní, 9 kg banánov, 6 kg ananásov a 1 kg hrozna. Na poslednú chvíľu ešte dopredal \n"
+    "1 druh ovocia. Ostatné uložil do 2 debničiek tak, že jedna debnička bola 3-krát ťažšia ako \n"
+    "druhá, pritom žiaden druh ovocia nerozdeľoval do oboch debničiek (t. j. jeden druh ovocia \n"
+    "bol vždy spolu). \n\n"
+    "a> Ktoré druhy určite nevypredal? \n"
+    "b> Aké ovocie bolo v ľahšej debničke?";
 
 constexpr const char* kFruitPicture = "bmp/t2/ovocie.bmp";
 constexpr const char* kCratePicture = "bmp/t2/debnicka.bmp";

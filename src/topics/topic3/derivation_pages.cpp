@@ -89,16 +89,16 @@ const std::array kByElevenTexts{
              "pomocou mocnín desiatky\nnasledovne:"},
     lineText(10, 195, "Úpravou dostávame:"),
     PageText{{10, 360, 637, 514},
-             "Keďže posledný člen ( 11.( ... ) ) je deliteľný jedenástimi, "
+             "Keďže posledný člen (11.(...)) je deliteľný jedenástimi, "
              "zadané číslo bude deliteľné jedenásti-\n"
              "mi vtedy, ak bude deliteľný jedenástimi rozdiel súčtu cifier na "
-             "nepárnych pozíciach a súčtu cifier\n"
-             "na párnych pozíciach."},
+             "nepárnych pozíciách a súčtu cifier\n"
+             "na párnych pozíciách."},
     PageText{{20, 440, 627, 514},
              "Prirodzené číslo je deliteľné                       práve vtedy, "
              "keď je deliteľný jedenástimi rozdiel \n"
-             "súčtu cifier na nepárnych pozíciach a súčtu cifier na párnych "
-             "pozíciach."},
+             "súčtu cifier na nepárnych pozíciách a súčtu cifier na párnych "
+             "pozíciách."},
     PageText{{20, 440, 627, 514}, "                                                jedenástimi", kRed},
 };
 
@@ -143,7 +143,7 @@ void paintByElevenResult(Host& host, Canvas& canvas, const DerivationPageState& 
 constexpr DerivationLayout kByFour{
     4,
     &Topic3LessonState::byFour,
-    "Zadali ste nesprávne 4-ciferné číslo !",
+    "Zadali ste nesprávne 4-ciferné číslo!",
     {"Ďalej", {170, 90}, Rect::inclusive(170, 90, 210, 110), 0, std::nullopt},
     {10, 60, 637, 514},
     paintByFourResult,
@@ -152,7 +152,7 @@ constexpr DerivationLayout kByFour{
 constexpr DerivationLayout kByEleven{
     6,
     &Topic3LessonState::byEleven,
-    "Zadali ste nesprávne 6-ciferné číslo !",
+    "Zadali ste nesprávne 6-ciferné číslo!",
     {"Ďalej", {250, 90}, Rect::inclusive(250, 90, 290, 110), 0, std::nullopt},
     kResultArea,
     paintByElevenResult,

@@ -17,12 +17,12 @@ constexpr FigureText kFigures1[] = {{100, 370, "2 481 240"}, {100, 400, "Číslo
 constexpr AnswerBoxPlace kBoxes1[] = {{300, 370, 30, 20}};
 constexpr int kAccepted1[] = {10};
 constexpr const char* kHint1 = "Počet deliteľov určíme z prvočíselného \nrozkladu daného čísla.";
-constexpr const char* kSolution1 = "Počet deliteľov čísla 2 481 240, ktoré sú \nmenšie ako 20 je 10.";
+constexpr const char* kSolution1 = "Počet deliteľov čísla 2 481 240, ktoré sú \nmenšie ako 20, je 10.";
 
 // Exercise 2: 5a4758b divisible by 36; boxes a, b and the number of solutions.
 constexpr const char* kStatement2 =
     "úloha 2:\n\nDo nasledujúceho čísla doplňte chýbajúce číslice tak, aby "
-    "bolo deliteľné číslom 36 a určte \n"
+    "bolo deliteľné číslom 36, a určte \n"
     "počet riešení.";
 constexpr FigureText kFigures2[] = {{100, 380, "5"}, {140, 380, "4"}, {160, 380, "7"},
                                     {180, 380, "5"}, {200, 380, "8"}, {300, 380, "Počet riešení:"}};
@@ -33,7 +33,7 @@ constexpr const char* kHint2 =
     "deliteľné štyrmi \na zároveň deviatimi.";
 constexpr const char* kSolution2 =
     "Aby číslo bolo deliteľné 36, je potrebné \ndoplniť jednu z dvojíc 3 a 4, "
-    "7 a 0, alebo \n8 a 8. Úloha má teda 3 "
+    "7 a 0 alebo \n8 a 8. Úloha má teda 3 "
     "riešenia.";
 
 // Exercise 3: the largest five-digit number with different digits divisible
@@ -48,7 +48,7 @@ constexpr int kAccepted3[] = {9, 8, 7, 3, 0};
 constexpr const char* kHint3 =
     "Cifry je potrebné dopĺňať tak, aby výsledné \nčíslo bolo deliteľné dvomi "
     "a zároveň \ndeviatimi.";
-constexpr const char* kSolution3 = "Najväčšie päťciferné číslo deliteľné \nosemnástimi je 98730.";
+constexpr const char* kSolution3 = "Najväčšie päťciferné číslo s rôznymi ciframi \ndeliteľné osemnástimi je 98730.";
 
 // Exercise 4: the largest and the smallest even five-digit numbers with
 // different digits divisible by eleven, the largest in the left boxes.
@@ -62,9 +62,9 @@ constexpr AnswerBoxPlace kBoxes4[] = {{100, 380, 15, 20}, {120, 380, 15, 20}, {1
                                       {360, 380, 15, 20}, {380, 380, 15, 20}};
 constexpr int kAccepted4[] = {9, 8, 7, 3, 6, 1, 0, 2, 7, 4};
 constexpr const char* kHint4 =
-    "Aby čísla boli deliteľné jedenástimi, je \npotrebné aby bol deliteľný "
+    "Aby čísla boli deliteľné jedenástimi, je \npotrebné, aby bol deliteľný "
     "jedenástimi \nich rozdiel súčtu cifier na "
-    "nepárnych \npozíciach a súčtu cifier na párnych \npozíciach.";
+    "nepárnych \npozíciách a súčtu cifier na párnych \npozíciách.";
 constexpr const char* kSolution4 = "Hľadané najväčšie číslo je 98736 \na najmenšie číslo je 10274.";
 
 // Exercise 5: all five-digit numbers of the digits 2 and 4 divisible by twelve,
@@ -76,7 +76,7 @@ constexpr AnswerBoxPlace kBoxes5[] = {
     {50, 330, 45, 20}, {120, 380, 45, 20}, {190, 330, 45, 20}, {260, 380, 45, 20}, {330, 330, 45, 20}};
 constexpr int kAccepted5[] = {22224, 24444, 42444, 44244, 44424};
 constexpr const char* kHint5 =
-    "Aby hľadané čísla boli deliteľné \ndvanástimi, je potrebné aby boli "
+    "Aby hľadané čísla boli deliteľné \ndvanástimi, je potrebné, aby boli "
     "deliteľné \ntromi a súčasne štyrmi.";
 constexpr const char* kSolution5 = "Hľadané čísla sú nasledovné 22224, \n24444, 42444, 44244 a 44424.";
 

@@ -87,7 +87,7 @@ constexpr std::array kByNineBoxes{LessonBox{{10, 445, 637, 505}, {20, 435}}};
 
 const std::array kByNineTexts{
     PageText{kPageText,
-             "DELITEĽNOSŤ DEVIATIMI  ( TROMI )\n\n"
+             "DELITEĽNOSŤ DEVIATIMI (TROMI)\n\n"
              "Z prvej témy vieme, že ľubovoľné (n+1)-ciferné "
              "prirodzené číslo môžeme rozpísať pomocou \n"
              "mocnín desiatky nasledovne:\n"
@@ -112,7 +112,7 @@ const std::array kByNineTexts{
              "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
              "Prirodzené číslo je deliteľné                   (      "
              "      ) práve vtedy, keď je deliteľný deviatimi \n"
-             "( tromi ) jeho ciferný súčet."},
+             "(tromi) jeho ciferný súčet."},
     // Three pixels to the left, so that both red words sit in the middle of
     // their gaps.
     PageText{{17, 60, 627, 514},
@@ -178,7 +178,7 @@ const std::array kCriteriaTexts{
              "a 6: číslo 18 je deliteľné\n"
              "dvoma aj šiestimi, ale dvanástimi deliteľné nie je.\n\n"
              "Príklad: Ktorými párnymi číslami menšími ako 10 je deliteľné "
-             "číslo 5 670 382 680 ?\n\n"
+             "číslo 5 670 382 680?\n\n"
              "Číslo je párne, preto je deliteľné dvoma. Jeho posledné "
              "dvojčíslie 80 je deliteľné štyrmi, a preto\n"
              "je celé číslo deliteľné štyrmi. Posledné trojčíslie 680 je "
@@ -204,7 +204,7 @@ const std::array kCriteriaTexts{
     PageText{{10, 470, 637, 514},
              "Ktorými číslami je potrebné zistiť deliteľnosť, ak chceme "
              "vedieť, či zadané číslo je deliteľné \n"
-             "osemnástimi ?"},
+             "osemnástimi?"},
 };
 
 constexpr std::array kCriteriaWords{

@@ -18,7 +18,7 @@ extern const LessonBehaviour kTwentyFourPageBehaviour;  // 23203: divisors; miss
 // drawn in the narrow cut of the page font.
 inline constexpr Rect kElevenTaskArea{10, 60, 637, 514};
 inline constexpr const char* kElevenTaskText =
-    "1>  Doplňte chýbajúce cifry, tak aby výsledné číslo bolo deliteľné jedenástimi a aby všetky cifry\n"
+    "1>  Doplňte chýbajúce cifry tak, aby výsledné číslo bolo deliteľné jedenástimi a aby všetky cifry\n"
     "      boli navzájom rôzne. Určte počet riešení.";
 
 // The click words' actions.

@@ -33,7 +33,7 @@ constexpr ClickWord kSwapWords[] = {checkWord(280, 100, kCheckTask1), kCardsChec
 // Screen 23201.
 constexpr PageText kMatchTexts[] = {
     {kTask1Area,
-     "1>  Priradením správnych deliteľov nasledujúcim číslam, "
+     "1>  Priradením správnych deliteľov nasledujúcim číslam "
      "vytvorte 5 rôznych dvojíc."},
     lineText(50, 90, "Čísla", kGreen),
     lineText(300, 90, "Ich delitele", kGreen),
@@ -81,7 +81,7 @@ constexpr PageText kTwentyFourTexts[] = {
     lineText(200, 100, "Delitele"),
     {{10, 250, 637, 514},
      "2>  Doplňte chýbajúce cifry do nasledujúceho čísla tak, aby bolo "
-     "deliteľné číslom 24 a určte \n"
+     "deliteľné číslom 24, a určte \n"
      "      počet riešení."},
     lineText(100, 350, "6"),
     lineText(160, 350, "8"),

@@ -14,7 +14,7 @@
 namespace numira {
 namespace {
 
-constexpr const char* kElevenDigitsWrong = "Nesprávne ste doplnili chýbajúce cifry alebo počet riešení !";
+constexpr const char* kElevenDigitsWrong = "Nesprávne ste doplnili chýbajúce cifry alebo počet riešení!";
 constexpr Point kDigitSumAt{160, 490};
 constexpr Rect kDigitSumArea{160, 490, 190, 510};
 

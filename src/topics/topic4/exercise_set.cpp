@@ -67,7 +67,7 @@ void drawDivisorGrid(const ExerciseContext&, Canvas& canvas) {
     for (int x = 10; x <= 610; x += 40) drawLine(canvas, {x, 300}, {x, 331});
 }
 constexpr FigureText kFigures2[] = {
-    {10, 335, "do tabuľky zapisujte deliteľov od najmenšieho po najväčší"},
+    {10, 335, "do tabuľky zapisujte delitele od najmenšieho po najväčší"},
     {10, 380, "Počet deliteľov:"},
 };
 constexpr std::array<AnswerBoxPlace, 16> kBoxes2{{
@@ -118,7 +118,7 @@ const ExerciseDefinition kExercises[] = {
                  "103, 163, 199."},
     {.statement = "úloha 2:\n\nKoľko najmenej deliteľov by ste museli "
                   "vyskúšať, aby ste mohli prehlásiť, že posledný rok \n"
-                  "20. storočia začínajúci sa číslicou 1, je prvočíslo ?",
+                  "20. storočia začínajúci sa číslicou 1 je prvočíslo?",
      .drawFigures = drawDivisorGrid,
      .figureTexts = kFigures2,
      .boxes = kBoxes2,
@@ -147,7 +147,7 @@ const ExerciseDefinition kExercises[] = {
      .boxes = kBoxes5,
      .check = topic4_answers::kFiveDivisors,
      .hint = "Hľadané číslo je mocninou prvočísla 5.",
-     .solution = "Trojciferné číslo, ktoré má práve piatich \ndeliteľov je číslo 625."},
+     .solution = "Trojciferné číslo, ktoré má práve piatich \ndeliteľov, je číslo 625."},
     {.statement = "úloha 6:\n\n",
      .figureTexts = kFigures6,
      .boxes = kBoxes6,

@@ -39,7 +39,7 @@ constexpr PageText kTexts[] = {
     {{20, 420, 627, 514},
      "Každé prirodzené číslo               môžeme zapísať jediným spôsobom v "
      "tvare\n\n\n\n"
-     "pričom                                   sú prvočísla ,                  "
+     "pričom                                   sú prvočísla,                   "
      "        sú prirodzené čísla."},
 };
 
@@ -57,7 +57,7 @@ constexpr LessonBox kLessonBoxes[] = {{{10, 410, 637, 510}, {20, 400}}};
 constexpr PagePicture kPictures[] = {
     {{177, 419}, "bmp/t4/nerovn2.bmp"},
     {{200, 445}, "bmp/t4/nko.bmp"},
-    {{70, 485}, "bmp/t4/pcka.bmp"},
+    {{70, 482}, "bmp/t4/nerovn3.bmp"},
     {{300, 488}, "bmp/t4/rka.bmp"},
 };
 

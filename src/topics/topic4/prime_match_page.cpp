@@ -21,7 +21,7 @@ constexpr PageText kTexts[] = {
     lineText(300, 100, "Číslo", kGreen),
     {{10, 300, 637, 514},
      "Ak by nás nezaujímali všetky delitele daných čísel, ale len odpoveď na "
-     "otázku či, to je prvočíslo \n"
+     "otázku, či je to prvočíslo \n"
      "alebo zložené číslo, pomôže nám pri rozhodovaní nasledujúca vlastnosť."},
     {{20, 410, 627, 514},
      "Každé zložené číslo     je deliteľné aspoň jedným prvočíslom     , pre "

@@ -12,7 +12,7 @@ constexpr PageText kTexts[] = {
     {{10, 60, 637, 514},
      "1>  Určte, najviac koľkými prvočíslami by sme museli vyskúšať "
      "deliteľnosť pri zisťovaní, \n"
-     "      či číslo 397 je prvočíslo ?"},
+     "      či číslo 397 je prvočíslo?"},
     lineText(50, 150, "Počet prvočísiel:"),
     {{10, 250, 637, 514},
      "2>  Do nasledujúcich čísel doplňte chýbajúcu cifru tak, aby spĺňali "

@@ -28,17 +28,17 @@ constexpr PageShape kShapes[] = {
 constexpr Rect kDefinitionsBox{20, 360, 627, 514};
 
 constexpr PageText kTexts[] = {
-    {{10, 60, 637, 514}, "Viete, aký je najväčší spoločný deliteľ čísel 12 a 30 ?"},
+    {{10, 60, 637, 514}, "Viete, aký je najväčší spoločný deliteľ čísel 12 a 30?"},
     lineText(10, 270, "delitele čísla 12"),
     lineText(230, 270, "spoločné delitele čísel 12 a 30"),
     lineText(500, 270, "delitele čísla 30"),
     lineText(10, 300, "Najväčší spoločný deliteľ čísel 12 a 30:"),
     {kDefinitionsBox,
-     "                                           prirodzených čísel a, b ( "
-     "D(a, b) ) je najväčší prvok prieniku "
+     "                                           prirodzených čísel a, b "
+     "(D(a, b)) je najväčší prvok prieniku "
      "množín \ndeliteľov čísla a  a deliteľov čísla b.\n\n"
      "                                                prirodzených čísel a, b "
-     "( n(a, b) ) je najmenší prvok "
+     "(n(a, b)) je najmenší prvok "
      "prieniku \nmnožín násobkov čísla a  a násobkov čísla b."},
     {kDefinitionsBox, "Najväčší spoločný deliteľ\n\n\nNajmenší spoločný násobok", kRed},
     {{20, 480, 627, 514},

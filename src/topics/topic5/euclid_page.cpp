@@ -11,7 +11,7 @@ constexpr PageText kTexts[] = {
     {kTextBox, "EUKLIDOV ALGORITMUS", kGreen},
     {kTextBox,
      "\n\n"
-     "Jeden z ďalších spôsobov ako nájsť najväčšieho spoločného deliteľa dvoch "
+     "Jeden z ďalších spôsobov, ako nájsť najväčšieho spoločného deliteľa dvoch "
      "prirodzených čísel \n"
      "je Euklidov algoritmus. Väčšie z oboch čísel vydelíme menším a "
      "zapamätáme si zvyšok. \n"

@@ -19,7 +19,7 @@ constexpr const char* kStatement1 =
     "dlhú. Určte rozmery a počet dlaždíc, ak ich treba použiť čo najmenej.";
 constexpr FigureText kFigures1[] = {
     {50, 300, "Rozmery dlaždice:           cm   X            cm"},
-    {50, 350, "Počet dlaždíc       :            kusov"},
+    {50, 350, "Počet dlaždíc:                  kusov"},
 };
 constexpr AnswerBoxPlace kBoxes1[] = {{180, 298, 30, 20}, {270, 298, 30, 20}, {180, 348, 30, 20}};
 constexpr int kAccepted1[] = {60, 60, 437};
@@ -67,18 +67,18 @@ constexpr const char* kSolution2 =
 // Exercise 3: two bus lines meet only in the rush hour, at 14:48, 15:48, 16:48, 17:48.
 constexpr const char* kStatement3 =
     "úloha 3:\n\n"
-    "Zo zastávky odchádzajú autobusy dvoch liniek. Prvý autobus odchádza zo zastávky vždy v \n"
-    "12 minútových intervaloch počnúc celou hodinou. Druhý odchádza v 30 minútových intervaloch \n"
-    "v časoch 8 a 38 minút po celej hodine. \n"
-    "Určte, koľkokrát za deň budú mať spoločný odchod zo zastávky ak viete, že v špičke \n"
-    "( medzi 14:08 a 18:08 ) odchádza druhý autobus v 20 minútových intervaloch počnúc 8 minútami \n"
-    "po celej hodine.";
-constexpr FigureText kFigures3[] = {{10, 350, "Spoločný odchod zo zastávky budú mať          krát za deň."}};
+    "Zo zastávky odchádzajú autobusy dvoch liniek. Prvý autobus odchádza zo zastávky vždy \n"
+    "v 12-minútových intervaloch počnúc celou hodinou. Druhý odchádza v 30-minútových \n"
+    "intervaloch v časoch 8 a 38 minút po celej hodine. \n"
+    "Určte, koľkokrát za deň budú mať spoločný odchod zo zastávky, ak viete, že v špičke \n"
+    "(medzi 14:08 a 18:08) odchádza druhý autobus v 20-minútových intervaloch počnúc \n"
+    "8 minútami po celej hodine.";
+constexpr FigureText kFigures3[] = {{10, 350, "Spoločný odchod zo zastávky budú mať         -krát za deň."}};
 constexpr AnswerBoxPlace kBoxes3[] = {{280, 348, 20, 20}};
 constexpr int kAccepted3[] = {4};
 constexpr const char* kHint3 =
     "Stačí hľadať spoločné časy odchodov \n"
-    "autobusov v špičke, t.j. medzi 14:08 \n"
+    "autobusov v špičke, t. j. medzi 14:08 \n"
     "a 18:08, pretože mimo nej nie sú.";
 constexpr const char* kSolution3 =
     "V špičke sa autobusy stretnú na zastávke \n"
@@ -106,7 +106,7 @@ constexpr const char* kSolution4 = "Počet všetkých dvojíc je 14.";
 // either order and in any place.
 constexpr const char* kStatement5 =
     "úloha 5:\n\n"
-    "Nájdite štyri dvojice prirodzených čísel a,b, ktorých najmenším spoločným násobkom je číslo \n"
+    "Nájdite štyri dvojice prirodzených čísel a, b, ktorých najmenším spoločným násobkom je číslo \n"
     "180 a najväčším spoločným deliteľom je číslo 2.";
 constexpr FigureText kFigures5[] = {
     {50, 330, "(            ,            )"},

@@ -44,9 +44,9 @@ constexpr PageText kExplanationTexts[] = {
      "Číslo 60 je najväčším spoločným deliteľom čísel 2100 a 1320, mohli sme "
      "teda zlomok vydeliť \n"
      "aj týmto číslom. \n"
-     "Najväčší spoločný deliteľ ( v tomto prípade číslo 60 ) môžeme určiť aj z "
+     "Najväčší spoločný deliteľ (v tomto prípade číslo 60) môžeme určiť aj z "
      "prvočíselného rozkladu \n"
-     "daných čísel ( 2100 a 1320 ) nasledovným spôsobom."},
+     "daných čísel (2100 a 1320) nasledovným spôsobom."},
     {{10, 450, 637, 514},
      "Za najväčší spoločný deliteľ vyberieme najväčšie číslo, ktoré je "
      "obsiahnuté v prvočíselných \n"

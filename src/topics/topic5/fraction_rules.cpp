@@ -36,7 +36,7 @@ bool fractionFullyReduced(const FractionState& state) {
 }
 
 std::string refusalMessage(int divisor) {
-    return "Číslo " + std::to_string(divisor) + " nie je spoločným deliteľom čitateľa aj menovateľa zlomku !";
+    return "Číslo " + std::to_string(divisor) + " nie je spoločným deliteľom čitateľa aj menovateľa zlomku!";
 }
 
 }  // namespace numira

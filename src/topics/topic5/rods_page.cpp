@@ -15,7 +15,7 @@ enum WordAction { kRemoveUpper = 1, kRemoveLower, kAddUpper, kAddLower, kCheck }
 
 constexpr PageText kTexts[] = {
     {{10, 60, 637, 514},
-     "Pokúste sa priradiť daným dvom tyčiam takú dĺžku, ktorá by odpovedala "
+     "Pokúste sa priradiť daným dvom tyčiam takú dĺžku, ktorá by zodpovedala "
      "najmenšiemu \n"
      "spoločnému násobku čísel 20 a 24."},
     {{10, 300, 637, 514},
@@ -28,7 +28,7 @@ constexpr PageText kTexts[] = {
      "v rozkladoch nachádzajú mocniny dvoch rovnakých prvočísel, vyberieme "
      "prvočíslo umocnené \n"
      "väčším mocniteľom.\n"
-     "Takto vytvorený súčin odpovedá najmenšiemu spoločnému násobku daných "
+     "Takto vytvorený súčin zodpovedá najmenšiemu spoločnému násobku daných "
      "čísel."},
 };
 

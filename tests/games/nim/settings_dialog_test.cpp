@@ -21,7 +21,7 @@ using nimtest::kSettingsButton;
 using nimtest::NimScreenFixture;
 using nimtest::ScriptedDialog;
 
-constexpr const char* kRefused = "message \"NUMIRA\" stop \"Niektoré z políčok nie je vyplnené správne !\"";
+constexpr const char* kRefused = "message \"NUMIRA\" stop \"Niektoré z políčok nie je vyplnené správne!\"";
 
 // The radio ids of the four groups, in dialog order.
 constexpr std::array<std::array<int, 3>, 4> kGroups{{
@@ -56,9 +56,19 @@ struct OpeningCase {
 TEST(NimSettingsDialog, OpensWithTheCurrentSettings) {
     const OpeningCase cases[] = {
         {"defaults", true, true, 7, NimStarter::Player1, 45, {kVsComputer, kCapacity7, kEasy, kStarterFirst}},
-        {"hard, computer opens", true, false, 5, NimStarter::Computer, 30,
+        {"hard, computer opens",
+         true,
+         false,
+         5,
+         NimStarter::Computer,
+         30,
          {kVsComputer, kCapacity5, kHard, kStarterComputer}},
-        {"two players", false, true, 6, NimStarter::Player2, 60,
+        {"two players",
+         false,
+         true,
+         6,
+         NimStarter::Player2,
+         60,
          {kTwoPlayers, kCapacity6, kNoDifficulty, kStarterSecond}},
     };
     for (const OpeningCase& c : cases) {
@@ -89,7 +99,7 @@ struct OkCase {
     const char* name;
     std::string lines;  // typed and clicked before OK
     bool accepted;
-    int bottles;        // stored when accepted
+    int bottles;  // stored when accepted
     std::string player1;
     std::string player2;
 };
@@ -141,16 +151,14 @@ TEST_P(NimSettingsOk, AcceptsOrRefusesTheFields) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, NimSettingsOk,
     ::testing::Values(OkCase{"Thirty", "set 1113 30", true, 30, "Hrac1", "Hrac2"},
-                      OkCase{"Sixty", "set 1113 60", true, 60, "Hrac1", "Hrac2"},
-                      refused("TwentyNine", "set 1113 29"),
+                      OkCase{"Sixty", "set 1113 60", true, 60, "Hrac1", "Hrac2"}, refused("TwentyNine", "set 1113 29"),
                       refused("SixtyOne", "set 1113 61"),
                       OkCase{"LeadingZero", "set 1113 045", true, 45, "Hrac1", "Hrac2"},
                       // The field refuses the letter, so it keeps the count it showed.
                       OkCase{"LettersRefused", "set 1113 33x9", true, 50, "Hrac1", "Hrac2"},
                       refused("NoBottleCount", "set 1113 "),
                       OkCase{"BlanksRefused", "set 1113   ", true, 50, "Hrac1", "Hrac2"},
-                      refused("NoFirstName", "set 1111 "),
-                      refused("BlankFirstName", "set 1111    "),
+                      refused("NoFirstName", "set 1111 "), refused("BlankFirstName", "set 1111    "),
                       OkCase{"NamesKeptAsTyped", "check 1110\nset 1111  Adam \nset 1112 B", true, 50, " Adam ", "B"},
                       refused("TwoPlayersWithoutSecondName", "check 1110\nset 1112 "),
                       refused("TwoPlayersWithBlankSecondName", "check 1110\nset 1112   "),

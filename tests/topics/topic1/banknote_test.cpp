@@ -130,7 +130,7 @@ TEST_F(BanknotePage, TheRightNotesShowTheCongratulationAndTheNextClickStartsAgai
     add(kThousand, 2);
     EXPECT_EQ(addedLine(), "5 . 1000 + 2 . 100 + 4 . 10 + 2 . 1 = 5242 Sk");
     EXPECT_EQ(savingsLine(), "7 . 1000 + 5 . 100 + 0 . 10 + 0 . 1 = 7500 Sk");
-    EXPECT_TRUE(page.drewText("Správne ! \\nAk ho chce Tomáš kúpiť potrebuje ešte 5242 korún."));
+    EXPECT_TRUE(page.drewText("Správne! \\nAk ho chce Tomáš kúpiť, potrebuje ešte 5242 korún."));
     EXPECT_FALSE(page.drewText("Tomáš si už našetril"));
     EXPECT_TRUE(page.takeMessages().empty());
 
@@ -144,7 +144,7 @@ TEST_F(BanknotePage, ASixthThousandPassesTheLimitAndStartsAgain) {
     add(kThousand, 5);
     EXPECT_TRUE(page.takeMessages().empty());
     add(kThousand);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Presiahli ste najväčšiu povolenú hodnotu !\""});
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Presiahli ste najväčšiu povolenú hodnotu!\""});
     EXPECT_EQ(savingsLine(), "2 . 1000 + 2 . 100 + 5 . 10 + 8 . 1 = 2258 Sk");
     EXPECT_EQ(addedLine(), "0 . 1000 + 0 . 100 + 0 . 10 + 0 . 1 = 0 Sk");
 }

@@ -122,7 +122,7 @@ TEST_F(DecimalNotationPage, WrongRowsAreCorrectedOnceAndNineDigitsGiveNoMessage)
     fillRow(kRowDY, {3, 3, 3, 1, 0});
     auto messages = page.takeMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "stop \"Nie všetko ste doplnili správne. Chyby, ktoré ste urobili budú opravené.\"");
+    EXPECT_EQ(messages[0], "stop \"Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené.\"");
     page.goTo(211);
     EXPECT_EQ(number(312), "1 1 1 1 1");
     EXPECT_EQ(number(359), "7 7 5 4 1");

@@ -107,14 +107,14 @@ protected:
 };
 
 const std::string kRight = "info \"Správne. Ciferný súčet je rovný 20.\"";
-const std::string kWrongSum = "stop \"Nesprávne. Ciferný súčet nie je rovný 20 !\"";
+const std::string kWrongSum = "stop \"Nesprávne. Ciferný súčet nie je rovný 20!\"";
 
 TEST_F(DigitSumPage, NumberAIsCheckedWithAllFourSlots) {
     place(kCardRow[4], kSlotA[0]);
     place(kCardRow[4], kSlotA[1]);
     place(kCardRow[1], kSlotA[2]);
     page.click(kCheckA.x, kCheckA.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Vytvorte 4 miestne číslo !\""});
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Vytvorte štvormiestne číslo!\""});
     place(kCardRow[0], kSlotA[2]);
     place(kCardRow[0], kSlotA[3]);
     page.click(kCheckA.x, kCheckA.y);
@@ -142,7 +142,7 @@ TEST_F(DigitSumPage, NumberBTakesOnlyDistinctDigits) {
 
 TEST_F(DigitSumPage, TheLargestDigitSumIs62) {
     page.click(kCheckAddition.x, kCheckAddition.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší !\""});
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší!\""});
     fillAddition({4, 0, 5, 7, 2, 1});
     EXPECT_EQ(page.textsAt(435, 283, 520), "8 9 9 9 9 9 9");
     EXPECT_EQ(page.textsAt(490, 283, 520), "= 8 9 9 9 9 9 9 62");
@@ -152,7 +152,7 @@ TEST_F(DigitSumPage, TheLargestDigitSumIs62) {
     place(paletteCard(3), kBoxes[5]);
     EXPECT_EQ(page.textsAt(490, 283, 520), "= 9 0 0 0 0 1 9 19");
     page.click(kCheckAddition.x, kCheckAddition.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší !\""});
+    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší!\""});
 }
 
 TEST_F(DigitSumPage, ACardRowPickAndAPalettePickWaitSideBySide) {

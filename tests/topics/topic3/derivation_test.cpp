@@ -120,7 +120,7 @@ TEST(DerivationLines, PutTheDigitsInRedAndTheFactorInGreen) {
 // Screen 231.
 constexpr int kNextX = 180, kNextY = 95;
 constexpr int kAgainX = 560, kAgainY = 485;
-const std::string kRefusedByFour = "stop \"Zadali ste nesprávne 4-ciferné číslo !\"";
+const std::string kRefusedByFour = "stop \"Zadali ste nesprávne 4-ciferné číslo!\"";
 
 TEST(ByFourPage, ShowsTheDerivationAndTheVerdict) {
     struct Case {
@@ -206,8 +206,8 @@ TEST(ByElevenPage, ShowsTheVerdictOrRefuses) {
     const Case cases[] = {
         {{"1", "2", "1", "0", "0", "0"}, nullptr, "Číslo, ktoré ste zadali, je deliteľné jedenástimi."},
         {{"1", "0", "0", "0", "0", "0"}, nullptr, "Číslo, ktoré ste zadali, nie je deliteľné jedenástimi."},
-        {{"1", "2", "1", "0", "0", "x"}, "stop \"Zadali ste nesprávne 6-ciferné číslo !\"", nullptr},
-        {{"0", "2", "1", "0", "0", "0"}, "stop \"Zadali ste nesprávne 6-ciferné číslo !\"", nullptr},
+        {{"1", "2", "1", "0", "0", "x"}, "stop \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
+        {{"0", "2", "1", "0", "0", "0"}, "stop \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
     };
     for (const Case& c : cases) {
         Topic3PageFixture page(23102);

@@ -79,7 +79,7 @@ TEST(IntroPage, HighlightsSkontrolujUnderThePointer) {
 
 TEST(CriteriaPage, AnswersTheQuestion) {
     Topic3PageFixture page(23103);
-    EXPECT_TRUE(page.drewText("osemnástimi ?"));
+    EXPECT_TRUE(page.drewText("osemnástimi?"));
     EXPECT_TRUE(page.drewText("dvanástimi", "#FF0000"));
     struct Case {
         std::vector<std::string> typed;

@@ -17,7 +17,7 @@ using testing::ExercisePageFixture;
 
 const std::string kRight = "info \"               Správne               \"";
 const std::string kWrong = "stop \"               Nesprávne               \"";
-const std::string kElevenWrong = "stop \"Nesprávne ste doplnili chýbajúce cifry alebo počet riešení !\"";
+const std::string kElevenWrong = "stop \"Nesprávne ste doplnili chýbajúce cifry alebo počet riešení!\"";
 
 Point onCard(int card) { return {205 + 20 * card, 310}; }
 Point onSlot(int slot) { return {205 + 20 * slot, 500}; }

@@ -69,6 +69,19 @@ TEST(Topic4Pages, EveryPageDrawsItsPictures) {
     }
 }
 
+// A factorisation is unique only with its primes in order: both lesson boxes that
+// state it name the primes as p1 < p2 < ... < pk.
+TEST(Topic4Pages, TheUniqueFactorisationIsStatedWithThePrimesInOrder) {
+    for (ScreenId code : {24101u, 24102u}) {
+        const LessonPage* page = findLessonPage(code);
+        ASSERT_NE(page, nullptr);
+        const bool ordered = std::any_of(page->pictures.begin(), page->pictures.end(), [](const PagePicture& picture) {
+            return std::string(picture.path) == "bmp/t4/nerovn3.bmp";
+        });
+        EXPECT_TRUE(ordered) << code;
+    }
+}
+
 // The counter's cell of column c (0..4) in the result row.
 Rect resultCell(int column) { return {121 + 40 * column, 201, 160 + 40 * column, 230}; }
 

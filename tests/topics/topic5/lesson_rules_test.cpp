@@ -104,8 +104,8 @@ TEST(Topic5Fraction, OnlyTheReducedFractionIsRightAndOpensTheExplanation) {
 }
 
 TEST(Topic5Fraction, RefusalNamesTheNumber) {
-    EXPECT_EQ(refusalMessage(2), "Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku !");
-    EXPECT_EQ(refusalMessage(11), "Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku !");
+    EXPECT_EQ(refusalMessage(2), "Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!");
+    EXPECT_EQ(refusalMessage(11), "Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!");
 }
 
 TEST(Topic5PieceRows, RowsStopAtOneAndAtTheirLimit) {

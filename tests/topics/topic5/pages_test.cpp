@@ -113,7 +113,7 @@ TEST(Topic5FractionPage, BothOrdersReachTheReducedFractionAndTheProduct) {
         EXPECT_TRUE(page.drew("text 120 220 #000000 \"=    60\""));
         page.click(divisorButton(2));
         EXPECT_EQ(page.messages(), std::vector<std::string>{
-                                       "stop \"Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku !\""});
+                                       "stop \"Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""});
         page.click(kFractionCheck);
         EXPECT_EQ(page.messages(), std::vector<std::string>{kRightWide});
         EXPECT_EQ(page.state().fraction.explanationShown, 1);
@@ -134,10 +134,9 @@ TEST(Topic5FractionPage, SevenAndElevenAreAlwaysRefused) {
     for (int round = 0; round < 2; ++round) {
         page.click(divisorButton(7));
         page.click(divisorButton(11));
-        EXPECT_EQ(
-            page.messages(),
-            (std::vector<std::string>{"stop \"Číslo 7 nie je spoločným deliteľom čitateľa aj menovateľa zlomku !\"",
-                                      "stop \"Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku !\""}));
+        EXPECT_EQ(page.messages(), (std::vector<std::string>{
+                                       "stop \"Číslo 7 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\"",
+                                       "stop \"Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""}));
         for (int divisor : {2, 2, 3, 5}) page.click(divisorButton(divisor));
     }
     EXPECT_EQ(page.state().fraction.numerator, 35);
