@@ -7,18 +7,10 @@
 #include "app/splash_screen.h"
 #include "app/topic_rooms.h"
 #include "app/game_sessions.h"
-#include "app/game_sessions.h"
+#include "exercises/exercise_pages.h"
 
 namespace numira {
 namespace {
-
-constexpr ScreenEntry kExerciseScreens[] = {
-    {213, paintExerciseScreen<1>, clickExerciseScreen<1>, hoverExerciseScreen<1>},
-    {223, paintExerciseScreen<2>, clickExerciseScreen<2>, hoverExerciseScreen<2>},
-    {233, paintExerciseScreen<3>, clickExerciseScreen<3>, hoverExerciseScreen<3>},
-    {243, paintExerciseScreen<4>, clickExerciseScreen<4>, hoverExerciseScreen<4>},
-    {253, paintExerciseScreen<5>, clickExerciseScreen<5>, hoverExerciseScreen<5>},
-};
 
 // Every screen the program can show: the menus, each topic's lesson pages and its
 // exercise set, the games.
@@ -30,9 +22,10 @@ std::vector<ScreenEntry> assembleScreens() {
         {3, paintGamesMenu, clickGamesMenu, hoverGamesMenu},
     };
     for (const TopicRoom& room : topicRooms()) {
-        for (const LessonPage& page : room.lessonPages())
-            screens.push_back({page.code, paintLessonScreen, clickLessonScreen, hoverLessonScreen});
-        screens.push_back(kExerciseScreens[room.topic - 1]);
+        for (const LessonPage* page : room.lessonPages())
+            screens.push_back({page->code, room.paintLesson, room.clickLesson, room.hoverLesson});
+        screens.push_back(
+            {exercisePage(room.topic).screen, room.paintExercises, room.clickExercises, room.hoverExercises});
     }
     screens.push_back({31, paintPexesoScreen, clickPexesoScreen, hoverPexesoScreen});
     screens.push_back({32, paintNimScreen, clickNimScreen, hoverNimScreen});

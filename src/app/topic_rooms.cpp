@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <type_traits>
 
 #include "app/navigator.h"
 #include "exercises/exercise_frame.h"
@@ -10,52 +11,94 @@
 namespace numira {
 namespace {
 
-template <typename State, State Program::*kMember>
-void* stateOf(Program& program) {
-    return &(program.*kMember);
-}
+// What the program needs of a topic room, typed by the room's state.
+template <typename State>
+struct RoomParts {
+    using RoomState = State;
+    int topic;
+    State Program::*state;
+    std::span<const RoomLessonPage<State>* const> (*lessonPages)();
+    const TopicExercises<State>& (*exercises)();
+    void (*reset)(State& state, RandomGenerator& random);
+};
 
-template <typename State, State Program::*kMember, void (*kReset)(State&, RandomGenerator&)>
-void resetRoom(Program& program) {
-    kReset(program.*kMember, program.random);
-}
+constexpr RoomParts<Topic1State> kTopic1{1, &Program::topic1, topic1LessonPages, topic1Exercises, resetTopic1State};
+constexpr RoomParts<Topic2State> kTopic2{2, &Program::topic2, topic2LessonPages, topic2Exercises, resetTopic2State};
+constexpr RoomParts<Topic3State> kTopic3{3, &Program::topic3, topic3LessonPages, topic3Exercises, resetTopic3State};
+constexpr RoomParts<Topic4State> kTopic4{4, &Program::topic4, topic4LessonPages, topic4Exercises, resetTopic4State};
+constexpr RoomParts<Topic5State> kTopic5{5, &Program::topic5, topic5LessonPages, topic5Exercises, resetTopic5State};
 
-const std::array<TopicRoom, 5> kRooms{{
-    {1, topic1LessonPages, topic1Exercises, stateOf<Topic1State, &Program::topic1>,
-     resetRoom<Topic1State, &Program::topic1, resetTopic1State>},
-    {2, topic2LessonPages, topic2Exercises, stateOf<Topic2State, &Program::topic2>,
-     resetRoom<Topic2State, &Program::topic2, resetTopic2State>},
-    {3, topic3LessonPages, topic3Exercises, stateOf<Topic3State, &Program::topic3>,
-     resetRoom<Topic3State, &Program::topic3, resetTopic3State>},
-    {4, topic4LessonPages, topic4Exercises, stateOf<Topic4State, &Program::topic4>,
-     resetRoom<Topic4State, &Program::topic4, resetTopic4State>},
-    {5, topic5LessonPages, topic5Exercises, stateOf<Topic5State, &Program::topic5>,
-     resetRoom<Topic5State, &Program::topic5, resetTopic5State>},
-}};
+// The functions of one room's TopicRoom: each builds the context of the room's own
+// state and hands it to the kit or the exercise frame.
+template <const auto& kRoom>
+struct RoomGlue {
+    using State = typename std::remove_cvref_t<decltype(kRoom)>::RoomState;
+
+    static std::span<const LessonPage* const> lessonPages() {
+        static const std::vector<const LessonPage*> rows = [] {
+            std::vector<const LessonPage*> all;
+            for (const RoomLessonPage<State>* page : kRoom.lessonPages()) all.push_back(page);
+            return all;
+        }();
+        return rows;
+    }
+    static std::span<const ExerciseDefinition> exercises() { return kRoom.exercises().exercises; }
+    static void reset(Program& program) { kRoom.reset(program.*kRoom.state, program.random); }
+
+    // Runs `action` with the row and context of the room's lesson page on screen.
+    template <typename Action>
+    static void withLessonPage(Program& program, Host& host, Action action) {
+        for (const RoomLessonPage<State>* page : kRoom.lessonPages()) {
+            if (page->code != program.shell.screen) continue;
+            ProgramNavigator navigator(program, host);
+            RoomContext<State> context{{host, navigator, program.lessonBoxes[page->code]}, program.*kRoom.state};
+            action(*page, context);
+            return;
+        }
+    }
+    static void paintLesson(Program& program, Host& host, Canvas& canvas) {
+        withLessonPage(program, host, [&](const auto& page, auto& context) { paintLessonPage(page, context, canvas); });
+    }
+    static void clickLesson(Program& program, Host& host, int x, int y) {
+        withLessonPage(program, host, [&](const auto& page, auto& context) { clickLessonPage(page, context, x, y); });
+    }
+    static void hoverLesson(Program& program, Host& host, int x, int y) {
+        withLessonPage(program, host, [&](const auto& page, auto& context) { hoverLessonPage(page, context, x, y); });
+    }
+
+    template <typename Action>
+    static void withExercisePage(Program& program, Host& host, Action action) {
+        ProgramNavigator navigator(program, host);
+        LessonPageBoxes unused;
+        RoomContext<State> context{{host, navigator, unused}, program.*kRoom.state};
+        const TopicExercises<State>& set = kRoom.exercises();
+        const BoundExerciseSteps<State> steps(set, context);
+        ExerciseScreen screen{program.exercises, context, exercisePage(kRoom.topic), set.exercises, steps};
+        action(screen);
+    }
+    static void paintExercises(Program& program, Host& host, Canvas& canvas) {
+        withExercisePage(program, host, [&](ExerciseScreen& screen) { paintExercisePage(screen, canvas); });
+    }
+    static void clickExercises(Program& program, Host& host, int x, int y) {
+        withExercisePage(program, host, [&](ExerciseScreen& screen) { clickExercisePage(screen, x, y); });
+    }
+    static void hoverExercises(Program& program, Host& host, int x, int y) {
+        withExercisePage(program, host, [&](ExerciseScreen& screen) { hoverExercisePage(screen, x, y); });
+    }
+
+    static constexpr TopicRoom room() {
+        return {kRoom.topic, lessonPages, exercises,      reset,          paintLesson,
+                clickLesson, hoverLesson, paintExercises, clickExercises, hoverExercises};
+    }
+};
+
+constexpr std::array<TopicRoom, 5> kRooms{RoomGlue<kTopic1>::room(), RoomGlue<kTopic2>::room(),
+                                          RoomGlue<kTopic3>::room(), RoomGlue<kTopic4>::room(),
+                                          RoomGlue<kTopic5>::room()};
 
 // The teardowns run in this order (pages without boxes are skipped).
 constexpr std::array<ScreenId, 18> kTeardownOrder{213, 222, 223, 23,    231,   23102, 23103, 23202, 23203,
                                                   233, 24,  242, 24201, 24202, 243,   25,    252,   253};
-
-// Runs `action` with the context of the lesson page on screen.
-template <typename Action>
-void withLessonPage(Program& program, Host& host, Action action) {
-    const LessonPage* page = findLessonPage(program.shell.screen);
-    if (!page) return;
-    ProgramNavigator navigator(program, host);
-    PageContext context{host, navigator, program.lessonBoxes[page->code], topicRoom(page->topic).state(program)};
-    action(*page, context);
-}
-
-template <int kTopic, typename Action>
-void withExercisePage(Program& program, Host& host, Action action) {
-    const TopicRoom& room = topicRoom(kTopic);
-    ProgramNavigator navigator(program, host);
-    LessonPageBoxes unused;
-    PageContext context{host, navigator, unused, room.state(program)};
-    ExerciseScreen screen{program.exercises, context, exercisePage(kTopic), room.exercises()};
-    action(screen);
-}
 
 }  // namespace
 
@@ -70,7 +113,7 @@ const std::vector<const LessonPage*>& allLessonPages() {
     static const std::vector<const LessonPage*> pages = [] {
         std::vector<const LessonPage*> all;
         for (const TopicRoom& room : kRooms)
-            for (const LessonPage& page : room.lessonPages()) all.push_back(&page);
+            for (const LessonPage* page : room.lessonPages()) all.push_back(page);
         return all;
     }();
     return pages;
@@ -85,45 +128,6 @@ const LessonPage* findLessonPage(ScreenId code) {
 void resetTopicRooms(Program& program) {
     for (const TopicRoom& room : kRooms) room.reset(program);
 }
-
-void paintLessonScreen(Program& program, Host& host, Canvas& canvas) {
-    withLessonPage(program, host,
-                   [&](const LessonPage& page, PageContext& context) { paintLessonPage(page, context, canvas); });
-}
-
-void clickLessonScreen(Program& program, Host& host, int x, int y) {
-    withLessonPage(program, host,
-                   [&](const LessonPage& page, PageContext& context) { clickLessonPage(page, context, x, y); });
-}
-
-void hoverLessonScreen(Program& program, Host& host, int x, int y) {
-    withLessonPage(program, host,
-                   [&](const LessonPage& page, PageContext& context) { hoverLessonPage(page, context, x, y); });
-}
-
-template <int kTopic>
-void paintExerciseScreen(Program& program, Host& host, Canvas& canvas) {
-    withExercisePage<kTopic>(program, host, [&](ExerciseScreen& screen) { paintExercisePage(screen, canvas); });
-}
-template <int kTopic>
-void clickExerciseScreen(Program& program, Host& host, int x, int y) {
-    withExercisePage<kTopic>(program, host, [&](ExerciseScreen& screen) { clickExercisePage(screen, x, y); });
-}
-template <int kTopic>
-void hoverExerciseScreen(Program& program, Host& host, int x, int y) {
-    withExercisePage<kTopic>(program, host, [&](ExerciseScreen& screen) { hoverExercisePage(screen, x, y); });
-}
-
-#define NUMIRA_EXERCISE_SCREENS(topic)                                   \
-    template void paintExerciseScreen<topic>(Program&, Host&, Canvas&);  \
-    template void clickExerciseScreen<topic>(Program&, Host&, int, int); \
-    template void hoverExerciseScreen<topic>(Program&, Host&, int, int);
-NUMIRA_EXERCISE_SCREENS(1)
-NUMIRA_EXERCISE_SCREENS(2)
-NUMIRA_EXERCISE_SCREENS(3)
-NUMIRA_EXERCISE_SCREENS(4)
-NUMIRA_EXERCISE_SCREENS(5)
-#undef NUMIRA_EXERCISE_SCREENS
 
 std::span<const ScreenId> pageTeardownOrder() { return kTeardownOrder; }
 

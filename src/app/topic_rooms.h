@@ -14,12 +14,23 @@
 
 namespace numira {
 
+// One topic room as the program drives it. Each is generated from the room's typed
+// parts (its state member, lesson pages, exercise set and reset), so every page is
+// only ever handed its own room's state.
 struct TopicRoom {
     int topic;
-    std::span<const LessonPage> (*lessonPages)();
-    const TopicExercises& (*exercises)();
-    void* (*state)(Program& program);
+    // The rows of the room's lesson pages, in reading order.
+    std::span<const LessonPage* const> (*lessonPages)();
+    std::span<const ExerciseDefinition> (*exercises)();
     void (*reset)(Program& program);
+    // The screen functions of the room's lesson pages (the current screen's row) and
+    // of its exercise page.
+    void (*paintLesson)(Program& program, Host& host, Canvas& canvas);
+    void (*clickLesson)(Program& program, Host& host, int x, int y);
+    void (*hoverLesson)(Program& program, Host& host, int x, int y);
+    void (*paintExercises)(Program& program, Host& host, Canvas& canvas);
+    void (*clickExercises)(Program& program, Host& host, int x, int y);
+    void (*hoverExercises)(Program& program, Host& host, int x, int y);
 };
 
 std::span<const TopicRoom> topicRooms();
@@ -32,17 +43,6 @@ const LessonPage* findLessonPage(ScreenId code);
 
 // Every topic's state back to its initial values.
 void resetTopicRooms(Program& program);
-
-// The screen functions of every lesson page and of the exercise page of topic T.
-void paintLessonScreen(Program& program, Host& host, Canvas& canvas);
-void clickLessonScreen(Program& program, Host& host, int x, int y);
-void hoverLessonScreen(Program& program, Host& host, int x, int y);
-template <int kTopic>
-void paintExerciseScreen(Program& program, Host& host, Canvas& canvas);
-template <int kTopic>
-void clickExerciseScreen(Program& program, Host& host, int x, int y);
-template <int kTopic>
-void hoverExerciseScreen(Program& program, Host& host, int x, int y);
 
 // The teardowns of the pages with answer boxes, in their fixed order: the exercise
 // pages' destroyAnswerBoxes and the lesson pages' box teardown.

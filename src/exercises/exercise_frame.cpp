@@ -58,9 +58,8 @@ bool isSelected(const ExercisePageState& state, const ExercisePage& page) {
     return state.currentExercise >= 1 && state.currentExercise <= exerciseCount(page.topic);
 }
 
-const ExerciseDefinition* definitionOf(const TopicExercises& topic, int exercise) {
+const ExerciseDefinition* definitionOf(std::span<const ExerciseDefinition> exercises, int exercise) {
     if (exercise < 1) return nullptr;
-    const auto exercises = topic.exercises;
     if (exercise > static_cast<int>(exercises.size())) return nullptr;
     return &exercises[static_cast<std::size_t>(exercise - 1)];
 }
@@ -114,10 +113,11 @@ void drawStatusCell(Host& host, Canvas& canvas, const ExerciseSlot& slot, int ex
     canvas.textOut(x, kPointsTop, std::to_string(slot.points));
 }
 
-void drawExercise(ExerciseScreen& screen, Canvas& canvas, const ExerciseDefinition& exercise) {
+void drawExercise(ExerciseScreen& screen, Canvas& canvas, int number, const ExerciseDefinition& exercise) {
     canvas.setTextColor(kBlack);
     canvas.drawText(kStatementArea, exercise.statement);
-    if (exercise.drawFigures) exercise.drawFigures({screen.context.host, screen.context.roomState}, canvas);
+    if (exercise.drawFigures) exercise.drawFigures(screen.context.host, canvas);
+    screen.steps.drawFigures(number, canvas);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (const FigureText& text : exercise.figureTexts) canvas.textOut(text.x, text.y, text.text);
@@ -150,9 +150,9 @@ Rect solutionPanelRect(const SolutionPanel& panel) {
     return Rect::fromSize(panel.x, panel.y, panel.width, panel.height);
 }
 
-const char* panelText(const ExercisePage& page, const TopicExercises& topic, int code) {
+const char* panelText(const ExercisePage& page, std::span<const ExerciseDefinition> exercises, int code) {
     if (code / 100 != page.topic) return nullptr;
-    const ExerciseDefinition* definition = definitionOf(topic, code / 10 % 10);
+    const ExerciseDefinition* definition = definitionOf(exercises, code / 10 % 10);
     if (!definition) return nullptr;
     switch (code % 10) {
         case static_cast<int>(PanelKind::Hint): return definition->hint;
@@ -189,15 +189,15 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     if (isSelected(state, page)) {
         const int exercise = state.currentExercise;
-        if (const ExerciseDefinition* definition = definitionOf(screen.topic, exercise)) {
-            drawExercise(screen, canvas, *definition);
+        if (const ExerciseDefinition* definition = definitionOf(screen.definitions, exercise)) {
+            drawExercise(screen, canvas, exercise, *definition);
             if (!state.boxesCreated[indexOf(exercise)]) createBoxes(host, state, exercise, *definition);
         }
         canvas.selectPen(StockPen::Black);
         drawClickWord(canvas, kCheckWord, false);
     }
     if (state.panelShown)
-        drawPanel(canvas, screen.exercises.panel, panelText(page, screen.topic, state.shownPanelCode));
+        drawPanel(canvas, screen.exercises.panel, panelText(page, screen.definitions, state.shownPanelCode));
 }
 
 void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
@@ -207,7 +207,7 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     const ExercisePageState& state = stateOf(screen);
     if (isSelected(state, page)) {
         drawClickWord(canvas, kCheckWord, kCheckButton.contains(x, y));
-        if (screen.topic.hover) screen.topic.hover(screen.context, state.currentExercise, canvas, x, y);
+        screen.steps.hover(state.currentExercise, canvas, x, y);
         restoreFreshState(canvas);
     }
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
@@ -224,8 +224,7 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
     const ExercisePage& page = screen.page;
     Host& host = screen.context.host;
     ExercisePageState& state = stateOf(screen);
-    if (screen.topic.beforeClick && isSelected(state, page))
-        screen.topic.beforeClick(screen.context, state.currentExercise, x, y);
+    if (isSelected(state, page)) screen.steps.beforeClick(state.currentExercise, x, y);
 
     const bool onHelp = kHelpButton.contains(x, y);
     if (!onHelp && state.panelShown) {
@@ -251,7 +250,7 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
 void showSolutionPanel(ExerciseScreen& screen, int code) {
     ExercisePageState& state = stateOf(screen);
     Canvas& canvas = screen.context.host.directCanvas();
-    drawPanel(canvas, screen.exercises.panel, panelText(screen.page, screen.topic, code));
+    drawPanel(canvas, screen.exercises.panel, panelText(screen.page, screen.definitions, code));
     restoreFreshState(canvas);
     state.shownPanelCode = code;
     state.panelShown = 1;
@@ -261,7 +260,7 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     Host& host = screen.context.host;
     ExercisePageState& state = stateOf(screen);
     ExerciseSlot& slot = screen.exercises.results.slot(screen.page.topic, exercise);
-    const ExerciseDefinition* definition = definitionOf(screen.topic, exercise);
+    const ExerciseDefinition* definition = definitionOf(screen.definitions, exercise);
     if (!definition || !acceptsAnswer(slot)) return;
 
     std::array<std::string, kMaxBoxesPerExercise> answers;
@@ -271,11 +270,11 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     for (std::size_t box = 0; box < boxCount; ++box)
         if (boxes[box] != kNoEditBox) answers[box] = host.editBoxText(boxes[box]);
     const std::span<const std::string> typed(answers.data(), boxCount);
-    const AnswerVerdict verdict =
-        definition->accepts
-            ? AnswerVerdict{definition->accepts({host, screen.context.roomState}, typed) ? VerdictKind::Right
-                                                                                         : VerdictKind::Wrong}
-            : answerVerdict(definition->check, typed);
+    const std::optional<bool> roomVerdict = screen.steps.judge(exercise, typed);
+    const auto kindOf = [](bool right) { return AnswerVerdict{right ? VerdictKind::Right : VerdictKind::Wrong}; };
+    const AnswerVerdict verdict = roomVerdict           ? kindOf(*roomVerdict)
+                                  : definition->accepts ? kindOf(definition->accepts(typed))
+                                                        : answerVerdict(definition->check, typed);
 
     host.messageBox(kMessageCaption, verdictText(verdict), verdictIcon(verdict));
     // A near miss scores nothing: result, help level and points stay as they are.
@@ -288,7 +287,7 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
 }
 
 void helpStep(ExerciseScreen& screen, int exercise) {
-    if (!definitionOf(screen.topic, exercise)) return;
+    if (!definitionOf(screen.definitions, exercise)) return;
     Host& host = screen.context.host;
     ExerciseSlot& slot = screen.exercises.results.slot(screen.page.topic, exercise);
     const SlotTransition transition = applySlotEvent(slot, SlotEvent::Help);

@@ -3,6 +3,9 @@
 // the solution panel. A topic adds only its exercises (exercise_definition.h).
 #pragma once
 
+#include <span>
+
+#include "exercises/exercise_definition.h"
 #include "exercises/exercise_pages.h"
 #include "exercises/exercise_state.h"
 #include "platform/canvas.h"
@@ -12,13 +15,14 @@
 namespace numira {
 
 // One topic's exercise page as the frame handles it: the exercise sets' state, the
-// page's window services, navigation and topic state, its constants and the topic's
-// exercises.
+// page's window services and navigation, its constants, the topic's exercises and
+// their steps bound to the topic's state.
 struct ExerciseScreen {
     ExerciseState& exercises;
     PageContext& context;
     const ExercisePage& page;
-    const TopicExercises& topic;
+    std::span<const ExerciseDefinition> definitions;
+    const ExerciseRoomSteps& steps;
 };
 
 void paintExercisePage(ExerciseScreen& screen, Canvas& canvas);
@@ -39,7 +43,11 @@ void helpStep(ExerciseScreen& screen, int exercise);
 void destroyAnswerBoxes(ExercisePageState& state, Host& host);
 
 // The panel's text for `code` on this page; nullptr when the topic has none.
-const char* panelText(const ExercisePage& page, const TopicExercises& topic, int code);
+const char* panelText(const ExercisePage& page, std::span<const ExerciseDefinition> exercises, int code);
+template <typename State>
+const char* panelText(const ExercisePage& page, const TopicExercises<State>& set, int code) {
+    return panelText(page, set.exercises, code);
+}
 Rect solutionPanelRect(const SolutionPanel& panel);
 // What a check repaints of the exercise's status cell: the whole cell, or only its
 // part above the panel where the cell reaches into the panel's columns and the panel

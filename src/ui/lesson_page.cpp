@@ -35,14 +35,6 @@ void drawShape(Canvas& canvas, const PageShape& shape) {
     }
 }
 
-void createBoxes(const LessonPage& page, PageContext& context) {
-    if (context.boxes.created || page.answerBoxes.empty()) return;
-    for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes; ++i)
-        context.boxes.handles[i] = context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border, {},
-                                                              page.answerBoxes[i].align);
-    context.boxes.created = 1;
-}
-
 // The rectangle a word's text covers (inside its frame, if it has one).
 Rect wordBackground(const Canvas& canvas, const ClickWord& word) {
     if (word.frame) return {word.frame->left + 1, word.frame->top + 1, word.frame->right - 1, word.frame->bottom - 1};
@@ -86,7 +78,7 @@ void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted) {
     canvas.setTextColor(kBlack);
 }
 
-void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canvas) {
+void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas) {
     Host& host = context.host;
     paintTopicPageFrame(host, canvas, frameSettings(page));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -101,48 +93,46 @@ void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canva
         canvas.setTextColor(kBlack);
     }
     for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false);
-    if (page.behaviour && page.behaviour->paint) page.behaviour->paint(context, canvas);
-    createBoxes(page, context);
 }
 
-void clickLessonPage(const LessonPage& page, PageContext& context, int x, int y) {
-    const ScreenId before = context.navigator.currentScreen();
-    if (page.behaviour && page.behaviour->click) page.behaviour->click(context, x, y);
-    for (const ClickWord& word : page.clickWords)
-        if (word.hot.contains(x, y) && page.behaviour && page.behaviour->onWord)
-            page.behaviour->onWord(context, word.action);
-    // A reaction that left the page (a log-out from a message, say) ends the click.
-    if (context.navigator.currentScreen() != before) return;
+void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
+    if (context.boxes.created || page.answerBoxes.empty()) return;
+    for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes; ++i)
+        context.boxes.handles[i] = context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border, {},
+                                                              page.answerBoxes[i].align);
+    context.boxes.created = 1;
+}
+
+bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId before, int x, int y, ScreenId& target) {
     const TopicPageSettings settings = frameSettings(page);
-    if (!topicFrameHit(settings, x, y)) return;
+    if (!topicFrameHit(settings, x, y)) return false;
     destroyLessonPageBoxes(context.boxes, context.host);
-    if (page.behaviour && page.behaviour->beforeLeaving) {
-        // The target the frame is about to set: run the frame on a recorder first.
-        class Recorder final : public Navigator {
-        public:
-            explicit Recorder(ScreenId current) : target(current) {}
-            ScreenId currentScreen() const override { return target; }
-            void goToScreen(ScreenId code) override { target = code; }
-            void logOut() override { loggingOut = true; }
-            ScreenId target;
-            bool loggingOut = false;
-        } recorder(before);
-        clickTopicFrame(recorder, settings, x, y);
-        page.behaviour->beforeLeaving(context, recorder.target);
-    }
-    clickTopicFrame(context.navigator, settings, x, y);
+    // The target the frame is about to set: run the frame on a recorder first.
+    class Recorder final : public Navigator {
+    public:
+        explicit Recorder(ScreenId current) : target(current) {}
+        ScreenId currentScreen() const override { return target; }
+        void goToScreen(ScreenId code) override { target = code; }
+        void logOut() override {}
+        ScreenId target;
+    } recorder(before);
+    clickTopicFrame(recorder, settings, x, y);
+    target = recorder.target;
+    return true;
 }
 
-void hoverLessonPage(const LessonPage& page, PageContext& context, int x, int y) {
+void clickLessonFrame(const LessonPage& page, PageContext& context, int x, int y) {
+    clickTopicFrame(context.navigator, frameSettings(page), x, y);
+}
+
+void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas, int x, int y) {
     Host& host = context.host;
-    Canvas& canvas = host.directCanvas();
     const TopicPageSettings settings = frameSettings(page);
     if (page.hoverSubPageButtons)
         lessonPageHover(host, canvas, settings, x, y);
     else
         hoverBarAndSectionButtons(host, canvas, settings, x, y);
     for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, word.highlightedAt(x, y));
-    if (page.behaviour && page.behaviour->hover) page.behaviour->hover(context, canvas, x, y);
 }
 
 void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host) {

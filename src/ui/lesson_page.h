@@ -108,21 +108,6 @@ struct PageAnswerBox {
     EditAlign align = EditAlign::Left;
 };
 
-// What a page that reacts adds to its data. Every hook may be nullptr.
-struct LessonBehaviour {
-    // Drawn after the row's data, before the answer boxes are created.
-    void (*paint)(PageContext& context, Canvas& canvas) = nullptr;
-    // Offered every click first; returns true when the click was the page's own (the
-    // click words and the frame then still get it unless `consumes` is set).
-    bool (*click)(PageContext& context, int x, int y) = nullptr;
-    // A click word's action.
-    void (*onWord)(PageContext& context, int action) = nullptr;
-    // After the generic hover.
-    void (*hover)(PageContext& context, Canvas& canvas, int x, int y) = nullptr;
-    // Just before the frame takes the pupil to `target` (after the boxes went).
-    void (*beforeLeaving)(PageContext& context, ScreenId target) = nullptr;
-};
-
 struct LessonPage {
     ScreenId code;
     int topic;    // 1..5
@@ -136,15 +121,80 @@ struct LessonPage {
     std::span<const PageFormula> formulas = {};
     std::span<const ClickWord> clickWords = {};
     std::span<const PageAnswerBox> answerBoxes = {};
-    const LessonBehaviour* behaviour = nullptr;
     // The generic hover redraws the sub-page buttons too; pages of sections without
     // sub-pages may leave them out.
     bool hoverSubPageButtons = true;
 };
 
-void paintLessonPage(const LessonPage& page, PageContext& context, Canvas& canvas);
-void clickLessonPage(const LessonPage& page, PageContext& context, int x, int y);
-void hoverLessonPage(const LessonPage& page, PageContext& context, int x, int y);
+// What a page that reacts adds to its data, for a page of the room whose state is
+// `State`. Every hook may be nullptr.
+template <typename State>
+struct LessonBehaviour {
+    // Drawn after the row's data, before the answer boxes are created.
+    void (*paint)(RoomContext<State>& context, Canvas& canvas) = nullptr;
+    // Offered every click first; returns true when the click was the page's own (the
+    // click words and the frame then still get it).
+    bool (*click)(RoomContext<State>& context, int x, int y) = nullptr;
+    // A click word's action.
+    void (*onWord)(RoomContext<State>& context, int action) = nullptr;
+    // After the generic hover.
+    void (*hover)(RoomContext<State>& context, Canvas& canvas, int x, int y) = nullptr;
+    // Just before the frame takes the pupil to `target` (after the boxes went).
+    void (*beforeLeaving)(RoomContext<State>& context, ScreenId target) = nullptr;
+};
+
+// A lesson page of the room whose state is `State`: its row and, if it reacts, its
+// behaviour. Each page file defines one (constinit); the topic's list gathers them.
+template <typename State>
+struct RoomLessonPage : LessonPage {
+    const LessonBehaviour<State>* behaviour = nullptr;
+};
+
+// The generic parts every lesson page shares; paintLessonPage & co. below call the
+// behaviour between them.
+void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas);
+void createLessonPageBoxes(const LessonPage& page, PageContext& context);
+// The click words under the point, in the row's order.
+template <typename OnWord>
+void forEachClickedWord(const LessonPage& page, int x, int y, OnWord onWord) {
+    for (const ClickWord& word : page.clickWords)
+        if (word.hot.contains(x, y)) onWord(word.action);
+}
+// Whether the click is on a frame button that leaves the page; where it is, the page's
+// boxes are destroyed and `target` holds the screen the frame is about to set.
+bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId before, int x, int y, ScreenId& target);
+void clickLessonFrame(const LessonPage& page, PageContext& context, int x, int y);
+void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas, int x, int y);
+
+template <typename State>
+void paintLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& context, Canvas& canvas) {
+    paintLessonRow(page, context, canvas);
+    if (page.behaviour && page.behaviour->paint) page.behaviour->paint(context, canvas);
+    createLessonPageBoxes(page, context);
+}
+
+template <typename State>
+void clickLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& context, int x, int y) {
+    const LessonBehaviour<State>* behaviour = page.behaviour;
+    const ScreenId before = context.navigator.currentScreen();
+    if (behaviour && behaviour->click) behaviour->click(context, x, y);
+    if (behaviour && behaviour->onWord)
+        forEachClickedWord(page, x, y, [&](int action) { behaviour->onWord(context, action); });
+    // A reaction that left the page (a log-out from a message, say) ends the click.
+    if (context.navigator.currentScreen() != before) return;
+    ScreenId target = before;
+    if (!frameLeavesPage(page, context, before, x, y, target)) return;
+    if (behaviour && behaviour->beforeLeaving) behaviour->beforeLeaving(context, target);
+    clickLessonFrame(page, context, x, y);
+}
+
+template <typename State>
+void hoverLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& context, int x, int y) {
+    Canvas& canvas = context.host.directCanvas();
+    hoverLessonRow(page, context, canvas, x, y);
+    if (page.behaviour && page.behaviour->hover) page.behaviour->hover(context, canvas, x, y);
+}
+
 // Destroys the page's answer boxes when they are on screen (the page's teardown).
 void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host);
 

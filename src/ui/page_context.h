@@ -30,11 +30,11 @@ struct LessonPageBoxes {
     int created = 0;
 };
 
+// What every page gets, whichever room owns it.
 struct PageContext {
     Host& host;
     Navigator& navigator;
     LessonPageBoxes& boxes;  // the boxes of the page being handled
-    void* roomState;         // the owning room's state (see roomState<T> below)
 
     // The text of the page's answer box `index` (0-based, the order of the page's
     // box table); empty while the boxes are not on screen.
@@ -45,10 +45,21 @@ struct PageContext {
     }
 };
 
-// The room's own state struct; each room's rows are only ever called with it.
+// A page's context with the state of the room that owns the page. A room's hooks
+// take the context of their own state type, so a page reaches its own room's state
+// and no other: asking a context for another room's state does not compile.
 template <typename State>
-State& roomState(PageContext& context) {
-    return *static_cast<State*>(context.roomState);
+struct RoomContext : PageContext {
+    State& state;
+};
+
+template <typename State>
+State& roomState(RoomContext<State>& context) {
+    return context.state;
+}
+template <typename State>
+const State& roomState(const RoomContext<State>& context) {
+    return context.state;
 }
 
 }  // namespace numira

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -60,8 +61,26 @@ std::set<std::string> picturesDrawnBy(ScreenId code, bool probeHover, std::strin
 
 // Screens whose hover draws the same pictures share a key: the hover function, and
 // for lesson pages their behaviour (the generic hover is the same for all of them).
+template <typename Page>
+void addBehaviours(std::span<const Page* const> pages, std::map<ScreenId, const void*>& behaviours) {
+    for (const Page* page : pages) behaviours[page->code] = page->behaviour;
+}
+
+const std::map<ScreenId, const void*>& lessonBehaviours() {
+    static const std::map<ScreenId, const void*> behaviours = [] {
+        std::map<ScreenId, const void*> all;
+        addBehaviours(topic1LessonPages(), all);
+        addBehaviours(topic2LessonPages(), all);
+        addBehaviours(topic3LessonPages(), all);
+        addBehaviours(topic4LessonPages(), all);
+        addBehaviours(topic5LessonPages(), all);
+        return all;
+    }();
+    return behaviours;
+}
+
 const void* hoverKey(const ScreenEntry& entry) {
-    if (const LessonPage* page = findLessonPage(entry.code)) return page->behaviour;
+    if (const auto page = lessonBehaviours().find(entry.code); page != lessonBehaviours().end()) return page->second;
     return reinterpret_cast<const void*>(entry.hover);
 }
 

@@ -108,7 +108,7 @@ void addTemplateTexts(std::vector<ShownText>& texts) {
 void addExerciseTexts(std::vector<ShownText>& texts) {
     for (int topic = 1; topic <= 5; ++topic) {
         int number = 0;
-        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises().exercises) {
+        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises()) {
             const std::string source = "topic " + std::to_string(topic) + " exercise " + std::to_string(++number);
             for (const char* text : {exercise.statement, exercise.hint, exercise.solution})
                 if (text) texts.push_back({text, source});

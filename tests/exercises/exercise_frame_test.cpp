@@ -386,13 +386,14 @@ TEST(ExerciseFrame, EachPageHasItsTopicsExercisesAndNavigationTargets) {
 }
 
 TEST(ExerciseFrame, ATopicWithoutWrittenExercisesShowsTheFrameOnly) {
-    const TopicExercises noExercises{};
+    const TopicExercises<Topic2State> noExercises{};
     const ExercisePage& page = exercisePage(2);
     ExercisePageFixture f(page.screen);
     ProgramNavigator navigator(f.program, f.host);
     LessonPageBoxes noBoxes;
-    PageContext context{f.host, navigator, noBoxes, &f.program.topic2};
-    ExerciseScreen screen{f.program.exercises, context, page, noExercises};
+    RoomContext<Topic2State> context{{f.host, navigator, noBoxes}, f.program.topic2};
+    const BoundExerciseSteps<Topic2State> steps(noExercises, context);
+    ExerciseScreen screen{f.program.exercises, context, page, noExercises.exercises, steps};
     auto click = [&](Point at) {
         clickExercisePage(screen, at.x, at.y);
         paintExercisePage(screen, f.host.directCanvas());
@@ -419,12 +420,12 @@ constexpr ExerciseDefinition kHookExercises[] = {
     {.statement = "úloha 1:", .boxes = kHookBoxes, .check = {kSeven}, .hint = "nápoveda", .solution = "riešenie"},
 };
 // The topic state the hook sees is the exercise sets' state of this test.
-const TopicExercises kHookTopic{kHookExercises, [](PageContext& context, int exercise, int x, int y) {
-                                     const auto& exercises = roomState<ExerciseState>(context);
-                                     gHookRecord.calls.push_back(
-                                         std::to_string(exercise) + " " + std::to_string(x) + " " + std::to_string(y) +
-                                         " panel " + std::to_string(exercises.page(2).panelShown));
-                                 }};
+const TopicExercises<ExerciseState> kHookTopic{
+    kHookExercises, [](RoomContext<ExerciseState>& context, int exercise, int x, int y) {
+        const auto& exercises = roomState<ExerciseState>(context);
+        gHookRecord.calls.push_back(std::to_string(exercise) + " " + std::to_string(x) + " " + std::to_string(y) +
+                                    " panel " + std::to_string(exercises.page(2).panelShown));
+    }};
 
 TEST(ExerciseFrame, TheTopicSeesEveryClickFirstWhileAnExerciseIsSelected) {
     const ExercisePage page{2, 223, 222, 23};
@@ -432,8 +433,9 @@ TEST(ExerciseFrame, TheTopicSeesEveryClickFirstWhileAnExerciseIsSelected) {
     gHookRecord = {};
     ProgramNavigator navigator(f.program, f.host);
     LessonPageBoxes noBoxes;
-    PageContext context{f.host, navigator, noBoxes, &f.program.exercises};
-    ExerciseScreen screen{f.program.exercises, context, page, kHookTopic};
+    RoomContext<ExerciseState> context{{f.host, navigator, noBoxes}, f.program.exercises};
+    const BoundExerciseSteps<ExerciseState> steps(kHookTopic, context);
+    ExerciseScreen screen{f.program.exercises, context, page, kHookTopic.exercises, steps};
     clickExercisePage(screen, exerciseColumn(1) + 10, 80);
     EXPECT_TRUE(gHookRecord.calls.empty());  // nothing selected yet
     f.host.flushPaint();

@@ -16,12 +16,14 @@ namespace numira::testing {
 
 using Answers = std::vector<std::string>;
 
-inline const ExerciseDefinition& exerciseOf(const TopicExercises& set, int number) {
+template <typename State>
+const ExerciseDefinition& exerciseOf(const TopicExercises<State>& set, int number) {
     return set.exercises[static_cast<std::size_t>(number - 1)];
 }
 
 // Whether the exercise takes the answers; they must fill its boxes exactly.
-inline bool accepts(const TopicExercises& set, int number, const Answers& answers) {
+template <typename State>
+bool accepts(const TopicExercises<State>& set, int number, const Answers& answers) {
     const ExerciseDefinition& definition = exerciseOf(set, number);
     EXPECT_EQ(definition.boxes.size(), answers.size()) << "exercise " << number;
     return answersAccepted(definition.check, answers);
@@ -33,7 +35,8 @@ struct AcceptanceCase {
     bool right;
 };
 
-inline void expectAcceptance(const TopicExercises& set, std::span<const AcceptanceCase> cases) {
+template <typename State>
+void expectAcceptance(const TopicExercises<State>& set, std::span<const AcceptanceCase> cases) {
     for (const AcceptanceCase& c : cases) {
         std::string shown;
         for (const std::string& answer : c.answers) shown += "[" + answer + "]";

@@ -61,8 +61,9 @@ TEST(SolutionPanel, ReadableGreenAndTheNarrowCutOnlyWhereALineWouldBeCut) {
             f.host.flushPaint();
             ProgramNavigator navigator(f.program, f.host);
             LessonPageBoxes noBoxes;
-            PageContext context{f.host, navigator, noBoxes, &f.program.topic1};
-            ExerciseScreen exerciseScreen{f.program.exercises, context, page, topic1Exercises()};
+            RoomContext<Topic1State> context{{f.host, navigator, noBoxes}, f.program.topic1};
+            const BoundExerciseSteps<Topic1State> steps(topic1Exercises(), context);
+            ExerciseScreen exerciseScreen{f.program.exercises, context, page, topic1Exercises().exercises, steps};
             showSolutionPanel(exerciseScreen, code);
 
             // Pixels wholly covered by a glyph carry the text colour itself; the

@@ -14,7 +14,7 @@
 namespace numira {
 namespace {
 
-BanknotePageState& pageState(PageContext& context) { return roomState<Topic1State>(context).banknotes; }
+BanknotePageState& pageState(Topic1Context& context) { return roomState<Topic1State>(context).banknotes; }
 
 // The notes the pupil clicks, each with its money box below it.
 struct NoteButton {
@@ -117,7 +117,7 @@ constexpr Rect kAddedLineArea = Rect::inclusive(0, kAddedLineTop, 647, kAddedLin
 constexpr Rect kSavingsLineArea = Rect::inclusive(0, kSavingsLineTop, 647, kSavingsLineBottom);
 constexpr Rect kTaskArea = Rect::inclusive(0, 49, 647, 647);
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic1Context& context, Canvas& canvas) {
     const BanknotePageState& state = pageState(context);
     drawPageText(canvas, state.asking ? kQuestion : kCongratulation);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -130,7 +130,7 @@ void flyIntoMoneyBox(Host& host, const NoteButton& button) {
                  button.x + kFlightOffset.x, kNoteTop + kFlightOffset.y, 1, kFlightDelayMs, kFlightStep);
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic1Context& context, int x, int y) {
     BanknotePageState& state = pageState(context);
     Host& host = context.host;
     // After a success any click starts again and then counts on the fresh task.
@@ -152,18 +152,19 @@ bool click(PageContext& context, int x, int y) {
     return false;
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click};
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};
 
 }  // namespace
 
-constinit const LessonPage kBanknotePage{
-    .code = 2101,
-    .topic = 1,
-    .section = 1,
-    .subPage = 2,
-    .navigation = {.back = 2, .forward = 211, .previousSubPage = 21, .nextSubPage = 21},
-    .pictures = kPictures,
-    .behaviour = &kBehaviour,
-};
+constinit const Topic1Page kBanknotePage{
+    {
+        .code = 2101,
+        .topic = 1,
+        .section = 1,
+        .subPage = 2,
+        .navigation = {.back = 2, .forward = 211, .previousSubPage = 21, .nextSubPage = 21},
+        .pictures = kPictures,
+    },
+    &kBehaviour};
 
 }  // namespace numira

@@ -17,7 +17,7 @@
 namespace numira {
 namespace {
 
-DecimalNotationPageState& pageState(PageContext& context) { return roomState<Topic1State>(context).decimalNotation; }
+DecimalNotationPageState& pageState(Topic1Context& context) { return roomState<Topic1State>(context).decimalNotation; }
 
 constexpr int kCardWidth = 12;
 constexpr int kCardHeight = 15;
@@ -198,7 +198,7 @@ void runDemonstration(Host& host, DecimalNotationPageState& state) {
     host.invalidate(Rect::inclusive(0, 300, 300, 400), false);
 }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic1Context& context, Canvas& canvas) {
     DecimalNotationPageState& state = pageState(context);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     drawRowDigits(canvas, state.rowDigits[kRowA], kRows[kRowA]);
@@ -220,7 +220,7 @@ void paint(PageContext& context, Canvas& canvas) {
     if (state.demoPending) runDemonstration(context.host, state);
 }
 
-void placeCard(PageContext& context, int row, int place) {
+void placeCard(Topic1Context& context, int row, int place) {
     DecimalNotationPageState& state = pageState(context);
     Host& host = context.host;
     const Point from = state.pickedCard.from;
@@ -231,7 +231,7 @@ void placeCard(PageContext& context, int row, int place) {
     host.invalidate(numberBoxesArea(row), false);
 }
 
-void showVerdict(PageContext& context) {
+void showVerdict(Topic1Context& context) {
     Host& host = context.host;
     switch (giveNotationVerdict(pageState(context))) {
         case NotationVerdict::None: break;
@@ -247,7 +247,7 @@ void showVerdict(PageContext& context) {
     }
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic1Context& context, int x, int y) {
     DecimalNotationPageState& state = pageState(context);
     bool handled = false;
     if (const auto picked = cardUnder(kCards, x, y)) {
@@ -265,22 +265,23 @@ bool click(PageContext& context, int x, int y) {
     return handled;
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click};
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};
 
 }  // namespace
 
-constinit const LessonPage kDecimalNotationPage{
-    .code = 211,
-    .topic = 1,
-    .section = 2,
-    .subPage = 0,
-    .navigation = {.back = 21, .forward = 212, .previousSubPage = std::nullopt, .nextSubPage = std::nullopt},
-    .lessonBoxes = kLessonBoxes,
-    .shapes = kShapes,
-    .pictures = kPictures,
-    .texts = kTexts,
-    .behaviour = &kBehaviour,
-    .hoverSubPageButtons = false,
-};
+constinit const Topic1Page kDecimalNotationPage{
+    {
+        .code = 211,
+        .topic = 1,
+        .section = 2,
+        .subPage = 0,
+        .navigation = {.back = 21, .forward = 212, .previousSubPage = std::nullopt, .nextSubPage = std::nullopt},
+        .lessonBoxes = kLessonBoxes,
+        .shapes = kShapes,
+        .pictures = kPictures,
+        .texts = kTexts,
+        .hoverSubPageButtons = false,
+    },
+    &kBehaviour};
 
 }  // namespace numira

@@ -14,7 +14,7 @@
 namespace numira {
 namespace {
 
-DigitSumPageState& pageState(PageContext& context) { return roomState<Topic1State>(context).digitSums; }
+DigitSumPageState& pageState(Topic1Context& context) { return roomState<Topic1State>(context).digitSums; }
 
 constexpr int kCardWidth = 12;
 constexpr int kCardHeight = 15;
@@ -190,7 +190,7 @@ constexpr Rect kResultArea = Rect::inclusive(283, 435, 520, 524);
 
 void drawDigit(Canvas& canvas, int x, int y, int digit) { canvas.textOut(x, y, std::to_string(digit)); }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic1Context& context, Canvas& canvas) {
     const DigitSumPageState& state = pageState(context);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (std::size_t slot = 0; slot < kSlotsA.size(); ++slot) {
@@ -210,7 +210,7 @@ void paint(PageContext& context, Canvas& canvas) {
     if (state.resultDigitSum != kNoDigit) drawDigit(canvas, 438, kDigitSumY, state.resultDigitSum);
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic1Context& context, int x, int y) {
     DigitSumPageState& state = pageState(context);
     Host& host = context.host;
     if (const auto picked = cardUnder(kCardRow, x, y)) {
@@ -251,7 +251,7 @@ void showNumberVerdict(Host& host, const std::array<int, kNumberLength>& digits)
     }
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic1Context& context, int action) {
     const DigitSumPageState& state = pageState(context);
     Host& host = context.host;
     switch (action) {
@@ -266,21 +266,22 @@ void onWord(PageContext& context, int action) {
     }
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord};
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord};
 
 }  // namespace
 
-constinit const LessonPage kDigitSumPage{
-    .code = 212,
-    .topic = 1,
-    .section = 3,
-    .subPage = 0,
-    .navigation = {.back = 211, .forward = 213, .previousSubPage = std::nullopt, .nextSubPage = std::nullopt},
-    .shapes = kShapes,
-    .texts = kTexts,
-    .clickWords = kWords,
-    .behaviour = &kBehaviour,
-    .hoverSubPageButtons = false,
-};
+constinit const Topic1Page kDigitSumPage{
+    {
+        .code = 212,
+        .topic = 1,
+        .section = 3,
+        .subPage = 0,
+        .navigation = {.back = 211, .forward = 213, .previousSubPage = std::nullopt, .nextSubPage = std::nullopt},
+        .shapes = kShapes,
+        .texts = kTexts,
+        .clickWords = kWords,
+        .hoverSubPageButtons = false,
+    },
+    &kBehaviour};
 
 }  // namespace numira

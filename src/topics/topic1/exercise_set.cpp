@@ -85,7 +85,7 @@ constexpr const char* kStatement3 =
     "úloha 3: \n\n"
     "Doplňte tabuľku na základe pravidiel, ktoré platia medzi jednotlivými číslami.";
 
-void drawTable(const ExerciseContext&, Canvas& canvas) {
+void drawTable(Host&, Canvas& canvas) {
     canvas.rectangle({50, 300, 450, 420});
     for (int y : {340, 380}) {
         canvas.moveTo(50, y);
@@ -130,7 +130,7 @@ constexpr const char* kStatement4 =
     "Doplňte cifry do nasledujúcich súčtov tak, aby dávali zadaný výsledok.\n\n\n\n\n"
     "  a>                                                                    b>";
 
-void drawSumLines(const ExerciseContext&, Canvas& canvas) {
+void drawSumLines(Host&, Canvas& canvas) {
     canvas.moveTo(30, 395);
     canvas.lineTo(205, 395);
     canvas.moveTo(330, 395);
@@ -198,9 +198,7 @@ constexpr const char* kStatement5 =
     "Karol zistil, že si nenapísal, ani koľko ton bolo v druhom vagóne. Pomôžte Karlovi zistiť, koľko \n"
     "ton bolo v druhom, štvrtom a piatom vagóne, ak viete, že žiaden vagón nebol prázdny.";
 
-void drawTrain(const ExerciseContext& context, Canvas& canvas) {
-    drawBitmapFile(context.host, canvas, 23, 380, "bmp/t1/vlacik.bmp");
-}
+void drawTrain(Host& host, Canvas& canvas) { drawBitmapFile(host, canvas, 23, 380, "bmp/t1/vlacik.bmp"); }
 constexpr FigureText kFigures5[] = {{215, 445, "3"}, {385, 445, "5"}};
 constexpr AnswerBoxPlace kBoxes5[] = {{300, 445, 12, 20}, {470, 445, 12, 20}, {555, 445, 12, 20}};
 // Wagons 2, 4 and 5: two loadings fit.
@@ -255,10 +253,10 @@ constexpr ExerciseDefinition kExercises[] = {
      .solution = kSolution5},
 };
 
-constexpr TopicExercises kTopic1Exercises{kExercises};
+constexpr TopicExercises<Topic1State> kTopic1Exercises{kExercises};
 
 }  // namespace
 
-const TopicExercises& topic1Exercises() { return kTopic1Exercises; }
+const TopicExercises<Topic1State>& topic1Exercises() { return kTopic1Exercises; }
 
 }  // namespace numira

@@ -61,23 +61,24 @@ constexpr PageText kTexts[] = {
 };
 
 // Both sub-page buttons lead to the banknote task, which then starts from the beginning.
-void beforeLeaving(PageContext& context, ScreenId target) {
+void beforeLeaving(Topic1Context& context, ScreenId target) {
     if (target == kBanknotePage.code) resetBanknotePage(roomState<Topic1State>(context).banknotes);
 }
 
-constexpr LessonBehaviour kBehaviour{.beforeLeaving = beforeLeaving};
+constexpr Topic1Behaviour kBehaviour{.beforeLeaving = beforeLeaving};
 
 }  // namespace
 
-constinit const LessonPage kIntroductionPage{
-    .code = 21,
-    .topic = 1,
-    .section = 1,
-    .subPage = 1,
-    .navigation = {.back = 2, .forward = 211, .previousSubPage = 2101, .nextSubPage = 2101},
-    .pictures = kPictures,
-    .texts = kTexts,
-    .behaviour = &kBehaviour,
-};
+constinit const Topic1Page kIntroductionPage{
+    {
+        .code = 21,
+        .topic = 1,
+        .section = 1,
+        .subPage = 1,
+        .navigation = {.back = 2, .forward = 211, .previousSubPage = 2101, .nextSubPage = 2101},
+        .pictures = kPictures,
+        .texts = kTexts,
+    },
+    &kBehaviour};
 
 }  // namespace numira

@@ -13,9 +13,13 @@ void resetTopic1State(Topic1State& state, RandomGenerator&) {
     resetDigitSumPage(state.digitSums);
 }
 
-std::span<const LessonPage> topic1LessonPages() {
-    static const std::array pages{kIntroductionPage, kBanknotePage, kDecimalNotationPage, kDigitSumPage};
-    return pages;
-}
+namespace {
+
+constinit const std::array<const Topic1Page*, 4> kPages{&kIntroductionPage, &kBanknotePage, &kDecimalNotationPage,
+                                                        &kDigitSumPage};
+
+}  // namespace
+
+std::span<const Topic1Page* const> topic1LessonPages() { return kPages; }
 
 }  // namespace numira

@@ -22,7 +22,15 @@ struct Topic1State {
 
 void resetTopic1State(Topic1State& state, RandomGenerator& random);
 
-std::span<const LessonPage> topic1LessonPages();
-const TopicExercises& topic1Exercises();
+// What topic 1's pages and exercises are handed: the page's context with this
+// room's state.
+using Topic1Context = RoomContext<Topic1State>;
+using Topic1Behaviour = LessonBehaviour<Topic1State>;
+using Topic1Page = RoomLessonPage<Topic1State>;
+
+// The room's lesson pages in reading order (topic1_pages.h names each) and its
+// exercise set.
+std::span<const Topic1Page* const> topic1LessonPages();
+const TopicExercises<Topic1State>& topic1Exercises();
 
 }  // namespace numira

@@ -4,7 +4,7 @@
 // in the black text. Their only reactions are the frame's buttons.
 #include <array>
 
-#include "topics/topic2/topic2.h"
+#include "topics/topic2/topic2_pages.h"
 
 namespace numira {
 namespace {
@@ -96,25 +96,26 @@ constexpr PageText kRemainderTexts[] = {
 
 // Both lessons lead back to the fruit crates and on to the divisor tasks; each sub-page
 // button leads to the other lesson.
-constexpr std::array kRows = std::to_array<LessonPage>({
-    {.code = 221,
-     .topic = 2,
-     .section = 2,
-     .subPage = 1,
-     .navigation = {.back = 22, .forward = 222, .previousSubPage = 22101, .nextSubPage = 22101},
-     .lessonBoxes = kDivisorBoxes,
-     .texts = kDivisorTexts},
-    {.code = 22101,
-     .topic = 2,
-     .section = 2,
-     .subPage = 2,
-     .navigation = {.back = 22, .forward = 222, .previousSubPage = 221, .nextSubPage = 221},
-     .lessonBoxes = kRemainderBoxes,
-     .texts = kRemainderTexts},
-});
-
 }  // namespace
 
-std::span<const LessonPage> divisibilityLessonRows() { return kRows; }
+constinit const Topic2Page kDivisorsLessonPage{{
+    .code = 221,
+    .topic = 2,
+    .section = 2,
+    .subPage = 1,
+    .navigation = {.back = 22, .forward = 222, .previousSubPage = 22101, .nextSubPage = 22101},
+    .lessonBoxes = kDivisorBoxes,
+    .texts = kDivisorTexts,
+}};
+
+constinit const Topic2Page kRemainderLessonPage{{
+    .code = 22101,
+    .topic = 2,
+    .section = 2,
+    .subPage = 2,
+    .navigation = {.back = 22, .forward = 222, .previousSubPage = 221, .nextSubPage = 221},
+    .lessonBoxes = kRemainderBoxes,
+    .texts = kRemainderTexts,
+}};
 
 }  // namespace numira

@@ -3,7 +3,7 @@
 // again and again.
 #include "exercises/feedback.h"
 #include "topics/topic2/divisor_tasks_rules.h"
-#include "topics/topic2/topic2.h"
+#include "topics/topic2/topic2_pages.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -34,13 +34,13 @@ constexpr ClickWord kWords[] = {
      std::nullopt},
 };
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic2Context& context, int action) {
     const bool right = divisorAnswerRight(static_cast<DivisorQuestion>(action), context.answer(action));
     context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
                             right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-constexpr LessonBehaviour kBehaviour{.onWord = onWord};
+constexpr Topic2Behaviour kBehaviour{.onWord = onWord};
 
 constexpr LessonPage kRow{.code = 222,
                           .topic = 2,
@@ -50,11 +50,10 @@ constexpr LessonPage kRow{.code = 222,
                           .texts = kTexts,
                           .clickWords = kWords,
                           .answerBoxes = kBoxes,
-                          .behaviour = &kBehaviour,
                           .hoverSubPageButtons = false};
 
 }  // namespace
 
-const LessonPage& divisorTasksRow() { return kRow; }
+constinit const Topic2Page kDivisorTasksPage{kRow, &kBehaviour};
 
 }  // namespace numira

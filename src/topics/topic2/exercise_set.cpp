@@ -137,10 +137,10 @@ constexpr ExerciseDefinition kExercises[] = {
      .solution = kSolution5},
 };
 
-constexpr TopicExercises kTopic2Exercises{kExercises};
+constexpr TopicExercises<Topic2State> kTopic2Exercises{kExercises};
 
 }  // namespace
 
-const TopicExercises& topic2Exercises() { return kTopic2Exercises; }
+const TopicExercises<Topic2State>& topic2Exercises() { return kTopic2Exercises; }
 
 }  // namespace numira

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "topics/topic2/topic2.h"
+#include "topics/topic2/topic2_pages.h"
 #include "ui/bitmap_drawing.h"
 
 namespace numira {
@@ -49,14 +49,14 @@ constexpr int kFlightDelayMs = 5;
 constexpr int kFlightStep = 10;
 constexpr int kEraseAtEnd = 1;
 
-FruitBoxPageState& pageState(PageContext& context) { return roomState<Topic2State>(context).fruitCrates; }
+FruitBoxPageState& pageState(Topic2Context& context) { return roomState<Topic2State>(context).fruitCrates; }
 
 void repaintChangedParts(Host& host) {
     host.invalidate(kWeightsLine, false);
     host.invalidate(kFruitRow, false);
 }
 
-void paintState(PageContext& context, Canvas& canvas) {
+void paintState(Topic2Context& context, Canvas& canvas) {
     const FruitBoxPageState& state = pageState(context);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
@@ -69,7 +69,7 @@ void paintState(PageContext& context, Canvas& canvas) {
     canvas.selectPen(StockPen::Black);
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic2Context& context, int x, int y) {
     FruitBoxPageState& state = pageState(context);
     // A picked fruit stays visible until it is packed.
     if (pickFruit(state, x, y)) return true;
@@ -83,13 +83,13 @@ bool click(PageContext& context, int x, int y) {
     return true;
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic2Context& context, int action) {
     if (action != kRestart) return;
     restartFruitBoxPage(pageState(context));
     repaintChangedParts(context.host);
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paintState, .click = click, .onWord = onWord};
+constexpr Topic2Behaviour kBehaviour{.paint = paintState, .click = click, .onWord = onWord};
 
 constexpr LessonPage kRow{.code = 22,
                           .topic = 2,
@@ -99,11 +99,10 @@ constexpr LessonPage kRow{.code = 22,
                           .pictures = kPictures,
                           .texts = kTexts,
                           .clickWords = kWords,
-                          .behaviour = &kBehaviour,
                           .hoverSubPageButtons = false};
 
 }  // namespace
 
-const LessonPage& fruitCratesRow() { return kRow; }
+constinit const Topic2Page kFruitCratesPage{kRow, &kBehaviour};
 
 }  // namespace numira

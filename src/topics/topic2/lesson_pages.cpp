@@ -1,20 +1,19 @@
 // Topic 2's lesson pages: the rows of its page families, in reading order.
-#include <vector>
+#include <array>
 
-#include "topics/topic2/topic2.h"
+#include "topics/topic2/topic2_pages.h"
 
 namespace numira {
 
 void resetTopic2State(Topic2State& state, RandomGenerator&) { resetFruitBoxPage(state.fruitCrates); }
 
-std::span<const LessonPage> topic2LessonPages() {
-    static const std::vector<LessonPage> pages = [] {
-        std::vector<LessonPage> all{fruitCratesRow()};
-        for (const LessonPage& page : divisibilityLessonRows()) all.push_back(page);
-        all.push_back(divisorTasksRow());
-        return all;
-    }();
-    return pages;
-}
+namespace {
+
+constinit const std::array<const Topic2Page*, 4> kPages{&kFruitCratesPage, &kDivisorsLessonPage, &kRemainderLessonPage,
+                                                        &kDivisorTasksPage};
+
+}  // namespace
+
+std::span<const Topic2Page* const> topic2LessonPages() { return kPages; }
 
 }  // namespace numira

@@ -19,13 +19,15 @@ struct Topic2State {
 
 void resetTopic2State(Topic2State& state, RandomGenerator& random);
 
-std::span<const LessonPage> topic2LessonPages();
-const TopicExercises& topic2Exercises();
+// What topic 2's pages and exercises are handed: the page's context with this
+// room's state.
+using Topic2Context = RoomContext<Topic2State>;
+using Topic2Behaviour = LessonBehaviour<Topic2State>;
+using Topic2Page = RoomLessonPage<Topic2State>;
 
-// The rows of each page family: the fruit crates (22), the divisibility lessons (221,
-// 22101) and the divisor tasks (222).
-const LessonPage& fruitCratesRow();
-std::span<const LessonPage> divisibilityLessonRows();
-const LessonPage& divisorTasksRow();
+// The room's lesson pages in reading order (topic2_pages.h names each) and its
+// exercise set.
+std::span<const Topic2Page* const> topic2LessonPages();
+const TopicExercises<Topic2State>& topic2Exercises();
 
 }  // namespace numira

@@ -159,19 +159,19 @@ constexpr DerivationLayout kByEleven{
 };
 
 template <const DerivationLayout& kLayout>
-DerivationPageState& pageState(PageContext& context) {
+DerivationPageState& pageState(Topic3Context& context) {
     return roomState<Topic3State>(context).lessons.*kLayout.state;
 }
 
 template <const DerivationLayout& kLayout>
-void paintDerivation(PageContext& context, Canvas& canvas) {
+void paintDerivation(Topic3Context& context, Canvas& canvas) {
     const DerivationPageState& state = pageState<kLayout>(context);
     drawClickWord(canvas, kLayout.next, false);
     if (state.resultShown) kLayout.paintResult(context.host, canvas, state);
 }
 
 template <const DerivationLayout& kLayout>
-bool clickDerivation(PageContext& context, int x, int y) {
+bool clickDerivation(Topic3Context& context, int x, int y) {
     DerivationPageState& state = pageState<kLayout>(context);
     if (!kLayout.next.hot.contains(x, y) || state.resultShown) return false;
     std::vector<std::string> texts;
@@ -184,22 +184,22 @@ bool clickDerivation(PageContext& context, int x, int y) {
 }
 
 template <const DerivationLayout& kLayout>
-void startAgain(PageContext& context, int action) {
+void startAgain(Topic3Context& context, int action) {
     if (action != kStartAgainAction) return;
     derivationAgain(pageState<kLayout>(context));
     context.host.invalidate(kLayout.againRepaint, false);
 }
 
 template <const DerivationLayout& kLayout>
-void hoverDerivation(PageContext& context, Canvas& canvas, int x, int y) {
+void hoverDerivation(Topic3Context& context, Canvas& canvas, int x, int y) {
     drawClickWord(canvas, kLayout.next, kLayout.next.hot.contains(x, y) && !pageState<kLayout>(context).resultShown);
 }
 
 }  // namespace
 
-const LessonBehaviour kByFourDerivationBehaviour{paintDerivation<kByFour>, clickDerivation<kByFour>,
-                                                 startAgain<kByFour>, hoverDerivation<kByFour>, nullptr};
-const LessonBehaviour kByElevenDerivationBehaviour{paintDerivation<kByEleven>, clickDerivation<kByEleven>,
-                                                   startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr};
+constinit const Topic3Behaviour kByFourDerivationBehaviour{paintDerivation<kByFour>, clickDerivation<kByFour>,
+                                                           startAgain<kByFour>, hoverDerivation<kByFour>, nullptr};
+constinit const Topic3Behaviour kByElevenDerivationBehaviour{
+    paintDerivation<kByEleven>, clickDerivation<kByEleven>, startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr};
 
 }  // namespace numira

@@ -98,23 +98,29 @@ constexpr const char* kSolution6 =
 // The pupil fills the outer places; the middle one is given.
 constexpr std::array kTakingPlaces{0, 2};
 
-CardNumberState<3>& exerciseCards(void* topicState) {
-    return static_cast<Topic3State*>(topicState)->practice.exerciseCards;
+constexpr int kCardExercise = 6;
+
+CardNumberState<3>& exerciseCards(Topic3Context& context) {
+    return roomState<Topic3State>(context).practice.exerciseCards;
 }
 
-void drawExerciseCards(const ExerciseContext& context, Canvas& canvas) {
-    drawDigitCards(canvas);
-    drawCardSlots(canvas, exerciseCards(context.topicState).slots);
+void drawCards(Host&, Canvas& canvas) { drawDigitCards(canvas); }
+
+// Exercise 6's places with the cards put into them so far.
+void drawCardPlaces(Topic3Context& context, int exercise, Canvas& canvas) {
+    if (exercise == kCardExercise) drawCardSlots(canvas, exerciseCards(context).slots);
 }
 
-bool acceptsExerciseCards(const ExerciseContext& context, std::span<const std::string> answers) {
-    return !answers.empty() && exerciseCardsRight(exerciseCards(context.topicState).slots, answers[0]);
+// Exercise 6 is answered by the cards in its places, read with its box.
+std::optional<bool> judgeCards(Topic3Context& context, int exercise, std::span<const std::string> answers) {
+    if (exercise != kCardExercise) return std::nullopt;
+    return !answers.empty() && exerciseCardsRight(exerciseCards(context).slots, answers[0]);
 }
 
 // While exercise 6 is on screen its cards and places take the clicks first.
-void clickExerciseCards(PageContext& context, int exercise, int x, int y) {
-    if (exercise != 6) return;
-    CardNumberState<3>& cards = exerciseCards(context.roomState);
+void clickExerciseCards(Topic3Context& context, int exercise, int x, int y) {
+    if (exercise != kCardExercise) return;
+    CardNumberState<3>& cards = exerciseCards(context);
     showCardClick(context.host, clickCardNumber(cards.pick, cards.slots, kTakingPlaces, x, y));
 }
 
@@ -152,18 +158,18 @@ constexpr ExerciseDefinition kExercises[] = {
      .hint = kHint5,
      .solution = kSolution5},
     {.statement = kStatement6,
-     .drawFigures = drawExerciseCards,
+     .drawFigures = drawCards,
      .figureTexts = kFigures6,
      .boxes = kBoxes6,
-     .accepts = acceptsExerciseCards,
      .hint = kHint6,
      .solution = kSolution6},
 };
 
-constexpr TopicExercises kTopic3Exercises{kExercises, clickExerciseCards};
+constexpr TopicExercises<Topic3State> kTopic3Exercises{
+    .exercises = kExercises, .beforeClick = clickExerciseCards, .drawFigures = drawCardPlaces, .judge = judgeCards};
 
 }  // namespace
 
-const TopicExercises& topic3Exercises() { return kTopic3Exercises; }
+const TopicExercises<Topic3State>& topic3Exercises() { return kTopic3Exercises; }
 
 }  // namespace numira

@@ -2,7 +2,7 @@
 // page, and what the rows and the behaviours share.
 #pragma once
 
-#include "ui/lesson_page.h"
+#include "topics/topic3/topic3.h"
 
 namespace numira {
 
@@ -10,9 +10,9 @@ namespace numira {
 inline constexpr int kCheckAnswerAction = 1;  // "Skontroluj"
 inline constexpr int kStartAgainAction = 2;   // "Znovu"
 
-extern const LessonBehaviour kIntroQuestionBehaviour;       // screen 23
-extern const LessonBehaviour kByFourDerivationBehaviour;    // screen 231
-extern const LessonBehaviour kByElevenDerivationBehaviour;  // screen 23102
-extern const LessonBehaviour kCriteriaQuestionBehaviour;    // screen 23103
+extern constinit const Topic3Behaviour kIntroQuestionBehaviour;       // screen 23
+extern constinit const Topic3Behaviour kByFourDerivationBehaviour;    // screen 231
+extern constinit const Topic3Behaviour kByElevenDerivationBehaviour;  // screen 23102
+extern constinit const Topic3Behaviour kCriteriaQuestionBehaviour;    // screen 23103
 
 }  // namespace numira

@@ -1,7 +1,7 @@
 // Topic 3's lesson pages: the rows of both families, in reading order.
-#include <vector>
+#include <array>
 
-#include "topics/topic3/topic3.h"
+#include "topics/topic3/topic3_pages.h"
 
 namespace numira {
 
@@ -10,14 +10,14 @@ void resetTopic3State(Topic3State& state, RandomGenerator& random) {
     resetTopic3Practice(state.practice, random);
 }
 
-std::span<const LessonPage> topic3LessonPages() {
-    static const std::vector<LessonPage> pages = [] {
-        std::vector<LessonPage> all;
-        for (const LessonPage& page : topic3LessonRows()) all.push_back(page);
-        for (const LessonPage& page : topic3PracticeRows()) all.push_back(page);
-        return all;
-    }();
-    return pages;
-}
+namespace {
+
+constinit const std::array<const Topic3Page*, 9> kPages{&kIntroQuestionPage, &kByFourPage,   &kByNinePage,
+                                                        &kByElevenPage,      &kCriteriaPage, &kSwapPage,
+                                                        &kMatchPage,         &kElevenPage,   &kTwentyFourPage};
+
+}  // namespace
+
+std::span<const Topic3Page* const> topic3LessonPages() { return kPages; }
 
 }  // namespace numira

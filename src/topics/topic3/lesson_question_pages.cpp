@@ -8,22 +8,22 @@
 namespace numira {
 namespace {
 
-void showVerdict(PageContext& context, bool right) {
+void showVerdict(Topic3Context& context, bool right) {
     context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
                             right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-void checkIntroAnswer(PageContext& context, int action) {
+void checkIntroAnswer(Topic3Context& context, int action) {
     if (action == kCheckAnswerAction) showVerdict(context, introAnswerRight(context.answer(0)));
 }
 
-void checkCriteriaAnswer(PageContext& context, int action) {
+void checkCriteriaAnswer(Topic3Context& context, int action) {
     if (action == kCheckAnswerAction) showVerdict(context, criteriaAnswerRight(context.answer(0), context.answer(1)));
 }
 
 }  // namespace
 
-const LessonBehaviour kIntroQuestionBehaviour{.onWord = checkIntroAnswer};
-const LessonBehaviour kCriteriaQuestionBehaviour{.onWord = checkCriteriaAnswer};
+constinit const Topic3Behaviour kIntroQuestionBehaviour{.onWord = checkIntroAnswer};
+constinit const Topic3Behaviour kCriteriaQuestionBehaviour{.onWord = checkCriteriaAnswer};
 
 }  // namespace numira

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "topics/topic3/lesson_behaviours.h"
-#include "topics/topic3/topic3.h"
+#include "topics/topic3/topic3_pages.h"
 
 namespace numira {
 namespace {
@@ -216,61 +216,60 @@ constexpr std::array kCriteriaAnswers{
     PageAnswerBox{Rect::fromSize(210, 495, 15, 20)},
 };
 
-const std::array kRows = std::to_array<LessonPage>({
-    {.code = 23,
-     .topic = 3,
-     .section = 1,
-     .subPage = 0,
-     .navigation = {2, 231, std::nullopt, std::nullopt},
-     .lessonBoxes = kIntroBoxes,
-     .texts = kIntroTexts,
-     .clickWords = kIntroWords,
-     .answerBoxes = kIntroAnswer,
-     .behaviour = &kIntroQuestionBehaviour,
-     .hoverSubPageButtons = false},
-    {.code = 231,
-     .topic = 3,
-     .section = 2,
-     .subPage = 1,
-     .navigation = {23, 232, 23103, 23101},
-     .texts = kByFourTexts,
-     .clickWords = kByFourWords,
-     .answerBoxes = kFourDigitBoxes,
-     .behaviour = &kByFourDerivationBehaviour},
-    {.code = 23101,
-     .topic = 3,
-     .section = 2,
-     .subPage = 2,
-     .navigation = {23, 23201, 231, 23102, sectionLeadsTo(3, 23201)},
-     .lessonBoxes = kByNineBoxes,
-     .texts = kByNineTexts,
-     .formulas = kByNineFormulas,
-     .behaviour = nullptr},
-    {.code = 23102,
-     .topic = 3,
-     .section = 2,
-     .subPage = 3,
-     .navigation = {23, 23202, 23101, 23103, sectionLeadsTo(3, 23202)},
-     .texts = kByElevenTexts,
-     .clickWords = kByElevenWords,
-     .answerBoxes = kSixDigitBoxes,
-     .behaviour = &kByElevenDerivationBehaviour},
-    {.code = 23103,
-     .topic = 3,
-     .section = 2,
-     .subPage = 4,
-     .navigation = {23, 23203, 23102, 231, sectionLeadsTo(3, 23203)},
-     .lessonBoxes = kCriteriaBoxes,
-     .texts = kCriteriaTexts,
-     .clickWords = kCriteriaWords,
-     .answerBoxes = kCriteriaAnswers,
-     .behaviour = &kCriteriaQuestionBehaviour},
-});
-
 }  // namespace
 
-void resetTopic3Lessons(Topic3LessonState& state, RandomGenerator&) { state = {}; }
+constinit const Topic3Page kIntroQuestionPage{{.code = 23,
+                                               .topic = 3,
+                                               .section = 1,
+                                               .subPage = 0,
+                                               .navigation = {2, 231, std::nullopt, std::nullopt},
+                                               .lessonBoxes = kIntroBoxes,
+                                               .texts = kIntroTexts,
+                                               .clickWords = kIntroWords,
+                                               .answerBoxes = kIntroAnswer,
+                                               .hoverSubPageButtons = false},
+                                              &kIntroQuestionBehaviour};
 
-std::span<const LessonPage> topic3LessonRows() { return kRows; }
+constinit const Topic3Page kByFourPage{{.code = 231,
+                                        .topic = 3,
+                                        .section = 2,
+                                        .subPage = 1,
+                                        .navigation = {23, 232, 23103, 23101},
+                                        .texts = kByFourTexts,
+                                        .clickWords = kByFourWords,
+                                        .answerBoxes = kFourDigitBoxes},
+                                       &kByFourDerivationBehaviour};
+
+constinit const Topic3Page kByNinePage{{.code = 23101,
+                                        .topic = 3,
+                                        .section = 2,
+                                        .subPage = 2,
+                                        .navigation = {23, 23201, 231, 23102, sectionLeadsTo(3, 23201)},
+                                        .lessonBoxes = kByNineBoxes,
+                                        .texts = kByNineTexts,
+                                        .formulas = kByNineFormulas}};
+
+constinit const Topic3Page kByElevenPage{{.code = 23102,
+                                          .topic = 3,
+                                          .section = 2,
+                                          .subPage = 3,
+                                          .navigation = {23, 23202, 23101, 23103, sectionLeadsTo(3, 23202)},
+                                          .texts = kByElevenTexts,
+                                          .clickWords = kByElevenWords,
+                                          .answerBoxes = kSixDigitBoxes},
+                                         &kByElevenDerivationBehaviour};
+
+constinit const Topic3Page kCriteriaPage{{.code = 23103,
+                                          .topic = 3,
+                                          .section = 2,
+                                          .subPage = 4,
+                                          .navigation = {23, 23203, 23102, 231, sectionLeadsTo(3, 23203)},
+                                          .lessonBoxes = kCriteriaBoxes,
+                                          .texts = kCriteriaTexts,
+                                          .clickWords = kCriteriaWords,
+                                          .answerBoxes = kCriteriaAnswers},
+                                         &kCriteriaQuestionBehaviour};
+
+void resetTopic3Lessons(Topic3LessonState& state, RandomGenerator&) { state = {}; }
 
 }  // namespace numira

@@ -22,7 +22,7 @@ void drawMatchText(Canvas& canvas, Point at, const char* text, bool highlighted)
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 }
 
-void paintMatchPage(PageContext& context, Canvas& canvas) {
+void paintMatchPage(Topic3Context& context, Canvas& canvas) {
     const Topic3PracticeState& state = practiceState(context);
     canvas.selectPen(StockPen::Black);
     for (int row = 0; row < static_cast<int>(state.match.links.size()); ++row) {
@@ -35,7 +35,7 @@ void paintMatchPage(PageContext& context, Canvas& canvas) {
     drawCardSlots(canvas, state.cards23201.slots);
 }
 
-bool clickMatchPage(PageContext& context, int x, int y) {
+bool clickMatchPage(Topic3Context& context, int x, int y) {
     Topic3PracticeState& state = practiceState(context);
     if (clickCardTask(context, state.cards23201, x, y).kind != CardClick::Kind::None) return true;
     for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row)
@@ -51,7 +51,7 @@ bool clickMatchPage(PageContext& context, int x, int y) {
     return false;
 }
 
-void checkMatchPage(PageContext& context, int action) {
+void checkMatchPage(Topic3Context& context, int action) {
     const Topic3PracticeState& state = practiceState(context);
     if (action == kCheckTask1) showPracticeVerdict(context.host, matchTaskRight(state.match));
     if (action == kCheckTask2) showPracticeVerdict(context.host, largestByNineAndFourRight(state.cards23201.slots));
@@ -59,7 +59,7 @@ void checkMatchPage(PageContext& context, int action) {
 
 // While no number waits the numbers light up under the pointer, while one waits
 // the lists do.
-void hoverMatchPage(PageContext& context, Canvas& canvas, int x, int y) {
+void hoverMatchPage(Topic3Context& context, Canvas& canvas, int x, int y) {
     const Topic3PracticeState& state = practiceState(context);
     if (!state.match.rowPicked) {
         for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row)
@@ -74,6 +74,7 @@ void hoverMatchPage(PageContext& context, Canvas& canvas, int x, int y) {
 
 }  // namespace
 
-const LessonBehaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage, hoverMatchPage, nullptr};
+constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage, hoverMatchPage,
+                                                    nullptr};
 
 }  // namespace numira

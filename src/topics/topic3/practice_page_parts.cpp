@@ -19,7 +19,7 @@ void showPracticeVerdict(Host& host, bool right) {
                     right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-CardClick clickCardTask(PageContext& context, CardNumberState<4>& task, int x, int y) {
+CardClick clickCardTask(Topic3Context& context, CardNumberState<4>& task, int x, int y) {
     const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
     showCardClick(context.host, click);
     return click;

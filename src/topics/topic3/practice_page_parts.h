@@ -13,8 +13,8 @@ void showPracticeVerdict(Host& host, bool right);
 
 // A click on the cards or slots of a four-slot card task; shows the pick or the
 // glide.
-CardClick clickCardTask(PageContext& context, CardNumberState<4>& task, int x, int y);
+CardClick clickCardTask(Topic3Context& context, CardNumberState<4>& task, int x, int y);
 
-inline Topic3PracticeState& practiceState(PageContext& context) { return roomState<Topic3State>(context).practice; }
+inline Topic3PracticeState& practiceState(Topic3Context& context) { return roomState<Topic3State>(context).practice; }
 
 }  // namespace numira

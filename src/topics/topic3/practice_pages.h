@@ -5,14 +5,14 @@
 #include <array>
 
 #include "platform/geometry.h"
-#include "ui/lesson_page.h"
+#include "topics/topic3/topic3.h"
 
 namespace numira {
 
-extern const LessonBehaviour kSwapPageBehaviour;        // 232: swap two digits; cards
-extern const LessonBehaviour kMatchPageBehaviour;       // 23201: numbers to divisors; cards
-extern const LessonBehaviour kElevenPageBehaviour;      // 23202: missing digits; cards with digit sum
-extern const LessonBehaviour kTwentyFourPageBehaviour;  // 23203: divisors; missing digits
+extern constinit const Topic3Behaviour kSwapPageBehaviour;        // 232: swap two digits; cards
+extern constinit const Topic3Behaviour kMatchPageBehaviour;       // 23201: numbers to divisors; cards
+extern constinit const Topic3Behaviour kElevenPageBehaviour;      // 23202: missing digits; cards with digit sum
+extern constinit const Topic3Behaviour kTwentyFourPageBehaviour;  // 23203: divisors; missing digits
 
 // Task 1 of screen 23202: its first line is written close to the area's width, so it is
 // drawn in the narrow cut of the page font.

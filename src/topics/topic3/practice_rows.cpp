@@ -4,7 +4,7 @@
 #include <array>
 
 #include "topics/topic3/practice_pages.h"
-#include "topics/topic3/topic3.h"
+#include "topics/topic3/topic3_pages.h"
 
 namespace numira {
 namespace {
@@ -96,45 +96,44 @@ constexpr PageAnswerBox kTwentyFourBoxes[] = {answerBox(200, 120, 40), answerBox
 // Within the section the page buttons go round the four pages; back and the
 // second section's button lead to the partner page of the second section
 // (sectionLeadsTo), forward to the exercise set.
-const std::array kRows = std::to_array<LessonPage>({
-    {.code = 232,
-     .topic = 3,
-     .section = 3,
-     .subPage = 1,
-     .navigation = {231, 233, 23203, 23201},
-     .texts = kSwapTexts,
-     .clickWords = kSwapWords,
-     .behaviour = &kSwapPageBehaviour},
-    {.code = 23201,
-     .topic = 3,
-     .section = 3,
-     .subPage = 2,
-     .navigation = {23101, 233, 232, 23202, sectionLeadsTo(2, 23101)},
-     .texts = kMatchTexts,
-     .clickWords = kMatchWords,
-     .behaviour = &kMatchPageBehaviour},
-    {.code = 23202,
-     .topic = 3,
-     .section = 3,
-     .subPage = 3,
-     .navigation = {23102, 233, 23201, 23203, sectionLeadsTo(2, 23102)},
-     .texts = kElevenTexts,
-     .clickWords = kElevenWords,
-     .answerBoxes = kElevenBoxes,
-     .behaviour = &kElevenPageBehaviour},
-    {.code = 23203,
-     .topic = 3,
-     .section = 3,
-     .subPage = 4,
-     .navigation = {23103, 233, 23202, 232, sectionLeadsTo(2, 23103)},
-     .texts = kTwentyFourTexts,
-     .clickWords = kTwentyFourWords,
-     .answerBoxes = kTwentyFourBoxes,
-     .behaviour = &kTwentyFourPageBehaviour},
-});
-
 }  // namespace
 
-std::span<const LessonPage> topic3PracticeRows() { return kRows; }
+constinit const Topic3Page kSwapPage{{.code = 232,
+                                      .topic = 3,
+                                      .section = 3,
+                                      .subPage = 1,
+                                      .navigation = {231, 233, 23203, 23201},
+                                      .texts = kSwapTexts,
+                                      .clickWords = kSwapWords},
+                                     &kSwapPageBehaviour};
+
+constinit const Topic3Page kMatchPage{{.code = 23201,
+                                       .topic = 3,
+                                       .section = 3,
+                                       .subPage = 2,
+                                       .navigation = {23101, 233, 232, 23202, sectionLeadsTo(2, 23101)},
+                                       .texts = kMatchTexts,
+                                       .clickWords = kMatchWords},
+                                      &kMatchPageBehaviour};
+
+constinit const Topic3Page kElevenPage{{.code = 23202,
+                                        .topic = 3,
+                                        .section = 3,
+                                        .subPage = 3,
+                                        .navigation = {23102, 233, 23201, 23203, sectionLeadsTo(2, 23102)},
+                                        .texts = kElevenTexts,
+                                        .clickWords = kElevenWords,
+                                        .answerBoxes = kElevenBoxes},
+                                       &kElevenPageBehaviour};
+
+constinit const Topic3Page kTwentyFourPage{{.code = 23203,
+                                            .topic = 3,
+                                            .section = 3,
+                                            .subPage = 4,
+                                            .navigation = {23103, 233, 23202, 232, sectionLeadsTo(2, 23103)},
+                                            .texts = kTwentyFourTexts,
+                                            .clickWords = kTwentyFourWords,
+                                            .answerBoxes = kTwentyFourBoxes},
+                                           &kTwentyFourPageBehaviour};
 
 }  // namespace numira

@@ -22,7 +22,7 @@ constexpr Rect digitHotArea(int index) {
                            kDigitsTop + 20);
 }
 
-void paintSwapPage(PageContext& context, Canvas& canvas) {
+void paintSwapPage(Topic3Context& context, Canvas& canvas) {
     const Topic3PracticeState& state = practiceState(context);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -42,7 +42,7 @@ void paintSwapPage(PageContext& context, Canvas& canvas) {
     drawCardSlots(canvas, state.cards232.slots);
 }
 
-bool clickSwapPage(PageContext& context, int x, int y) {
+bool clickSwapPage(Topic3Context& context, int x, int y) {
     Topic3PracticeState& state = practiceState(context);
     if (clickCardTask(context, state.cards232, x, y).kind != CardClick::Kind::None) return true;
     for (int index = 0; index < static_cast<int>(state.swap.digits.size()); ++index) {
@@ -54,7 +54,7 @@ bool clickSwapPage(PageContext& context, int x, int y) {
     return false;
 }
 
-void checkSwapPage(PageContext& context, int action) {
+void checkSwapPage(Topic3Context& context, int action) {
     const Topic3PracticeState& state = practiceState(context);
     if (action == kCheckTask1) showPracticeVerdict(context.host, swapTaskRight(state.swap));
     if (action == kCheckTask2) showPracticeVerdict(context.host, largestByFourAndFiveRight(state.cards232.slots));
@@ -62,6 +62,6 @@ void checkSwapPage(PageContext& context, int action) {
 
 }  // namespace
 
-const LessonBehaviour kSwapPageBehaviour{paintSwapPage, clickSwapPage, checkSwapPage, nullptr, nullptr};
+constinit const Topic3Behaviour kSwapPageBehaviour{paintSwapPage, clickSwapPage, checkSwapPage, nullptr, nullptr};
 
 }  // namespace numira

@@ -19,13 +19,13 @@ constexpr Point kDigitSumAt{160, 490};
 constexpr Rect kDigitSumArea{160, 490, 190, 510};
 
 template <std::size_t kCount>
-std::array<std::string, kCount> answers(PageContext& context, int first) {
+std::array<std::string, kCount> answers(Topic3Context& context, int first) {
     std::array<std::string, kCount> texts;
     for (std::size_t i = 0; i < kCount; ++i) texts[i] = context.answer(first + static_cast<int>(i));
     return texts;
 }
 
-void paintElevenPage(PageContext& context, Canvas& canvas) {
+void paintElevenPage(Topic3Context& context, Canvas& canvas) {
     const Topic3PracticeState& state = practiceState(context);
     drawDigitCards(canvas);
     drawCardSlots(canvas, state.cards23202.slots);
@@ -36,13 +36,13 @@ void paintElevenPage(PageContext& context, Canvas& canvas) {
     }
 }
 
-bool clickElevenPage(PageContext& context, int x, int y) {
+bool clickElevenPage(Topic3Context& context, int x, int y) {
     const CardClick click = clickCardTask(context, practiceState(context).cards23202, x, y);
     if (click.kind == CardClick::Kind::Placed) context.host.invalidate(kDigitSumArea, false);
     return click.kind != CardClick::Kind::None;
 }
 
-void checkElevenPage(PageContext& context, int action) {
+void checkElevenPage(Topic3Context& context, int action) {
     if (action == kCheckTask1) {
         if (elevenMissingDigitsRight(answers<3>(context, 0)))
             showPracticeVerdict(context.host, true);
@@ -53,14 +53,15 @@ void checkElevenPage(PageContext& context, int action) {
         showPracticeVerdict(context.host, elevenWithGreatestSumRight(practiceState(context).cards23202.slots));
 }
 
-void checkTwentyFourPage(PageContext& context, int action) {
+void checkTwentyFourPage(Topic3Context& context, int action) {
     if (action == kCheckTask1) showPracticeVerdict(context.host, threeDivisorsRight(answers<3>(context, 0)));
     if (action == kCheckTask2) showPracticeVerdict(context.host, twentyFourMissingDigitsRight(answers<3>(context, 3)));
 }
 
 }  // namespace
 
-const LessonBehaviour kElevenPageBehaviour{paintElevenPage, clickElevenPage, checkElevenPage, nullptr, nullptr};
-const LessonBehaviour kTwentyFourPageBehaviour{nullptr, nullptr, checkTwentyFourPage, nullptr, nullptr};
+constinit const Topic3Behaviour kElevenPageBehaviour{paintElevenPage, clickElevenPage, checkElevenPage, nullptr,
+                                                     nullptr};
+constinit const Topic3Behaviour kTwentyFourPageBehaviour{nullptr, nullptr, checkTwentyFourPage, nullptr, nullptr};
 
 }  // namespace numira

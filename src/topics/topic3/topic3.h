@@ -23,12 +23,15 @@ struct Topic3State {
 
 void resetTopic3State(Topic3State& state, RandomGenerator& random);
 
-std::span<const LessonPage> topic3LessonPages();
-const TopicExercises& topic3Exercises();
+// What topic 3's pages and exercises are handed: the page's context with this
+// room's state.
+using Topic3Context = RoomContext<Topic3State>;
+using Topic3Behaviour = LessonBehaviour<Topic3State>;
+using Topic3Page = RoomLessonPage<Topic3State>;
 
-// The rows of each family (screens 23, 231, 23101, 23102, 23103 and 232, 23201,
-// 23202, 23203).
-std::span<const LessonPage> topic3LessonRows();
-std::span<const LessonPage> topic3PracticeRows();
+// The room's lesson pages in reading order (topic3_pages.h names each) and its
+// exercise set.
+std::span<const Topic3Page* const> topic3LessonPages();
+const TopicExercises<Topic3State>& topic3Exercises();
 
 }  // namespace numira

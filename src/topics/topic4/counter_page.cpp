@@ -6,6 +6,7 @@
 
 #include "topics/topic4/divisor_counter_rules.h"
 #include "topics/topic4/page_parts.h"
+#include "topics/topic4/topic4_pages.h"
 
 namespace numira {
 namespace {
@@ -76,7 +77,7 @@ constexpr std::array<PageAnswerBox, kColumns> kBoxes{{
 
 // The counts go straight onto the screen and are not kept: a full repaint shows
 // the result row empty again.
-void countColumns(PageContext& context, int action) {
+void countColumns(Topic4Context& context, int action) {
     if (action != kCount) return;
     Canvas& canvas = context.host.directCanvas();
     for (int column = 0; column < kColumns; ++column) {
@@ -90,24 +91,22 @@ void countColumns(PageContext& context, int action) {
     }
 }
 
-constexpr LessonBehaviour kBehaviour{.onWord = countColumns};
+constexpr Topic4Behaviour kBehaviour{.onWord = countColumns};
 
 }  // namespace
 
-LessonPage counterPage() {
-    return {.code = 24,
-            .topic = 4,
-            .section = 1,
-            .subPage = 0,
-            .navigation = {2, 241, std::nullopt, std::nullopt},
-            .lessonBoxes = kLessonBoxes,
-            .shapes = kShapes,
-            .texts = kTexts,
-            .formulas = kFormulas,
-            .clickWords = kWords,
-            .answerBoxes = kBoxes,
-            .behaviour = &kBehaviour,
-            .hoverSubPageButtons = false};
-}
+constinit const Topic4Page kCounterPage{{.code = 24,
+                                         .topic = 4,
+                                         .section = 1,
+                                         .subPage = 0,
+                                         .navigation = {2, 241, std::nullopt, std::nullopt},
+                                         .lessonBoxes = kLessonBoxes,
+                                         .shapes = kShapes,
+                                         .texts = kTexts,
+                                         .formulas = kFormulas,
+                                         .clickWords = kWords,
+                                         .answerBoxes = kBoxes,
+                                         .hoverSubPageButtons = false},
+                                        &kBehaviour};
 
 }  // namespace numira

@@ -1,6 +1,7 @@
 // Screen 24102: the number of divisors read off the prime factorisation, worked
 // out for 675 and then stated in general.
 #include "topics/topic4/page_parts.h"
+#include "topics/topic4/topic4_pages.h"
 
 namespace numira {
 namespace {
@@ -38,16 +39,14 @@ constexpr PagePicture kPictures[] = {
 
 }  // namespace
 
-LessonPage divisorCountPage() {
-    return {.code = 24102,
-            .topic = 4,
-            .section = 2,
-            .subPage = 3,
-            .navigation = {24, 24202, 24101, 241, sectionLeadsTo(3, 24202)},
-            .lessonBoxes = kLessonBoxes,
-            .pictures = kPictures,
-            .texts = kTexts,
-            .formulas = kFormulas};
-}
+constinit const Topic4Page kDivisorCountPage{{.code = 24102,
+                                              .topic = 4,
+                                              .section = 2,
+                                              .subPage = 3,
+                                              .navigation = {24, 24202, 24101, 241, sectionLeadsTo(3, 24202)},
+                                              .lessonBoxes = kLessonBoxes,
+                                              .pictures = kPictures,
+                                              .texts = kTexts,
+                                              .formulas = kFormulas}};
 
 }  // namespace numira

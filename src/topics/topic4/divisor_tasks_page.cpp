@@ -3,6 +3,7 @@
 #include <array>
 
 #include "topics/topic4/page_parts.h"
+#include "topics/topic4/topic4_pages.h"
 #include "topics/topic4/typed_answers.h"
 
 namespace numira {
@@ -26,26 +27,24 @@ constexpr std::array<PageAnswerBox, 2> kBoxes{{
     {Rect::fromSize(100, 330, 40, 20)},
 }};
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic4Context& context, int action) {
     if (action == kCountTask) checkTypedTask(context, topic4_answers::kDivisorsOfProduct, 0, 1);
     if (action == kNumberTask) checkTypedTask(context, topic4_answers::kThreeDivisors, 1, 1);
 }
 
-constexpr LessonBehaviour kBehaviour{.onWord = onWord};
+constexpr Topic4Behaviour kBehaviour{.onWord = onWord};
 
 }  // namespace
 
-LessonPage divisorTasksPage() {
-    return {.code = 24202,
-            .topic = 4,
-            .section = 3,
-            .subPage = 3,
-            .navigation = {24102, 243, 24201, 242, sectionLeadsTo(2, 24102)},
-            .texts = kTexts,
-            .formulas = kFormulas,
-            .clickWords = kWords,
-            .answerBoxes = kBoxes,
-            .behaviour = &kBehaviour};
-}
+constinit const Topic4Page kDivisorCountTasksPage{{.code = 24202,
+                                                   .topic = 4,
+                                                   .section = 3,
+                                                   .subPage = 3,
+                                                   .navigation = {24102, 243, 24201, 242, sectionLeadsTo(2, 24102)},
+                                                   .texts = kTexts,
+                                                   .formulas = kFormulas,
+                                                   .clickWords = kWords,
+                                                   .answerBoxes = kBoxes},
+                                                  &kBehaviour};
 
 }  // namespace numira

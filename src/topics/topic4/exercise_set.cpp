@@ -14,11 +14,12 @@ using namespace kind_match;
 
 constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
 
-MatchState& matchOf(void* topicState) { return static_cast<Topic4State*>(topicState)->kindMatch; }
+constexpr int kJoiningExercise = 1;
 
 // Exercise 1: the ten numbers, the two kinds and the joins made so far.
-void drawJoining(const ExerciseContext& context, Canvas& canvas) {
-    const MatchState& state = matchOf(context.topicState);
+void drawJoining(Topic4Context& context, int exercise, Canvas& canvas) {
+    if (exercise != kJoiningExercise) return;
+    const MatchState& state = roomState<Topic4State>(context).kindMatch;
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
     for (int row = 0; row < kRows; ++row) {
@@ -34,12 +35,14 @@ void drawJoining(const ExerciseContext& context, Canvas& canvas) {
             drawLine(canvas, rowLinkStart(row), kindLinkEnd(kind));
 }
 
-bool joinsRight(const ExerciseContext& context, std::span<const std::string>) {
-    return answerRight(matchOf(context.topicState));
+// Exercise 1 is answered by its joins; it has no boxes.
+std::optional<bool> judgeJoining(Topic4Context& context, int exercise, std::span<const std::string>) {
+    if (exercise != kJoiningExercise) return std::nullopt;
+    return answerRight(roomState<Topic4State>(context).kindMatch);
 }
 
-void joinByClick(PageContext& context, int exercise, int x, int y) {
-    if (exercise != 1) return;
+void joinByClick(Topic4Context& context, int exercise, int x, int y) {
+    if (exercise != kJoiningExercise) return;
     MatchState& state = roomState<Topic4State>(context).kindMatch;
     const int row = state.selectedRow;
     if (kind_match::click(state, x, y) != MatchOutcome::JoinedKind) return;
@@ -48,8 +51,8 @@ void joinByClick(PageContext& context, int exercise, int x, int y) {
     context.host.invalidate(kLinkArea, false);
 }
 
-void highlightJoining(PageContext& context, int exercise, Canvas& canvas, int x, int y) {
-    if (exercise != 1) return;
+void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int x, int y) {
+    if (exercise != kJoiningExercise) return;
     const MatchState& state = roomState<Topic4State>(context).kindMatch;
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
@@ -61,7 +64,7 @@ void highlightJoining(PageContext& context, int exercise, Canvas& canvas, int x,
 }
 
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.
-void drawDivisorGrid(const ExerciseContext&, Canvas& canvas) {
+void drawDivisorGrid(Host&, Canvas& canvas) {
     drawLine(canvas, {10, 300}, {611, 300});
     drawLine(canvas, {10, 330}, {611, 330});
     for (int x = 10; x <= 610; x += 40) drawLine(canvas, {x, 300}, {x, 331});
@@ -107,11 +110,9 @@ constexpr PageFormula kFormulas6[] = {{{10, 232},
 constexpr FigureText kFigures6[] = {{50, 330, "Počet párnych deliteľov:"}};
 constexpr AnswerBoxPlace kBoxes6[] = {{215, 328, 30, 20}};
 
-const ExerciseDefinition kExercises[] = {
+constexpr ExerciseDefinition kExercises[] = {
     {.statement = "úloha 1:\n\nUrčte, ktoré z daných čísel sú prvočísla a "
                   "ktoré zložené čísla.",
-     .drawFigures = drawJoining,
-     .accepts = joinsRight,
      .hint = "Stačí zisťovať deliteľnosť prvočíslami po \ndruhú odmocninu z "
              "daných čísel.",
      .solution = "Zložené čísla sú 51, 63, 94, 117, 123, 147 \na prvočísla 53, "
@@ -122,8 +123,7 @@ const ExerciseDefinition kExercises[] = {
      .drawFigures = drawDivisorGrid,
      .figureTexts = kFigures2,
      .boxes = kBoxes2,
-     .accepts = [](const ExerciseContext&,
-                   std::span<const std::string> answers) { return topic4_answers::primesBelowRootOf1999(answers); },
+     .accepts = topic4_answers::primesBelowRootOf1999,
      .hint = "Stačí skúmať deliteľnosť prvočíslami po \nodmocninu z čísla 1999.",
      .solution = "Keďže odmocnina z čísla 1999 je menšia \nako 45, je potrebné "
                  "overiť deliteľnosť \n"
@@ -158,10 +158,14 @@ const ExerciseDefinition kExercises[] = {
      .formulas = kFormulas6},
 };
 
-const TopicExercises kTopic4Exercises{kExercises, joinByClick, highlightJoining};
+constexpr TopicExercises<Topic4State> kTopic4Exercises{.exercises = kExercises,
+                                                       .beforeClick = joinByClick,
+                                                       .hover = highlightJoining,
+                                                       .drawFigures = drawJoining,
+                                                       .judge = judgeJoining};
 
 }  // namespace
 
-const TopicExercises& topic4Exercises() { return kTopic4Exercises; }
+const TopicExercises<Topic4State>& topic4Exercises() { return kTopic4Exercises; }
 
 }  // namespace numira

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "topics/topic4/page_parts.h"
-#include "topics/topic4/topic4.h"
+#include "topics/topic4/topic4_pages.h"
 #include "ui/math_text.h"
 
 namespace numira {
@@ -83,7 +83,7 @@ constexpr const char* kResult = "56  =  2 . 2 . 2 . 7  =  2^{3} . 7";
 // Everything the steps draw lies here.
 constexpr Rect kSchemesArea{10, 140, 637, 325};
 
-FactorTreeState& stateOf(PageContext& context) { return roomState<Topic4State>(context).factorTree; }
+FactorTreeState& stateOf(Topic4Context& context) { return roomState<Topic4State>(context).factorTree; }
 
 void drawStep(Canvas& canvas, const StepItems& step) {
     drawLine(canvas, step.branchLeft, step.branchTop);
@@ -94,7 +94,7 @@ void drawStep(Canvas& canvas, const StepItems& step) {
     canvas.textOut(step.tableQuotient.x, step.tableQuotient.y, step.quotientText);
 }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic4Context& context, Canvas& canvas) {
     const FactorTreeState& state = stateOf(context);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
@@ -110,7 +110,7 @@ void paint(PageContext& context, Canvas& canvas) {
     }
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic4Context& context, int x, int y) {
     const std::optional<int> step = stepAt(x, y);
     if (!step || !revealFactorStep(stateOf(context), *step)) return false;
     const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
@@ -119,36 +119,34 @@ bool click(PageContext& context, int x, int y) {
     return true;
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic4Context& context, int action) {
     if (action != kAgain) return;
     hideFactorSteps(stateOf(context));
     context.host.invalidate(kSchemesArea, false);
 }
 
-void hover(PageContext& context, Canvas& canvas, int x, int y) {
+void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     const std::optional<int> next = nextFactorStep(stateOf(context));
     if (!next) return;
     const std::size_t index = static_cast<std::size_t>(*next - 1);
     redrawWord(canvas, kStepNumberText[index], kStepNumbers[index], stepNumberHot(*next).contains(x, y));
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
 
 }  // namespace
 
-LessonPage factorTreePage() {
-    return {.code = 24101,
-            .topic = 4,
-            .section = 2,
-            .subPage = 2,
-            .navigation = {24, 24201, 241, 24102, sectionLeadsTo(3, 24201)},
-            .lessonBoxes = kLessonBoxes,
-            .shapes = kShapes,
-            .pictures = kPictures,
-            .texts = kTexts,
-            .formulas = kFormulas,
-            .clickWords = kWords,
-            .behaviour = &kBehaviour};
-}
+constinit const Topic4Page kFactorTreePage{{.code = 24101,
+                                            .topic = 4,
+                                            .section = 2,
+                                            .subPage = 2,
+                                            .navigation = {24, 24201, 241, 24102, sectionLeadsTo(3, 24201)},
+                                            .lessonBoxes = kLessonBoxes,
+                                            .shapes = kShapes,
+                                            .pictures = kPictures,
+                                            .texts = kTexts,
+                                            .formulas = kFormulas,
+                                            .clickWords = kWords},
+                                           &kBehaviour};
 
 }  // namespace numira

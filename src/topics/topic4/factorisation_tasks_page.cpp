@@ -3,6 +3,7 @@
 #include <array>
 
 #include "topics/topic4/page_parts.h"
+#include "topics/topic4/topic4_pages.h"
 #include "topics/topic4/typed_answers.h"
 
 namespace numira {
@@ -61,26 +62,24 @@ constexpr std::array<PageAnswerBox, 17> kBoxes{{
     {Rect::fromSize(205, 316, 13, 20)},
 }};
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic4Context& context, int action) {
     if (action == kTableTask) checkTypedTask(context, topic4_answers::kTableOf720, 0, kTableBoxes);
     if (action == kPowersTask) checkTypedTask(context, topic4_answers::kPowersOf192, kTableBoxes, 4);
 }
 
-constexpr LessonBehaviour kBehaviour{.onWord = onWord};
+constexpr Topic4Behaviour kBehaviour{.onWord = onWord};
 
 }  // namespace
 
-LessonPage factorisationTasksPage() {
-    return {.code = 24201,
-            .topic = 4,
-            .section = 3,
-            .subPage = 2,
-            .navigation = {24101, 243, 242, 24202, sectionLeadsTo(2, 24101)},
-            .shapes = kShapes,
-            .texts = kTexts,
-            .clickWords = kWords,
-            .answerBoxes = kBoxes,
-            .behaviour = &kBehaviour};
-}
+constinit const Topic4Page kFactorisationTasksPage{{.code = 24201,
+                                                    .topic = 4,
+                                                    .section = 3,
+                                                    .subPage = 2,
+                                                    .navigation = {24101, 243, 242, 24202, sectionLeadsTo(2, 24101)},
+                                                    .shapes = kShapes,
+                                                    .texts = kTexts,
+                                                    .clickWords = kWords,
+                                                    .answerBoxes = kBoxes},
+                                                   &kBehaviour};
 
 }  // namespace numira

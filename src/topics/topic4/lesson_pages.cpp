@@ -1,21 +1,19 @@
 // Topic 4's lesson pages as rows of the page kit.
 #include <array>
 
-#include "topics/topic4/page_parts.h"
-#include "topics/topic4/topic4.h"
+#include "topics/topic4/topic4_pages.h"
 
 namespace numira {
+void resetTopic4State(Topic4State& state, RandomGenerator&) { state = {}; }
+
 namespace {
 
-const std::array kPages{
-    counterPage(),    primeMatchPage(),         factorTreePage(),   divisorCountPage(),
-    primeTasksPage(), factorisationTasksPage(), divisorTasksPage(),
-};
+constinit const std::array<const Topic4Page*, 7> kPages{
+    &kCounterPage,      &kPrimeMatchPage,         &kPrimeTasksPage,       &kFactorTreePage,
+    &kDivisorCountPage, &kFactorisationTasksPage, &kDivisorCountTasksPage};
 
 }  // namespace
 
-void resetTopic4State(Topic4State& state, RandomGenerator&) { state = {}; }
-
-std::span<const LessonPage> topic4LessonPages() { return kPages; }
+std::span<const Topic4Page* const> topic4LessonPages() { return kPages; }
 
 }  // namespace numira

@@ -1,6 +1,6 @@
-// Pieces topic 4's pages share: their rows (one function per page), the
-// redrawing of a word that changes colour under the pointer, lines, the
-// "Skontroluj" click words and the message after a typed answer.
+// Pieces topic 4's pages share: the redrawing of a word that changes colour
+// under the pointer, lines, the "Skontroluj" click words and the message after
+// a typed answer.
 #pragma once
 
 #include <span>
@@ -12,14 +12,6 @@
 #include "ui/page_context.h"
 
 namespace numira {
-
-LessonPage counterPage();             // 24
-LessonPage primeMatchPage();          // 241
-LessonPage primeTasksPage();          // 242
-LessonPage factorTreePage();          // 24101
-LessonPage divisorCountPage();        // 24102
-LessonPage factorisationTasksPage();  // 24201
-LessonPage divisorTasksPage();        // 24202
 
 inline constexpr const char* kCheckWordLabel = "Skontroluj";
 

@@ -3,7 +3,7 @@
 // prime divisor not above its square root.
 #include "exercises/feedback.h"
 #include "topics/topic4/page_parts.h"
-#include "topics/topic4/topic4.h"
+#include "topics/topic4/topic4_pages.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -35,7 +35,7 @@ constexpr PagePicture kPictures[] = {
 constexpr int kCheck = 1;
 constexpr ClickWord kWords[] = {checkWord({550, 260}, kCheck)};
 
-MatchState& stateOf(PageContext& context) { return roomState<Topic4State>(context).primeMatch; }
+MatchState& stateOf(Topic4Context& context) { return roomState<Topic4State>(context).primeMatch; }
 
 void drawLinks(const MatchState& state, Canvas& canvas) {
     for (int row = 0; row < kRows; ++row) {
@@ -47,7 +47,7 @@ void drawLinks(const MatchState& state, Canvas& canvas) {
     }
 }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic4Context& context, Canvas& canvas) {
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
     for (int list = 1; list <= kLists; ++list) {
@@ -65,7 +65,7 @@ void paint(PageContext& context, Canvas& canvas) {
     drawLinks(stateOf(context), canvas);
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic4Context& context, int x, int y) {
     MatchState& state = stateOf(context);
     const int pickedBefore = state.selectedRow;
     switch (prime_match::click(state, x, y)) {
@@ -88,7 +88,7 @@ bool click(PageContext& context, int x, int y) {
     return false;
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic4Context& context, int action) {
     if (action != kCheck) return;
     const bool right = answerRight(stateOf(context));
     context.host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
@@ -97,7 +97,7 @@ void onWord(PageContext& context, int action) {
 
 // Only what can be clicked next turns red: the numbers while none is picked,
 // the lists and kinds while one waits.
-void hover(PageContext& context, Canvas& canvas, int x, int y) {
+void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     const MatchState& state = stateOf(context);
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
@@ -111,21 +111,19 @@ void hover(PageContext& context, Canvas& canvas, int x, int y) {
         redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
 
 }  // namespace
 
-LessonPage primeMatchPage() {
-    return {.code = 241,
-            .topic = 4,
-            .section = 2,
-            .subPage = 1,
-            .navigation = {24, 242, 24102, 24101},
-            .lessonBoxes = kLessonBoxes,
-            .pictures = kPictures,
-            .texts = kTexts,
-            .clickWords = kWords,
-            .behaviour = &kBehaviour};
-}
+constinit const Topic4Page kPrimeMatchPage{{.code = 241,
+                                            .topic = 4,
+                                            .section = 2,
+                                            .subPage = 1,
+                                            .navigation = {24, 242, 24102, 24101},
+                                            .lessonBoxes = kLessonBoxes,
+                                            .pictures = kPictures,
+                                            .texts = kTexts,
+                                            .clickWords = kWords},
+                                           &kBehaviour};
 
 }  // namespace numira

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "topics/topic4/page_parts.h"
+#include "topics/topic4/topic4_pages.h"
 #include "topics/topic4/typed_answers.h"
 
 namespace numira {
@@ -33,25 +34,23 @@ constexpr std::array<PageAnswerBox, 3> kBoxes{{
     {Rect::fromSize(332, 328, 15, 20)},
 }};
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic4Context& context, int action) {
     if (action == kCountTask) checkTypedTask(context, topic4_answers::kPrimesToTry, 0, 1);
     if (action == kDigitTask) checkTypedTask(context, topic4_answers::kMissingDigits, 1, 2);
 }
 
-constexpr LessonBehaviour kBehaviour{.onWord = onWord};
+constexpr Topic4Behaviour kBehaviour{.onWord = onWord};
 
 }  // namespace
 
-LessonPage primeTasksPage() {
-    return {.code = 242,
-            .topic = 4,
-            .section = 3,
-            .subPage = 1,
-            .navigation = {241, 243, 24202, 24201},
-            .texts = kTexts,
-            .clickWords = kWords,
-            .answerBoxes = kBoxes,
-            .behaviour = &kBehaviour};
-}
+constinit const Topic4Page kPrimeTasksPage{{.code = 242,
+                                            .topic = 4,
+                                            .section = 3,
+                                            .subPage = 1,
+                                            .navigation = {241, 243, 24202, 24201},
+                                            .texts = kTexts,
+                                            .clickWords = kWords,
+                                            .answerBoxes = kBoxes},
+                                           &kBehaviour};
 
 }  // namespace numira

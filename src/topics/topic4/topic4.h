@@ -22,7 +22,15 @@ struct Topic4State {
 
 void resetTopic4State(Topic4State& state, RandomGenerator& random);
 
-std::span<const LessonPage> topic4LessonPages();
-const TopicExercises& topic4Exercises();
+// What topic 4's pages and exercises are handed: the page's context with this
+// room's state.
+using Topic4Context = RoomContext<Topic4State>;
+using Topic4Behaviour = LessonBehaviour<Topic4State>;
+using Topic4Page = RoomLessonPage<Topic4State>;
+
+// The room's lesson pages in reading order (topic4_pages.h names each) and its
+// exercise set.
+std::span<const Topic4Page* const> topic4LessonPages();
+const TopicExercises<Topic4State>& topic4Exercises();
 
 }  // namespace numira

@@ -14,10 +14,6 @@ constexpr int kTable720[] = {2, 2, 2, 2, 3, 3, 5, 360, 180, 90, 45, 15, 5};
 constexpr int kPowers192[] = {2, 6, 3, 1};
 constexpr int kFifteen[] = {15};
 constexpr int k121[] = {121};
-constexpr int k1009[] = {1009};
-constexpr int kPowersProduct[] = {2, 4, 3, 2, 7, 2};
-constexpr int k625[] = {625};
-constexpr int kTwelve[] = {12};
 
 // 241 is the only prime from 240 to 249; of 270..279 only 271 and 277 are
 // prime.
@@ -46,25 +42,19 @@ bool tableOf720InAnotherOrder(std::span<const std::string> answers) {
     return true;
 }
 
-constexpr const char* kPrimesFromSmallest = "Hodnota je správna, zapíšte prvočísla od najmenšieho.";
 constexpr const char* kWriteExponentOne = "Hodnota je správna, zapíšte aj exponent 1.";
 
-// The powers in another order, or an exponent 1 left out.
+// An exponent 1 left out.
 constexpr AnswerCheck powersWithExponentLeftOut(std::span<const int> powers) {
     return {powers, AnswerOrder::InPlace, DigitRule::AllBoxes, false, nullptr, true};
-}
-constexpr AnswerCheck powersInAnotherOrder(std::span<const int> powers) {
-    return {powers, AnswerOrder::AnyOrderOfPairs, DigitRule::AllBoxes, false, nullptr, true};
 }
 constexpr AnswerCheck kTableInAnotherOrder{
     {}, AnswerOrder::InPlace, DigitRule::AllBoxes, false, tableOf720InAnotherOrder};
 constexpr AnswerCheck k192ExponentLeftOut = powersWithExponentLeftOut(kPowers192);
 constexpr AnswerCheck k192InAnotherOrder = powersInAnotherOrder(kPowers192);
-constexpr AnswerCheck kProductInAnotherOrder = powersInAnotherOrder(kPowersProduct);
 constexpr NearMiss kTableNearMisses[] = {{&kTableInAnotherOrder, kPrimesFromSmallest}};
 constexpr NearMiss k192NearMisses[] = {{&k192ExponentLeftOut, kWriteExponentOne},
                                        {&k192InAnotherOrder, kPrimesFromSmallest}};
-constexpr NearMiss kProductNearMisses[] = {{&kProductInAnotherOrder, kPrimesFromSmallest}};
 
 constexpr std::array<int, 14> kPrimesTo43{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
 // The box after the last prime: empty, or blanks only as far as the box holds
@@ -93,11 +83,5 @@ bool primesBelowRootOf1999(std::span<const std::string> answers) {
     const std::string& count = answers[kPrimeBoxes + 1];
     return isAllDigits(count) && answerValue(count) == static_cast<int>(kPrimeBoxes);
 }
-
-const AnswerCheck kSmallestFourDigitPrime{k1009, AnswerOrder::InPlace, DigitRule::AllBoxes};
-const AnswerCheck kPowersOfProduct{
-    .accepted = kPowersProduct, .digits = DigitRule::AllBoxes, .nearMisses = kProductNearMisses};
-const AnswerCheck kFiveDivisors{k625, AnswerOrder::InPlace, DigitRule::AllBoxes};
-const AnswerCheck kEvenDivisors{kTwelve, AnswerOrder::InPlace, DigitRule::AllBoxes};
 
 }  // namespace numira::topic4_answers

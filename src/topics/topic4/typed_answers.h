@@ -23,12 +23,26 @@ extern const AnswerCheck kPowersOf192;
 extern const AnswerCheck kDivisorsOfProduct;
 extern const AnswerCheck kThreeDivisors;
 
+inline constexpr const char* kPrimesFromSmallest = "Hodnota je správna, zapíšte prvočísla od najmenšieho.";
+// The powers in another order.
+constexpr AnswerCheck powersInAnotherOrder(std::span<const int> powers) {
+    return {powers, AnswerOrder::AnyOrderOfPairs, DigitRule::AllBoxes, false, nullptr, true};
+}
+
 // Exercise set: the primes up to the root of 1999 (14 boxes, a fifteenth left
-// empty or blank) and their count; 1009; 18 . 4 . 98 as powers; 625; 12.
+// empty or blank) and their count; 1009; 18 . 4 . 98 as powers; 625; 12. The
+// checks are constants here, so the exercise set's table is one too.
 bool primesBelowRootOf1999(std::span<const std::string> answers);
-extern const AnswerCheck kSmallestFourDigitPrime;
-extern const AnswerCheck kPowersOfProduct;
-extern const AnswerCheck kFiveDivisors;
-extern const AnswerCheck kEvenDivisors;
+inline constexpr int k1009[] = {1009};
+inline constexpr int kPowersProduct[] = {2, 4, 3, 2, 7, 2};
+inline constexpr int k625[] = {625};
+inline constexpr int kTwelve[] = {12};
+inline constexpr AnswerCheck kProductInAnotherOrder = powersInAnotherOrder(kPowersProduct);
+inline constexpr NearMiss kProductNearMisses[] = {{&kProductInAnotherOrder, kPrimesFromSmallest}};
+inline constexpr AnswerCheck kSmallestFourDigitPrime{k1009, AnswerOrder::InPlace, DigitRule::AllBoxes};
+inline constexpr AnswerCheck kPowersOfProduct{
+    .accepted = kPowersProduct, .digits = DigitRule::AllBoxes, .nearMisses = kProductNearMisses};
+inline constexpr AnswerCheck kFiveDivisors{k625, AnswerOrder::InPlace, DigitRule::AllBoxes};
+inline constexpr AnswerCheck kEvenDivisors{kTwelve, AnswerOrder::InPlace, DigitRule::AllBoxes};
 
 }  // namespace numira::topic4_answers

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/feedback.h"
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/captions.h"
 
@@ -84,14 +84,14 @@ void redrawWaitingNumber(Canvas& canvas, int index, Rgb colour) {
     drawNumber(canvas, index, {number.waitingX, kWaitingRowY}, colour);
 }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic5Context& context, Canvas& canvas) {
     const VennState& state = roomState<Topic5State>(context).venn;
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (int index = 0; index < kDiagramNumberCount; ++index)
         drawNumber(canvas, index, numberPlace(state, index), kBlack);
 }
 
-bool click(PageContext& context, int x, int y) {
+bool click(Topic5Context& context, int x, int y) {
     VennState& state = roomState<Topic5State>(context).venn;
     const std::optional<int> index = waitingNumberAt(state, x, y);
     if (!index) return false;
@@ -105,7 +105,7 @@ bool click(PageContext& context, int x, int y) {
     return true;
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic5Context& context, int action) {
     if (action == kPutBack) {
         putAllNumbersBack(roomState<Topic5State>(context).venn);
         context.host.invalidate(Rect{10, 90, 637, 200}, false);
@@ -116,29 +116,30 @@ void onWord(PageContext& context, int action) {
                             right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-void hover(PageContext& context, Canvas& canvas, int x, int y) {
+void hover(Topic5Context& context, Canvas& canvas, int x, int y) {
     const VennState& state = roomState<Topic5State>(context).venn;
     for (int index = 0; index < kDiagramNumberCount; ++index)
         if (state.inPool[static_cast<std::size_t>(index)])
             redrawWaitingNumber(canvas, index, waitingPlace(index).contains(x, y) ? kRed : kBlack);
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+constexpr Topic5Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
 
-const LessonPage kRow{.code = 25,
-                      .topic = 5,
-                      .section = 1,
-                      .subPage = 1,
-                      .navigation = {2, 251, 2501, 2501},
-                      .lessonBoxes = kBoxes,
-                      .shapes = kShapes,
-                      .texts = kTexts,
-                      .clickWords = kWords,
-                      .answerBoxes = kAnswerBoxes,
-                      .behaviour = &kBehaviour};
+constexpr LessonPage kRow{
+    .code = 25,
+    .topic = 5,
+    .section = 1,
+    .subPage = 1,
+    .navigation = {2, 251, 2501, 2501},
+    .lessonBoxes = kBoxes,
+    .shapes = kShapes,
+    .texts = kTexts,
+    .clickWords = kWords,
+    .answerBoxes = kAnswerBoxes,
+};
 
 }  // namespace
 
-const LessonPage& commonDivisorsRow() { return kRow; }
+constinit const Topic5Page kCommonDivisorsPage{kRow, &kBehaviour};
 
 }  // namespace numira

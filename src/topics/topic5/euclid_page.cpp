@@ -1,6 +1,6 @@
 // Screen 2501: Euclid's algorithm as a static text with the worked example 36
 // and 28.
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 
 namespace numira {
 namespace {
@@ -26,11 +26,11 @@ constexpr PageText kTexts[] = {
      "V tomto prípade je to číslo 4."},
 };
 
-const LessonPage kRow{
+constexpr LessonPage kRow{
     .code = 2501, .topic = 5, .section = 1, .subPage = 2, .navigation = {2, 251, 25, 25}, .texts = kTexts};
 
 }  // namespace
 
-const LessonPage& euclidRow() { return kRow; }
+constinit const Topic5Page kEuclidPage{kRow};
 
 }  // namespace numira

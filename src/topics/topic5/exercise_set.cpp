@@ -39,7 +39,7 @@ constexpr const char* kStatement2 =
     "úloha 2:\n\n"
     "Určte súčet daných zlomkov.";
 constexpr int kFractionBarRight[] = {90, 180, 270, 360};
-void drawFractionBars(const ExerciseContext&, Canvas& canvas) {
+void drawFractionBars(Host&, Canvas& canvas) {
     for (int right : kFractionBarRight) {
         canvas.moveTo(right - 40, 350);
         canvas.lineTo(right, 350);
@@ -183,10 +183,10 @@ constexpr ExerciseDefinition kExercises[] = {
      .solution = kSolution5},
 };
 
-constexpr TopicExercises kTopic5Exercises{kExercises};
+constexpr TopicExercises<Topic5State> kTopic5Exercises{kExercises};
 
 }  // namespace
 
-const TopicExercises& topic5Exercises() { return kTopic5Exercises; }
+const TopicExercises<Topic5State>& topic5Exercises() { return kTopic5Exercises; }
 
 }  // namespace numira

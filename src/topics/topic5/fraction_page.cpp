@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/feedback.h"
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 #include "ui/captions.h"
 #include "ui/math_text.h"
 
@@ -117,7 +117,7 @@ constexpr ProductPiece kProductPieces[] = {
     {{120, 220}, "=    60", fractionFullyReduced},
 };
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic5Context& context, Canvas& canvas) {
     const FractionState& state = roomState<Topic5State>(context).fraction;
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
@@ -134,11 +134,11 @@ void paint(PageContext& context, Canvas& canvas) {
     canvas.setTextColor(kBlack);
 }
 
-void showMessage(PageContext& context, const std::string& text, MessageIcon icon) {
+void showMessage(Topic5Context& context, const std::string& text, MessageIcon icon) {
     context.host.messageBox(kMessageCaption, text, icon);
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic5Context& context, int action) {
     FractionState& state = roomState<Topic5State>(context).fraction;
     Host& host = context.host;
     switch (action) {
@@ -165,20 +165,21 @@ void onWord(PageContext& context, int action) {
     }
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .onWord = onWord};
+constexpr Topic5Behaviour kBehaviour{.paint = paint, .onWord = onWord};
 
-const LessonPage kRow{.code = 251,
-                      .topic = 5,
-                      .section = 2,
-                      .subPage = 1,
-                      .navigation = {25, 252, 25101, 25101},
-                      .shapes = kShapes,
-                      .texts = kTexts,
-                      .clickWords = kWords,
-                      .behaviour = &kBehaviour};
+constexpr LessonPage kRow{
+    .code = 251,
+    .topic = 5,
+    .section = 2,
+    .subPage = 1,
+    .navigation = {25, 252, 25101, 25101},
+    .shapes = kShapes,
+    .texts = kTexts,
+    .clickWords = kWords,
+};
 
 }  // namespace
 
-const LessonPage& fractionRow() { return kRow; }
+constinit const Topic5Page kFractionPage{kRow, &kBehaviour};
 
 }  // namespace numira

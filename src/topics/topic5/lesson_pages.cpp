@@ -1,7 +1,7 @@
 // Topic 5's lesson pages: the rows of every family, in reading order.
 #include <array>
 
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 
 namespace numira {
 
@@ -12,9 +12,13 @@ void resetTopic5State(Topic5State& state, RandomGenerator&) {
     state.board = {};
 }
 
-std::span<const LessonPage> topic5LessonPages() {
-    static const std::array pages{commonDivisorsRow(), euclidRow(), fractionRow(), rodsRow(), practiceRow()};
-    return pages;
-}
+namespace {
+
+constinit const std::array<const Topic5Page*, 5> kPages{&kCommonDivisorsPage, &kEuclidPage, &kFractionPage, &kRodsPage,
+                                                        &kPracticePage};
+
+}  // namespace
+
+std::span<const Topic5Page* const> topic5LessonPages() { return kPages; }
 
 }  // namespace numira

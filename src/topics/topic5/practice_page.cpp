@@ -8,7 +8,7 @@
 
 #include "exercises/feedback.h"
 #include "topics/topic5/practice_rules.h"
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -100,7 +100,7 @@ Rect shelfRect(int row, int shelf) {
 
 Rect rowLengthLabel(int row) { return {10, shelfRowY(row), 41, shelfRowY(row) + kShelfRowStep}; }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic5Context& context, Canvas& canvas) {
     const BoardState& state = roomState<Topic5State>(context).board;
     canvas.selectBrush(StockBrush::White);
     canvas.selectPen(StockPen::Black);
@@ -113,18 +113,18 @@ void paint(PageContext& context, Canvas& canvas) {
     }
 }
 
-std::vector<std::string> answers(const PageContext& context, int first, int count) {
+std::vector<std::string> answers(const Topic5Context& context, int first, int count) {
     std::vector<std::string> texts;
     for (int box = first; box < first + count; ++box) texts.push_back(context.answer(box));
     return texts;
 }
 
-void showVerdict(PageContext& context, bool right) {
+void showVerdict(Topic5Context& context, bool right) {
     context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
                             right ? MessageIcon::Information : MessageIcon::Stop);
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic5Context& context, int action) {
     BoardState& state = roomState<Topic5State>(context).board;
     switch (action) {
         case kCheckDivisors:
@@ -143,22 +143,21 @@ void onWord(PageContext& context, int action) {
     context.host.invalidate(rowLengthLabel(row), false);
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .onWord = onWord};
+constexpr Topic5Behaviour kBehaviour{.paint = paint, .onWord = onWord};
 
-const LessonPage kRow{.code = 252,
-                      .topic = 5,
-                      .section = 3,
-                      .subPage = 0,
-                      .navigation = {251, 253, std::nullopt, std::nullopt},
-                      .shapes = kShapes,
-                      .texts = kTexts,
-                      .clickWords = kWords,
-                      .answerBoxes = kAnswerBoxes,
-                      .behaviour = &kBehaviour,
-                      .hoverSubPageButtons = false};
+constexpr LessonPage kRow{.code = 252,
+                          .topic = 5,
+                          .section = 3,
+                          .subPage = 0,
+                          .navigation = {251, 253, std::nullopt, std::nullopt},
+                          .shapes = kShapes,
+                          .texts = kTexts,
+                          .clickWords = kWords,
+                          .answerBoxes = kAnswerBoxes,
+                          .hoverSubPageButtons = false};
 
 }  // namespace
 
-const LessonPage& practiceRow() { return kRow; }
+constinit const Topic5Page kPracticePage{kRow, &kBehaviour};
 
 }  // namespace numira

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/feedback.h"
-#include "topics/topic5/topic5.h"
+#include "topics/topic5/topic5_pages.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -83,7 +83,7 @@ Rect pieceRect(int rod, int piece) {
 
 Rect lengthLabel(int rod) { return {15, kRodPlaces[rod].top, 45, kRodPlaces[rod].top + kPieceHeight}; }
 
-void paint(PageContext& context, Canvas& canvas) {
+void paint(Topic5Context& context, Canvas& canvas) {
     const RodState& state = roomState<Topic5State>(context).rods;
     canvas.selectBrush(StockBrush::White);
     canvas.selectPen(StockPen::Black);
@@ -97,7 +97,7 @@ void paint(PageContext& context, Canvas& canvas) {
     }
 }
 
-void onWord(PageContext& context, int action) {
+void onWord(Topic5Context& context, int action) {
     RodState& state = roomState<Topic5State>(context).rods;
     if (action == kCheck) {
         const bool right = rowsReach(state.pieces, kRods, kRodsCommonLength);
@@ -115,20 +115,21 @@ void onWord(PageContext& context, int action) {
     context.host.invalidate(lengthLabel(rod), false);
 }
 
-constexpr LessonBehaviour kBehaviour{.paint = paint, .onWord = onWord};
+constexpr Topic5Behaviour kBehaviour{.paint = paint, .onWord = onWord};
 
-const LessonPage kRow{.code = 25101,
-                      .topic = 5,
-                      .section = 2,
-                      .subPage = 2,
-                      .navigation = {25, 252, 251, 251},
-                      .texts = kTexts,
-                      .formulas = kFactorisation,
-                      .clickWords = kWords,
-                      .behaviour = &kBehaviour};
+constexpr LessonPage kRow{
+    .code = 25101,
+    .topic = 5,
+    .section = 2,
+    .subPage = 2,
+    .navigation = {25, 252, 251, 251},
+    .texts = kTexts,
+    .formulas = kFactorisation,
+    .clickWords = kWords,
+};
 
 }  // namespace
 
-const LessonPage& rodsRow() { return kRow; }
+constinit const Topic5Page kRodsPage{kRow, &kBehaviour};
 
 }  // namespace numira

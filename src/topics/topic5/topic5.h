@@ -27,14 +27,15 @@ struct Topic5State {
 
 void resetTopic5State(Topic5State& state, RandomGenerator& random);
 
-std::span<const LessonPage> topic5LessonPages();
-const TopicExercises& topic5Exercises();
+// What topic 5's pages and exercises are handed: the page's context with this
+// room's state.
+using Topic5Context = RoomContext<Topic5State>;
+using Topic5Behaviour = LessonBehaviour<Topic5State>;
+using Topic5Page = RoomLessonPage<Topic5State>;
 
-// The rows of each page family.
-const LessonPage& commonDivisorsRow();  // 25
-const LessonPage& euclidRow();          // 2501
-const LessonPage& fractionRow();        // 251
-const LessonPage& rodsRow();            // 25101
-const LessonPage& practiceRow();        // 252
+// The room's lesson pages in reading order (topic5_pages.h names each) and its
+// exercise set.
+std::span<const Topic5Page* const> topic5LessonPages();
+const TopicExercises<Topic5State>& topic5Exercises();
 
 }  // namespace numira

@@ -62,10 +62,10 @@ QImage render(const PageText& text) {
 TEST(Topic1TwoLayerTexts, RedTermsSitInTheirGaps) {
     testing::ensureQtApplication();
     int pairs = 0;
-    for (const LessonPage& page : topic1LessonPages())
-        for (const PageText& red : page.texts) {
+    for (const LessonPage* page : topic1LessonPages())
+        for (const PageText& red : page->texts) {
             if (red.colour == kBlack) continue;
-            for (const PageText& black : page.texts) {
+            for (const PageText& black : page->texts) {
                 if (black.colour != kBlack || !(black.box == red.box)) continue;
                 ++pairs;
                 const QImage redInk = render(red);
@@ -78,7 +78,7 @@ TEST(Topic1TwoLayerTexts, RedTermsSitInTheirGaps) {
                         for (int dy = -1; dy <= 1; ++dy)
                             for (int dx = -1; dx <= 1; ++dx)
                                 ASSERT_FALSE(isInk(blackInk.pixel(x + dx, y + dy)))
-                                    << "screen " << page.code << ": the layers touch at " << x << "," << y;
+                                    << "screen " << page->code << ": the layers touch at " << x << "," << y;
                     }
                 EXPECT_GT(redPixels, 0);
             }

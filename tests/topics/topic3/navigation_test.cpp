@@ -71,10 +71,10 @@ void expectTargets(const NavigationRow& row) {
 
 TEST(Topic3Navigation, EveryLessonPageLeadsWhereItsRowSays) {
     std::set<ScreenId> served;
-    for (const LessonPage& page : topic3LessonPages()) {
-        served.insert(page.code);
-        const NavigationRow* row = tableRow(page.code);
-        ASSERT_NE(row, nullptr) << "screen " << page.code << " has no navigation row";
+    for (const LessonPage* page : topic3LessonPages()) {
+        served.insert(page->code);
+        const NavigationRow* row = tableRow(page->code);
+        ASSERT_NE(row, nullptr) << "screen " << page->code << " has no navigation row";
         expectTargets(*row);
     }
     EXPECT_EQ(served, (std::set<ScreenId>{23, 231, 23101, 23102, 23103, 232, 23201, 23202, 23203}));

@@ -51,10 +51,10 @@ protected:
 
 TEST_F(Topic4Layout, SecondLayersKeepClearOfTheBlackText) {
     int pairs = 0;
-    for (const LessonPage& page : topic4LessonPages()) {
-        for (const PageText& under : page.texts) {
+    for (const LessonPage* page : topic4LessonPages()) {
+        for (const PageText& under : page->texts) {
             if (under.colour != kBlack) continue;
-            for (const PageText& over : page.texts) {
+            for (const PageText& over : page->texts) {
                 if (over.colour == kBlack || !(over.box == under.box) || over.kind != TextKind::Block) continue;
                 ++pairs;
                 const QImage black = render(under);
@@ -65,7 +65,7 @@ TEST_F(Topic4Layout, SecondLayersKeepClearOfTheBlackText) {
                         for (int dy = -1; dy <= 1; ++dy)
                             for (int dx = -1; dx <= 1; ++dx)
                                 ASSERT_FALSE(isInk(black.pixel(x + dx, y + dy)))
-                                    << "screen " << page.code << ": layers touch at " << x << "," << y;
+                                    << "screen " << page->code << ": layers touch at " << x << "," << y;
                     }
             }
         }
@@ -75,11 +75,11 @@ TEST_F(Topic4Layout, SecondLayersKeepClearOfTheBlackText) {
 }
 
 TEST_F(Topic4Layout, NoTextRunsIntoAFormulaPicture) {
-    for (const LessonPage& page : topic4LessonPages()) {
-        for (const PagePicture& placed : page.pictures) {
+    for (const LessonPage* page : topic4LessonPages()) {
+        for (const PagePicture& placed : page->pictures) {
             const Image formula = picture(placed.path);
             ASSERT_GT(formula.width, 0) << placed.path;
-            for (const PageText& text : page.texts) {
+            for (const PageText& text : page->texts) {
                 const QImage image = render(text);
                 // No text ink on the formula's strokes or right next to them.
                 for (int y = 0; y < formula.height; ++y)
@@ -87,7 +87,7 @@ TEST_F(Topic4Layout, NoTextRunsIntoAFormulaPicture) {
                         if (!isFormulaInk(formula.at(x, y))) continue;
                         for (int dx = -1; dx <= 1; ++dx)
                             ASSERT_FALSE(isInk(image.pixel(placed.at.x + x + dx, placed.at.y + y)))
-                                << "screen " << page.code << ": text on " << placed.path << " at "
+                                << "screen " << page->code << ": text on " << placed.path << " at "
                                 << placed.at.x + x + dx << "," << placed.at.y + y;
                     }
             }

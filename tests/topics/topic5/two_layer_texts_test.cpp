@@ -39,14 +39,14 @@ bool layersTouch(const QImage& under, const QImage& over) {
 TEST(Topic5TwoLayerTexts, ColouredTermsSitInTheirGaps) {
     testing::ensureQtApplication();
     int pairs = 0;
-    for (const LessonPage& page : topic5LessonPages()) {
-        for (std::size_t first = 0; first < page.texts.size(); ++first)
-            for (std::size_t second = first + 1; second < page.texts.size(); ++second) {
-                const PageText& under = page.texts[first];
-                const PageText& over = page.texts[second];
+    for (const LessonPage* page : topic5LessonPages()) {
+        for (std::size_t first = 0; first < page->texts.size(); ++first)
+            for (std::size_t second = first + 1; second < page->texts.size(); ++second) {
+                const PageText& under = page->texts[first];
+                const PageText& over = page->texts[second];
                 if (under.kind != TextKind::Block || !(under.box == over.box) || under.colour == over.colour) continue;
                 ++pairs;
-                EXPECT_FALSE(layersTouch(render(under), render(over))) << page.code << ": " << over.text;
+                EXPECT_FALSE(layersTouch(render(under), render(over))) << page->code << ": " << over.text;
             }
     }
     EXPECT_GE(pairs, 1);
@@ -56,11 +56,11 @@ TEST(Topic5TwoLayerTexts, ColouredTermsSitInTheirGaps) {
 // its ink, drawn without clipping, inside its box (a one-line text: inside that area): nothing is cut off.
 TEST(Topic5TwoLayerTexts, TextsStayInsideTheContentArea) {
     testing::ensureQtApplication();
-    for (const LessonPage& page : topic5LessonPages())
-        for (const PageText& text : page.texts) {
+    for (const LessonPage* page : topic5LessonPages())
+        for (const PageText& text : page->texts) {
             ASSERT_TRUE(kContentArea.contains(text.box.left, text.box.top) && text.box.right <= kContentArea.right &&
                         text.box.bottom <= kContentArea.bottom)
-                << page.code << ": " << text.text;
+                << page->code << ": " << text.text;
             QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
             image.fill(Qt::white);
             QtCanvas canvas(image);
@@ -70,7 +70,7 @@ TEST(Topic5TwoLayerTexts, TextsStayInsideTheContentArea) {
                 for (int x = 0; x < kClientWidth; ++x)
                     if (isInk(image.pixel(x, y))) {
                         ASSERT_TRUE(text.kind == TextKind::Line ? kContentArea.contains(x, y) : text.box.contains(x, y))
-                            << page.code << " ink at " << x << "," << y << ": " << text.text;
+                            << page->code << " ink at " << x << "," << y << ": " << text.text;
                     }
         }
 }
