@@ -200,7 +200,7 @@ TEST(ExerciseStatements, NoLineIsCutAtTheStatementArea) {
     canvas.selectFont(PageFont::Regular);
     for (int topic = 1; topic <= 5; ++topic) {
         int number = 0;
-        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises().exercises) {
+        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises()) {
             ++number;
             const auto lines = linesOf(exercise.statement);
             for (std::size_t i = 0; i < lines.size(); ++i)
