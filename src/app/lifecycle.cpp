@@ -57,7 +57,10 @@ void ShellEvents::onMouseMove(int x, int y) {
     outOfMemoryEnds(m_host, [&] { dispatchMouseMove(m_program, m_host, x, y); });
 }
 void ShellEvents::onMenuCommand(int code) {
-    outOfMemoryEnds(m_host, [&] { runMenuCommand(m_program, m_host, code); });
+    outOfMemoryEnds(m_host, [&] {
+        m_host.clearVerdict();
+        runMenuCommand(m_program, m_host, code);
+    });
 }
 void ShellEvents::onClose() {
     outOfMemoryEnds(m_host, [&] { shutDown(m_program, m_host); });
@@ -80,6 +83,8 @@ bool startUp(Program& program, Host& host) {
 void resetUserState(Program& program, Host& host) {
     // Seeded first: a topic's reset may draw from it (topic 3's middle digit).
     program.random.seed(host.clockSeconds());
+    // Nothing of the last pupil's checks stays on screen.
+    host.clearVerdict();
     resetExerciseState(program.exercises);
     resetTopicRooms(program);
 }

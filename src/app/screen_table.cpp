@@ -53,6 +53,8 @@ void dispatchPaint(Program& program, Host& host, Canvas& canvas) {
 }
 
 void dispatchClick(Program& program, Host& host, int x, int y) {
+    // The pupil's next action takes the last verdict away.
+    host.clearVerdict();
     const ScreenEntry* entry = findScreen(program.shell.screen);
     if (entry && entry->click) entry->click(program, host, x, y);
 }
@@ -64,6 +66,7 @@ void dispatchMouseMove(Program& program, Host& host, int x, int y) {
 
 void goToScreen(Program& program, Host& host, ScreenId code) {
     program.shell.screen = code;
+    host.clearVerdict();
     host.invalidate(std::nullopt, false);
 }
 

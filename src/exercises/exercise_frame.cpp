@@ -7,7 +7,7 @@
 #include <cassert>
 #include <string>
 
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/captions.h"
 #include "ui/lesson_page.h"
@@ -275,8 +275,12 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     const AnswerVerdict verdict = roomVerdict           ? kindOf(*roomVerdict)
                                   : definition->accepts ? kindOf(definition->accepts(typed))
                                                         : answerVerdict(definition->check, typed);
+    std::vector<EditBoxId> wrongBoxes;
+    if (verdict.kind == VerdictKind::Wrong && !roomVerdict && !definition->accepts)
+        for (int box : wrongAnswerBoxes(definition->check, typed))
+            wrongBoxes.push_back(boxes[static_cast<std::size_t>(box)]);
 
-    host.messageBox(kMessageCaption, verdictText(verdict), verdictIcon(verdict));
+    showAnswerVerdict(host, verdict, wrongBoxes);
     // A near miss scores nothing: result, help level and points stay as they are.
     if (verdict.kind == VerdictKind::Near) return;
     const bool right = verdict.kind == VerdictKind::Right;

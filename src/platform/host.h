@@ -16,10 +16,10 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/geometry.h"
+#include "platform/verdict.h"
 
 namespace numira {
 
-using EditBoxId = int;
 inline constexpr EditBoxId kNoEditBox = 0;
 
 enum class EditBorder { Bordered, Borderless };
@@ -55,6 +55,11 @@ public:
     // A modal message box owned by the main window (or by the innermost open dialog
     // when the caller is a dialog: see Dialog::messageBox).
     virtual void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
+    // Shows a check's verdict in place (see platform/verdict.h), replacing the one
+    // shown before, until `clearVerdict` (the program calls it at the pupil's next
+    // click, menu command or change of screen).
+    virtual void showVerdict(const Verdict& verdict) = 0;
+    virtual void clearVerdict() = 0;
 
     // Queues a repaint of `area` (the whole client area when empty), erased to white
     // first when `erase` is set.

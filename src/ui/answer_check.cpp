@@ -107,4 +107,17 @@ bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answ
     return answerVerdict(check, answers).kind == VerdictKind::Right;
 }
 
+std::vector<int> wrongAnswerBoxes(const AnswerCheck& check, std::span<const std::string> answers) {
+    std::vector<int> wrong;
+    if (check.predicate || check.order != AnswerOrder::InPlace || check.accepted.size() != answers.size()) return wrong;
+    for (std::size_t box = 0; box < answers.size(); ++box) {
+        const auto value = boxValue(check, answers[box]);
+        const bool right = value && *value == check.accepted[box] &&
+                           boxRuleHolds(check, answers[box], check.accepted[box]) &&
+                           (box != 0 || !check.firstDigitNonZero || (*value >= 1 && *value <= 9));
+        if (!right) wrong.push_back(static_cast<int>(box));
+    }
+    return wrong;
+}
+
 }  // namespace numira

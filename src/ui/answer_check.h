@@ -7,6 +7,9 @@
 
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/verdict.h"
 
 namespace numira {
 
@@ -49,12 +52,8 @@ struct NearMiss {
     const char* text;  // what form is asked ("Zlomok je správny, ale dá sa ešte skrátiť.")
 };
 
-enum class VerdictKind {
-    Right,
-    Near,  // the value is right, the form is not the one asked: nothing is scored
-    Wrong,
-};
-
+// Right, Near (the value is right, the form is not the one asked: nothing is scored)
+// or Wrong.
 struct AnswerVerdict {
     VerdictKind kind;
     const char* nearText = nullptr;  // set for Near
@@ -63,5 +62,9 @@ struct AnswerVerdict {
 AnswerVerdict answerVerdict(const AnswerCheck& check, std::span<const std::string> answers);
 // Whether the verdict is Right.
 bool answersAccepted(const AnswerCheck& check, std::span<const std::string> answers);
+
+// The boxes (0-based) whose answer is wrong, where the check can tell: a table of
+// one accepted row, in place, with no predicate. Empty where it cannot tell.
+std::vector<int> wrongAnswerBoxes(const AnswerCheck& check, std::span<const std::string> answers);
 
 }  // namespace numira

@@ -12,14 +12,15 @@
 #include "exercises/exercise_page_fixture.h"
 #include "app/page_controls.h"
 #include "platform/scripted/transcript.h"
+#include "platform/qt/verdict_bubble.h"
 #include "topics/topic1/topic1.h"
 
 namespace numira {
 namespace {
 
 using testing::ExercisePageFixture;
-using testing::kRightMessage;
-using testing::kWrongMessage;
+using testing::kRightVerdict;
+using testing::kWrongVerdict;
 
 const std::vector<std::string> kExercise1Right{"28", "19", "7", "3"};
 const std::vector<std::string> kExercise1Wrong{"28", "19", "7", "4"};
@@ -86,7 +87,7 @@ TEST(ExerciseFrame, TheEmptyPageShowsSelectorsHelpAndFreshStatusButNoCheckButton
     // Check and help do nothing while no exercise is selected.
     f.check();
     f.help();
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(1), ExerciseSlot{});
     expectNoPanel(f);
 }
@@ -112,7 +113,7 @@ TEST(ExerciseFrame, ARightFirstAnswerGivesTheYesIconAndTwoPoints) {
     f.select(1);
     f.type(kExercise1Right);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightVerdict});
     EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
     expectNoPanel(f);
     expectStatus(f, 1, "ano", 0, 2);
@@ -120,7 +121,7 @@ TEST(ExerciseFrame, ARightFirstAnswerGivesTheYesIconAndTwoPoints) {
     EXPECT_EQ(f.boxTexts(), kExercise1Right);
     f.check();
     f.help();
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
     expectNoPanel(f);
 }
@@ -130,7 +131,7 @@ TEST(ExerciseFrame, AWrongFirstAnswerShowsTheHintThenARightOneGivesOnePoint) {
     f.select(1);
     f.type(kExercise1Wrong);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kWrongVerdict});
     EXPECT_EQ(f.slot(1), (ExerciseSlot{0, 1, 0}));
     expectPanel(f, 111);
     expectStatus(f, 1, "neries", 1, 0);
@@ -140,7 +141,7 @@ TEST(ExerciseFrame, AWrongFirstAnswerShowsTheHintThenARightOneGivesOnePoint) {
     f.select(1);  // fresh boxes
     f.type(kExercise1Right);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightVerdict});
     EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 1, 1}));
     expectStatus(f, 1, "ano", 1, 1);
 }
@@ -151,7 +152,7 @@ TEST(ExerciseFrame, TwoWrongAnswersFailTheExerciseAndShowTheSolution) {
     f.type(kExercise1Wrong);
     f.check();
     f.check();  // the first click on the check removes the hint before checking
-    EXPECT_EQ(f.takeMessages(), (std::vector<std::string>{kWrongMessage, kWrongMessage}));
+    EXPECT_EQ(f.takeVerdicts(), (std::vector<std::string>{kWrongVerdict, kWrongVerdict}));
     EXPECT_EQ(f.slot(1), (ExerciseSlot{2, 2, 0}));
     expectPanel(f, 112);
     expectStatus(f, 1, "nie", 2, 0);
@@ -159,7 +160,7 @@ TEST(ExerciseFrame, TwoWrongAnswersFailTheExerciseAndShowTheSolution) {
     f.select(1);
     f.type(kExercise1Right);
     f.check();
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(1), (ExerciseSlot{2, 2, 0}));
     // Help on a failed exercise shows the solution again.
     f.help();
@@ -170,13 +171,13 @@ TEST(ExerciseFrame, HelpThenAWrongAnswerClosesTheExerciseWithTheSolution) {
     ExercisePageFixture f;
     f.select(3);
     f.help();
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(3), (ExerciseSlot{0, 1, 0}));
     expectPanel(f, 131);
     expectStatus(f, 3, "neries", 1, 0);
 
     f.check();  // empty boxes
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kWrongVerdict});
     EXPECT_EQ(f.slot(3), (ExerciseSlot{2, 2, 0}));
     expectPanel(f, 132);
     expectStatus(f, 3, "nie", 2, 0);
@@ -201,7 +202,7 @@ TEST(ExerciseFrame, HelpTwiceShowsTheSolutionAndBlocksTheCheck) {
 
     f.type({"2148", "15", "5237", "17"});
     f.check();
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(2), (ExerciseSlot{0, 2, 0}));
     expectNoPanel(f);  // the click on the check still removed the panel
     // Help keeps showing the solution and changes nothing.
@@ -249,7 +250,7 @@ TEST(ExerciseFrame, AllFiveRightAtTheFirstTryGiveTenPoints) {
         f.select(exercise);
         f.type(answers[static_cast<std::size_t>(exercise - 1)]);
         f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage}) << exercise;
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightVerdict}) << exercise;
     }
     EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 10);
     for (int exercise = 1; exercise <= 5; ++exercise) expectStatus(f, exercise, "ano", 0, 2);
@@ -403,7 +404,7 @@ TEST(ExerciseFrame, ATopicWithoutWrittenExercisesShowsTheFrameOnly) {
     EXPECT_TRUE(f.drew(textEntry(562, 490, "#000000", "Skontroluj")));
     click(testing::kCheckClick);
     click(testing::kHelpClick);
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_EQ(f.slot(1, 2), ExerciseSlot{});
     EXPECT_EQ(f.page(2).panelShown, 0);
 }
@@ -445,6 +446,63 @@ TEST(ExerciseFrame, TheTopicSeesEveryClickFirstWhileAnExerciseIsSelected) {
     // The topic's step runs before the frame removes the panel.
     EXPECT_EQ(gHookRecord.calls, (std::vector<std::string>{"1 568 60 panel 0", "1 300 300 panel 1"}));
     EXPECT_EQ(f.page(2).panelShown, 0);
+}
+
+}  // namespace
+}  // namespace numira
+
+namespace numira {
+namespace {
+
+using testing::ExercisePageFixture;
+
+// A point of the owl's bubble that only its fill covers, and one of a box's red frame.
+Point bubbleFillPoint(VerdictKind kind) {
+    const QRect bubble = verdictBubbleRect(Verdict(kind, kind == VerdictKind::Right ? "Správne." : "Nesprávne."));
+    return {bubble.right() - 6, bubble.center().y()};
+}
+Point framePoint(const Rect& box) { return {box.left - 2, box.top + box.height() / 2}; }
+
+TEST(ExerciseVerdict, IsSaidInTheOwlsBubbleAndFramesTheWrongBoxUntilTheNextClick) {
+    ExercisePageFixture f;
+    f.select(1);
+    const Point fill = bubbleFillPoint(VerdictKind::Wrong);
+    const Rgb pageBefore = f.pixel(fill.x, fill.y);
+    f.type(kExercise1Wrong);
+    f.check();
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
+    ASSERT_EQ(f.host.editBoxes().size(), 4u);
+    const Point wrongFrame = framePoint(f.host.editBoxes()[3]->rect);
+    const Point rightFrame = framePoint(f.host.editBoxes()[2]->rect);
+    const Rgb calm{228, 238, 250};
+    const Rgb red{214, 40, 40};
+    EXPECT_EQ(f.pixel(fill.x, fill.y), calm);
+    EXPECT_EQ(f.pixel(wrongFrame.x, wrongFrame.y), red);  // "4" where 3 is right
+    EXPECT_NE(f.pixel(rightFrame.x, rightFrame.y), red);
+    // A repaint of the page and a movement keep it.
+    f.repaintAll();
+    f.move(fill.x, fill.y);
+    EXPECT_EQ(f.pixel(fill.x, fill.y), calm);
+    EXPECT_EQ(f.pixel(wrongFrame.x, wrongFrame.y), red);
+    // The next click takes it away; the page shows again where it was.
+    f.click(testing::kQuietClick);
+    EXPECT_EQ(f.pixel(fill.x, fill.y), pageBefore);
+    EXPECT_NE(f.pixel(wrongFrame.x, wrongFrame.y), red);
+    EXPECT_FALSE(f.host.verdict().has_value());
+}
+
+TEST(ExerciseVerdict, ARightAnswerIsGreenAndAChangeOfScreenTakesItAway) {
+    ExercisePageFixture f;
+    f.select(1);
+    f.type(kExercise1Right);
+    f.check();
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kRightVerdict});
+    const Point fill = bubbleFillPoint(VerdictKind::Right);
+    EXPECT_EQ(f.pixel(fill.x, fill.y), (Rgb{226, 245, 224}));
+    ProgramNavigator navigator(f.program, f.host);
+    navigator.goToScreen(21);
+    f.host.flushPaint();
+    EXPECT_FALSE(f.host.verdict().has_value());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
         setSolutionPanelRect(program.exercises);
         resetExerciseState(program.exercises);
         show(screen);
-        takeMessages();
+        takeVerdicts();
     }
 
     void select(int exercise) { click(exerciseColumn(exercise) + 10, 80); }

@@ -66,7 +66,7 @@ inline void expectBoxesTakeTheRightAnswers(ExercisePageFixture& f, std::span<con
         f.type(c.rightAnswer);
         EXPECT_EQ(f.boxTexts(), c.rightAnswer);
         f.check();
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightVerdict});
     }
 }
 
@@ -86,25 +86,25 @@ struct NearMissCase {
 inline void expectNearMissScoresNothing(const NearMissCase& c) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise));
     ExercisePageFixture f(topicExercisePage(c.topic));
-    const std::string near = nearMissMessage(c.nearText);
+    const std::string near = nearVerdict(c.nearText);
     f.select(c.exercise);
     f.type(c.nearMiss);
     f.check();
     f.check();
-    EXPECT_EQ(f.takeMessages(), (std::vector<std::string>{near, near}));
+    EXPECT_EQ(f.takeVerdicts(), (std::vector<std::string>{near, near}));
     EXPECT_EQ(f.slot(c.exercise, c.topic), ExerciseSlot{});
     f.type(c.wrong);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kWrongVerdict});
     const ExerciseSlot afterWrong{kResultUnanswered, kHelpHint, 0};
     EXPECT_EQ(f.slot(c.exercise, c.topic), afterWrong);
     f.type(c.nearMiss);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{near});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{near});
     EXPECT_EQ(f.slot(c.exercise, c.topic), afterWrong);
     f.type(c.right);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightVerdict});
     EXPECT_EQ(f.slot(c.exercise, c.topic), (ExerciseSlot{kResultRight, kHelpHint, 1}));
 }
 

@@ -19,10 +19,11 @@
 
 namespace numira::testing {
 
-inline const std::string kRightMessage = "info \"          Správne.          \"";
-inline const std::string kWrongMessage = "stop \"          Nesprávne.          \"";
-// A near miss is shown as information.
-inline std::string nearMissMessage(const std::string& text) { return "info \"" + text + "\""; }
+// The verdicts of a check judged right or wrong, and of a near miss, as takeVerdicts
+// gives them.
+inline const std::string kRightVerdict = "right \"Správne.\"";
+inline const std::string kWrongVerdict = "wrong \"Nesprávne.\"";
+inline std::string nearVerdict(const std::string& text) { return "near \"" + text + "\""; }
 
 class ScreenFixture {
 public:
@@ -63,6 +64,17 @@ public:
 
     // The program's messages ("info TEXT" or "stop TEXT", quoted) since the last call.
     std::vector<std::string> takeMessages() { return takeTranscriptLines("message \"NUMIRA\" "); }
+    // The verdicts said in place since the last take ("right", "wrong", "refused" or
+    // "near", then the quoted words). A verdict never opens a message box, so no
+    // message of the program's may have been shown since the last take either.
+    std::vector<std::string> takeVerdicts() {
+        std::vector<std::string> verdicts;
+        for (const std::string& line : takeTranscriptLines("")) {
+            EXPECT_NE(line.rfind("message \"NUMIRA\" ", 0), 0u) << "a message box opened: " << line;
+            if (line.rfind("verdict ", 0) == 0) verdicts.push_back(line.substr(8));
+        }
+        return verdicts;
+    }
     // The transcript lines since the last take that start with `prefix`, without it.
     std::vector<std::string> takeTranscriptLines(const std::string& prefix) {
         std::vector<std::string> found;

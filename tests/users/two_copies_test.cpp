@@ -25,7 +25,7 @@ constexpr const char* kAccountsWritten = "write DATA/users.dat";
 constexpr const char* kEarnPoints =
     "click 400 400\nclick 100 100\nclick 150 260\nclick 700 215\nclick 370 80\n"
     "type 1 1\ntype 2 4\ntype 3 2\nclick 570 500\n";
-constexpr const char* kRight = "message \"NUMIRA\" info \"          Správne.          \"";
+constexpr const char* kRight = "verdict right \"Správne.\"";
 constexpr const char* kChangePassword =
     "menu 40004\npress 1069\nset 1078 nove\nset 1079 nove\nset 1080 tajne\npress 1\nkey escape\n";
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/qt/verdict_bubble.h"
 #include "platform/qt/window/qt_host.h"
 #include "app/lifecycle.h"
 #include "support/work_dir.h"
@@ -137,7 +138,8 @@ TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
     folder.writeDataFilesWithPupil();
     QtHost host(folder.path());
     QWidget* screen = nullptr;
-    QString feedback;
+    bool modalAfterCheck = true;
+    QColor bubbleFill;
     QString pointsShown;
     auto click = [&](int x, int y) { QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(x, y)); };
     auto answerBoxes = [&] { return screen->findChildren<QLineEdit*>(); };
@@ -169,14 +171,15 @@ TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
             QTest::keyClicks(boxes[1], "4");
             QTest::keyClicks(boxes[2], "22");  // the box takes one digit only
             EXPECT_EQ(boxes[2]->text(), QStringLiteral("2"));
-            runSteps({[&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return false;
-                feedback = box->text();
-                box->accept();
-                return true;
-            }});
-            click(570, 500);  // Skontroluj: the message box runs inside this click
+            click(570, 500);  // Skontroluj: the verdict is said in place, no box opens
+            modalAfterCheck = QApplication::activeModalWidget() != nullptr;
+            return true;
+        },
+        [&] {
+            // The owl's bubble, green for a right answer, once the window has painted.
+            QApplication::processEvents();
+            const QRect bubble = verdictBubbleRect(Verdict(VerdictKind::Right, "Správne."));
+            bubbleFill = host.screenImage().pixelColor(bubble.right() - 6, bubble.center().y());
             return true;
         },
         [&] {
@@ -200,7 +203,8 @@ TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
         },
     });
     EXPECT_EQ(runNumira(host), 0);
-    EXPECT_EQ(feedback, QStringLiteral("          Správne.          "));
+    EXPECT_FALSE(modalAfterCheck);
+    EXPECT_EQ(bubbleFill, QColor(226, 245, 224));
     EXPECT_EQ(pointsShown, QStringLiteral("2"));
     // Closing folded the exercise points into topic 1's best points.
     const std::string accounts = folder.readFile("DATA/users.dat");

@@ -11,6 +11,7 @@
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
+#include "platform/qt/verdict_bubble.h"
 #include "platform/scripted/qt_test_environment.h"
 #include "platform/scripted/scripted_dialog.h"
 #include "platform/scripted/transcript.h"
@@ -139,6 +140,7 @@ void TestHost::flushPaint() {
         m_painting = true;
         m_events->onPaint(m_paintRecording);
         m_painting = false;
+        if (m_verdict) drawVerdict(m_screen, region, *m_verdict, wrongBoxRects());
         m_paintCanvas.setClip(std::nullopt);
         checkScreen();
     }
@@ -151,6 +153,30 @@ void TestHost::messageBox(std::string_view caption, std::string_view text, Messa
     logShownText(text);
     // The message box's own loop serves the main window's paints.
     flushPaint();
+}
+
+void TestHost::showVerdict(const Verdict& verdict) {
+    checkScreen();
+    clearVerdict();
+    m_verdict = verdict;
+    m_verdict->text = verdictWords(verdict.text);
+    note("verdict " + std::string(verdictKindName(verdict.kind)) + " " + quoteText(m_verdict->text));
+    logShownText(m_verdict->text);
+    m_pending += verdictRegion(*m_verdict, wrongBoxRects());
+}
+
+void TestHost::clearVerdict() {
+    if (!m_verdict) return;
+    m_pending += verdictRegion(*m_verdict, wrongBoxRects());
+    m_verdict.reset();
+}
+
+std::vector<QRect> TestHost::wrongBoxRects() const {
+    std::vector<QRect> rects;
+    if (!m_verdict) return rects;
+    for (EditBoxId id : m_verdict->wrongBoxes)
+        if (auto it = m_boxes.find(id); it != m_boxes.end()) rects.push_back(toQRect(it->second.rect));
+    return rects;
 }
 
 void TestHost::invalidate(std::optional<Rect> area, bool erase) {

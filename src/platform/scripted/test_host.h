@@ -53,6 +53,8 @@ public:
     void showWindow() override;
     int runMessageLoop() override;
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    void showVerdict(const Verdict& verdict) override;
+    void clearVerdict() override;
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directRecording; }
     void sleepAndShow(int) override {}
@@ -82,7 +84,7 @@ public:
         QFont font;
         EditAlign align = EditAlign::Left;
     };
-    std::vector<const EditBox*> editBoxes() const;  // in creation order
+    std::vector<const EditBox*> editBoxes() const;          // in creation order
     bool typeIntoBox(int number, const std::string& text);  // 1-based; false when there is no such box
     int paintCount() const { return m_paintCount; }
     // Runs the paints the update region asks for, as the event loop would.
@@ -93,8 +95,11 @@ public:
     void pushDialog(ScriptedDialog* dialog) { m_dialogs.push_back(dialog); }
     void popDialog() { m_dialogs.pop_back(); }
     void checkScreen();
+    // The verdict on screen, if any.
+    const std::optional<Verdict>& verdict() const { return m_verdict; }
 
 private:
+    std::vector<QRect> wrongBoxRects() const;
     void executeMainLine(const std::string& command, const std::string& rest);
     void error(const std::string& text);
 
@@ -121,6 +126,7 @@ private:
     std::deque<std::string> m_queued;
     std::function<std::optional<std::string>()> m_source;
     std::vector<ScriptedDialog*> m_dialogs;
+    std::optional<Verdict> m_verdict;
 };
 
 }  // namespace numira::testing

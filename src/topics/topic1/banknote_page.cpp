@@ -143,7 +143,7 @@ bool click(Topic1Context& context, int x, int y) {
         flyIntoMoneyBox(host, button);
         if (outcome == BanknoteOutcome::Reached) host.invalidate(kTextArea, false);
         if (outcome == BanknoteOutcome::Passed) {
-            host.messageBox(kMessageCaption, kPassedMessage, MessageIcon::Stop);
+            host.showVerdict({VerdictKind::Wrong, kPassedMessage});
             resetBanknotePage(state);
             host.invalidate(kTaskArea, false);
         }

@@ -236,12 +236,11 @@ void showVerdict(Topic1Context& context) {
     switch (giveNotationVerdict(pageState(context))) {
         case NotationVerdict::None: break;
         case NotationVerdict::Right:
-            host.messageBox(kMessageCaption, "Správne. Všetko ste doplnili bez chýb.", MessageIcon::Information);
+            host.showVerdict({VerdictKind::Right, "Správne. Všetko ste doplnili bez chýb."});
             break;
         case NotationVerdict::Corrected:
-            host.messageBox(kMessageCaption,
-                            "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené.",
-                            MessageIcon::Stop);
+            host.showVerdict(
+                {VerdictKind::Wrong, "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené."});
             host.invalidate(Rect::inclusive(0, 330, 300, 400), false);
             break;
     }

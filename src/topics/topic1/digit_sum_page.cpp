@@ -245,9 +245,9 @@ bool click(Topic1Context& context, int x, int y) {
 
 void showNumberVerdict(Host& host, const std::array<int, kNumberLength>& digits) {
     switch (checkNumber(digits)) {
-        case NumberVerdict::Right: host.messageBox(kMessageCaption, kNumberRight, MessageIcon::Information); break;
-        case NumberVerdict::WrongSum: host.messageBox(kMessageCaption, kNumberWrongSum, MessageIcon::Stop); break;
-        case NumberVerdict::Incomplete: host.messageBox(kMessageCaption, kNumberIncomplete, MessageIcon::Stop); break;
+        case NumberVerdict::Right: host.showVerdict({VerdictKind::Right, kNumberRight}); break;
+        case NumberVerdict::WrongSum: host.showVerdict({VerdictKind::Wrong, kNumberWrongSum}); break;
+        case NumberVerdict::Incomplete: host.showVerdict({VerdictKind::Refused, kNumberIncomplete}); break;
     }
 }
 
@@ -258,10 +258,8 @@ void onWord(Topic1Context& context, int action) {
         case kCheckNumberA: showNumberVerdict(host, state.leftDigits); break;
         case kCheckNumberB: showNumberVerdict(host, state.rightDigits); break;
         case kCheckAddition:
-            if (additionRight(state))
-                host.messageBox(kMessageCaption, kAdditionRight, MessageIcon::Information);
-            else
-                host.messageBox(kMessageCaption, kAdditionWrong, MessageIcon::Stop);
+            host.showVerdict({additionRight(state) ? VerdictKind::Right : VerdictKind::Wrong,
+                              additionRight(state) ? kAdditionRight : kAdditionWrong});
             break;
     }
 }

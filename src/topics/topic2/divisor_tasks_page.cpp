@@ -1,7 +1,7 @@
 // Topic 2's divisor tasks (screen 222): two questions, each with an answer box and a
 // "Skontroluj" that answers at once. Nothing is recorded, so the questions can be tried
 // again and again.
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "topics/topic2/divisor_tasks_rules.h"
 #include "topics/topic2/topic2_pages.h"
 #include "ui/captions.h"
@@ -36,8 +36,7 @@ constexpr ClickWord kWords[] = {
 
 void onWord(Topic2Context& context, int action) {
     const bool right = divisorAnswerRight(static_cast<DivisorQuestion>(action), context.answer(action));
-    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
+    showCheckVerdict(context.host, right);
 }
 
 constexpr Topic2Behaviour kBehaviour{.onWord = onWord};

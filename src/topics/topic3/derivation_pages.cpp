@@ -177,7 +177,7 @@ bool clickDerivation(Topic3Context& context, int x, int y) {
     std::vector<std::string> texts;
     for (int box = 0; box < kLayout.digitCount; ++box) texts.push_back(context.answer(box));
     if (derivationNext(state, texts) == DerivationOutcome::Refused)
-        context.host.messageBox(kMessageCaption, kLayout.refusal, MessageIcon::Stop);
+        context.host.showVerdict({VerdictKind::Refused, kLayout.refusal});
     else
         context.host.invalidate(kResultArea, false);
     return true;

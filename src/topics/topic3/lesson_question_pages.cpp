@@ -1,6 +1,6 @@
 // The typed questions of screens 23 and 23103 and the static lesson of screen
 // 23101: "Skontroluj" shows whether the answer is right; nothing is remembered.
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "topics/topic3/lesson_behaviours.h"
 #include "topics/topic3/lesson_rules.h"
 #include "ui/captions.h"
@@ -8,10 +8,7 @@
 namespace numira {
 namespace {
 
-void showVerdict(Topic3Context& context, bool right) {
-    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
-}
+void showVerdict(Topic3Context& context, bool right) { showCheckVerdict(context.host, right); }
 
 void checkIntroAnswer(Topic3Context& context, int action) {
     if (action == kCheckAnswerAction) showVerdict(context, introAnswerRight(context.answer(0)));

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "topics/topic3/cards_view.h"
 #include "ui/captions.h"
 #include "ui/lesson_page.h"
@@ -14,10 +14,7 @@ constexpr std::array kAllSlots{0, 1, 2, 3};
 
 }  // namespace
 
-void showPracticeVerdict(Host& host, bool right) {
-    host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
-                    right ? MessageIcon::Information : MessageIcon::Stop);
-}
+void showPracticeVerdict(Host& host, bool right) { showCheckVerdict(host, right, CheckWords::Word); }
 
 CardClick clickCardTask(Topic3Context& context, CardNumberState<4>& task, int x, int y) {
     const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);

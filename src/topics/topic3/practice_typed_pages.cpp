@@ -47,7 +47,7 @@ void checkElevenPage(Topic3Context& context, int action) {
         if (elevenMissingDigitsRight(answers<3>(context, 0)))
             showPracticeVerdict(context.host, true);
         else
-            context.host.messageBox(kMessageCaption, kElevenDigitsWrong, MessageIcon::Stop);
+            context.host.showVerdict({VerdictKind::Wrong, kElevenDigitsWrong});
     }
     if (action == kCheckTask2)
         showPracticeVerdict(context.host, elevenWithGreatestSumRight(practiceState(context).cards23202.slots));

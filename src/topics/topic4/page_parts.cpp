@@ -1,6 +1,6 @@
 #include "topics/topic4/page_parts.h"
 
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -26,8 +26,7 @@ std::vector<std::string> pageAnswers(const PageContext& context, int first, int 
 }
 
 void checkTypedTask(PageContext& context, const AnswerCheck& check, int firstBox, int boxCount) {
-    const AnswerVerdict verdict = answerVerdict(check, pageAnswers(context, firstBox, boxCount));
-    context.host.messageBox(kMessageCaption, verdictText(verdict), verdictIcon(verdict));
+    showAnswerVerdict(context.host, answerVerdict(check, pageAnswers(context, firstBox, boxCount)));
 }
 
 }  // namespace numira

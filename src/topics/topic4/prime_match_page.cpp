@@ -1,7 +1,7 @@
 // Screen 241: three numbers joined by clicks to their lists of divisors and to
 // "Prvočíslo" or "Zložené číslo", and the rule that a composite number has a
 // prime divisor not above its square root.
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "topics/topic4/page_parts.h"
 #include "topics/topic4/topic4_pages.h"
 #include "ui/captions.h"
@@ -91,8 +91,7 @@ bool click(Topic4Context& context, int x, int y) {
 void onWord(Topic4Context& context, int action) {
     if (action != kCheck) return;
     const bool right = answerRight(stateOf(context));
-    context.host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
+    showCheckVerdict(context.host, right, CheckWords::Word);
 }
 
 // Only what can be clicked next turns red: the numbers while none is picked,

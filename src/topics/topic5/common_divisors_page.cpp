@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "exercises/feedback.h"
 #include "topics/topic5/topic5_pages.h"
+#include "ui/verdict.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/captions.h"
 
@@ -112,8 +112,7 @@ void onWord(Topic5Context& context, int action) {
         return;
     }
     const bool right = greatestCommonDivisorAccepted(context.answer(0));
-    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
+    showCheckVerdict(context.host, right);
 }
 
 void hover(Topic5Context& context, Canvas& canvas, int x, int y) {

@@ -4,8 +4,8 @@
 // from the prime factorisations (common factors in green).
 #include <string>
 
-#include "exercises/feedback.h"
 #include "topics/topic5/topic5_pages.h"
+#include "ui/verdict.h"
 #include "ui/captions.h"
 #include "ui/math_text.h"
 
@@ -134,21 +134,17 @@ void paint(Topic5Context& context, Canvas& canvas) {
     canvas.setTextColor(kBlack);
 }
 
-void showMessage(Topic5Context& context, const std::string& text, MessageIcon icon) {
-    context.host.messageBox(kMessageCaption, text, icon);
-}
-
 void onWord(Topic5Context& context, int action) {
     FractionState& state = roomState<Topic5State>(context).fraction;
     Host& host = context.host;
     switch (action) {
         case kCheck:
             if (checkReducedFraction(state)) {
-                showMessage(context, kRightFeedbackWide, MessageIcon::Information);
+                showCheckVerdict(host, true, CheckWords::Word);
                 host.invalidate(kProductLine, false);
                 host.invalidate(kExplanationArea, false);
             } else {
-                showMessage(context, kWrongFeedbackWide, MessageIcon::Stop);
+                showCheckVerdict(host, false, CheckWords::Word);
             }
             return;
         case kStartAgain:
@@ -157,7 +153,7 @@ void onWord(Topic5Context& context, int action) {
             return;
         default:
             if (divideFraction(state, action) == DivisionOutcome::Refused) {
-                showMessage(context, refusalMessage(action), MessageIcon::Stop);
+                host.showVerdict({VerdictKind::Refused, refusalMessage(action)});
                 return;
             }
             host.invalidate(kFractionArea, false);

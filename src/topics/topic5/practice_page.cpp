@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/feedback.h"
+#include "ui/verdict.h"
 #include "topics/topic5/practice_rules.h"
 #include "topics/topic5/topic5_pages.h"
 #include "ui/captions.h"
@@ -119,10 +119,7 @@ std::vector<std::string> answers(const Topic5Context& context, int first, int co
     return texts;
 }
 
-void showVerdict(Topic5Context& context, bool right) {
-    context.host.messageBox(kMessageCaption, right ? kRightFeedback : kWrongFeedback,
-                            right ? MessageIcon::Information : MessageIcon::Stop);
-}
+void showVerdict(Topic5Context& context, bool right) { showCheckVerdict(context.host, right); }
 
 void onWord(Topic5Context& context, int action) {
     BoardState& state = roomState<Topic5State>(context).board;

@@ -4,8 +4,8 @@
 // green.
 #include <string>
 
-#include "exercises/feedback.h"
 #include "topics/topic5/topic5_pages.h"
+#include "ui/verdict.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -101,8 +101,7 @@ void onWord(Topic5Context& context, int action) {
     RodState& state = roomState<Topic5State>(context).rods;
     if (action == kCheck) {
         const bool right = rowsReach(state.pieces, kRods, kRodsCommonLength);
-        context.host.messageBox(kMessageCaption, right ? kRightFeedbackWide : kWrongFeedbackWide,
-                                right ? MessageIcon::Information : MessageIcon::Stop);
+        showCheckVerdict(context.host, right, CheckWords::Word);
         return;
     }
     const int rod = action == kRemoveUpper || action == kAddUpper ? 0 : 1;

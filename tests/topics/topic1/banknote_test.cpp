@@ -119,7 +119,7 @@ TEST_F(BanknotePage, TwelveOnesCarryIntoTheTens) {
     add(kOne, 12);
     EXPECT_EQ(addedLine(), "0 . 1000 + 0 . 100 + 1 . 10 + 2 . 1 = 12 Sk");
     EXPECT_EQ(savingsLine(), "2 . 1000 + 2 . 100 + 7 . 10 + 0 . 1 = 2270 Sk");
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
 TEST_F(BanknotePage, TheRightNotesShowTheCongratulationAndTheNextClickStartsAgain) {
@@ -132,7 +132,7 @@ TEST_F(BanknotePage, TheRightNotesShowTheCongratulationAndTheNextClickStartsAgai
     EXPECT_EQ(savingsLine(), "7 . 1000 + 5 . 100 + 0 . 10 + 0 . 1 = 7500 Sk");
     EXPECT_TRUE(page.drewText("Správne! \\nAk ho chce Tomáš kúpiť, potrebuje ešte 5242 korún."));
     EXPECT_FALSE(page.drewText("Tomáš si už našetril"));
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 
     add(kHundred);
     EXPECT_EQ(savingsLine(), "2 . 1000 + 3 . 100 + 5 . 10 + 8 . 1 = 2358 Sk");
@@ -142,9 +142,9 @@ TEST_F(BanknotePage, TheRightNotesShowTheCongratulationAndTheNextClickStartsAgai
 
 TEST_F(BanknotePage, ASixthThousandPassesTheLimitAndStartsAgain) {
     add(kThousand, 5);
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
     add(kThousand);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Presiahli ste najväčšiu povolenú hodnotu!\""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"wrong \"Presiahli ste najväčšiu povolenú hodnotu!\""});
     EXPECT_EQ(savingsLine(), "2 . 1000 + 2 . 100 + 5 . 10 + 8 . 1 = 2258 Sk");
     EXPECT_EQ(addedLine(), "0 . 1000 + 0 . 100 + 0 . 10 + 0 . 1 = 0 Sk");
 }

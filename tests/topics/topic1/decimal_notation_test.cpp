@@ -106,13 +106,13 @@ TEST_F(DecimalNotationPage, TheDemonstrationRunsOnceAndShowsRowsCAndD) {
     page.click(660, 115);
     page.goTo(211);
     EXPECT_EQ(number(200), "7 1 5 4 1");
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
 TEST_F(DecimalNotationPage, TheRightRowsAreAnsweredRight) {
     fillRow(kRowCY, {0, 0, 0, 0, 0});
     fillRow(kRowDY, {3, 3, 2, 1, 0});
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"info \"Správne. Všetko ste doplnili bez chýb.\""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"right \"Správne. Všetko ste doplnili bez chýb.\""});
     EXPECT_EQ(number(312), "1 1 1 1 1");
     EXPECT_EQ(number(359), "7 7 5 4 1");
 }
@@ -120,21 +120,21 @@ TEST_F(DecimalNotationPage, TheRightRowsAreAnsweredRight) {
 TEST_F(DecimalNotationPage, WrongRowsAreCorrectedOnceAndNineDigitsGiveNoMessage) {
     fillRow(kRowCY, {1, 0, 0, 0, 0});
     fillRow(kRowDY, {3, 3, 3, 1, 0});
-    auto messages = page.takeMessages();
+    auto messages = page.takeVerdicts();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "stop \"Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené.\"");
+    EXPECT_EQ(messages[0], "wrong \"Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené.\"");
     page.goTo(211);
     EXPECT_EQ(number(312), "1 1 1 1 1");
     EXPECT_EQ(number(359), "7 7 5 4 1");
     // No second verdict until the next reset.
     fillRow(kRowCY, {3, 3, 3, 3, 3});
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 
     resetTopic1State(page.topic1(), page.program.random);
     page.goTo(211);  // the demonstration again
     for (int box = 0; box < 5; ++box) place(0, kRowCY, box);
     for (int box = 0; box < 4; ++box) place(3, kRowDY, box);
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
 TEST_F(DecimalNotationPage, ABoxWithoutAPickedCardTakesNothing) {

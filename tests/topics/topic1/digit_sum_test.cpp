@@ -106,24 +106,24 @@ protected:
     Topic1PageFixture page{212};
 };
 
-const std::string kRight = "info \"Správne. Ciferný súčet je rovný 20.\"";
-const std::string kWrongSum = "stop \"Nesprávne. Ciferný súčet nie je rovný 20!\"";
+const std::string kRight = "right \"Správne. Ciferný súčet je rovný 20.\"";
+const std::string kWrongSum = "wrong \"Nesprávne. Ciferný súčet nie je rovný 20!\"";
 
 TEST_F(DigitSumPage, NumberAIsCheckedWithAllFourSlots) {
     place(kCardRow[4], kSlotA[0]);
     place(kCardRow[4], kSlotA[1]);
     place(kCardRow[1], kSlotA[2]);
     page.click(kCheckA.x, kCheckA.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Vytvorte štvormiestne číslo!\""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"refused \"Nesprávne. Vytvorte štvormiestne číslo!\""});
     place(kCardRow[0], kSlotA[2]);
     place(kCardRow[0], kSlotA[3]);
     page.click(kCheckA.x, kCheckA.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRight});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRight});
     page.goTo(212);  // a placed card shows as its glided copy until the next paint
     EXPECT_EQ(page.textsAt(225, 40, 110), "9 9 1 1");
     // Number b is still empty.
     page.click(kCheckB.x, kCheckB.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongSum});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kWrongSum});
 }
 
 TEST_F(DigitSumPage, NumberBTakesOnlyDistinctDigits) {
@@ -135,24 +135,24 @@ TEST_F(DigitSumPage, NumberBTakesOnlyDistinctDigits) {
     place(kCardRow[2], kSlotB[2]);
     place(kCardRow[0], kSlotB[3]);
     page.click(kCheckB.x, kCheckB.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRight});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRight});
     page.goTo(212);
     EXPECT_EQ(page.textsAt(225, 440, 510), "9 7 3 1");
 }
 
 TEST_F(DigitSumPage, TheLargestDigitSumIs62) {
     page.click(kCheckAddition.x, kCheckAddition.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší!\""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"wrong \"Nesprávne. Existuje aj väčší!\""});
     fillAddition({4, 0, 5, 7, 2, 1});
     EXPECT_EQ(page.textsAt(435, 283, 520), "8 9 9 9 9 9 9");
     EXPECT_EQ(page.textsAt(490, 283, 520), "= 8 9 9 9 9 9 9 62");
     page.click(kCheckAddition.x, kCheckAddition.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"info \"          Správne.                 \""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"right \"Správne.\""});
     // Another digit in one box: a smaller sum and the wrong answer again.
     place(paletteCard(3), kBoxes[5]);
     EXPECT_EQ(page.textsAt(490, 283, 520), "= 9 0 0 0 0 1 9 19");
     page.click(kCheckAddition.x, kCheckAddition.y);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{"stop \"Nesprávne. Existuje aj väčší!\""});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{"wrong \"Nesprávne. Existuje aj väčší!\""});
 }
 
 TEST_F(DigitSumPage, ACardRowPickAndAPalettePickWaitSideBySide) {
@@ -192,7 +192,7 @@ TEST_F(DigitSumPage, TheChecksLightUpOverTheirTextBoxButAreClickedOnTheButton) {
     EXPECT_TRUE(redCheckAt(drawnAfterMove(545, 258), 452));
     EXPECT_FALSE(redCheckAt(drawnAfterMove(155, 258), 52));
     page.click(140, 258);
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
 }  // namespace

@@ -176,10 +176,10 @@ TEST(Topic1ExercisePage, AScriptWalksThePage) {
     const std::vector<std::string> expectedInOrder{
         "box 1 30 375 30 20 \"\"",
         "box 4 30 470 30 20 \"\"",
-        "message \"NUMIRA\" info \"          Správne.          \"",
+        "verdict right \"Správne.\"",
         "box 1 130 360 40 20 \"\"",
-        "message \"NUMIRA\" stop \"          Nesprávne.          \"",
-        "message \"NUMIRA\" stop \"          Nesprávne.          \"",
+        "verdict wrong \"Nesprávne.\"",
+        "verdict wrong \"Nesprávne.\"",
         "screen 2",
     };
     std::size_t at = 0;
@@ -189,6 +189,7 @@ TEST(Topic1ExercisePage, AScriptWalksThePage) {
         at = found + line.size();
     }
     EXPECT_EQ(transcript.find("error"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("message \"NUMIRA\""), std::string::npos) << transcript;
     EXPECT_EQ(f.slot(1), (ExerciseSlot{1, 0, 2}));
     EXPECT_EQ(f.slot(2), (ExerciseSlot{2, 2, 0}));
     EXPECT_EQ(topicPoints(f.program.exercises.results, 1), 2);

@@ -84,7 +84,7 @@ TEST(DivisorTasksPage, EachQuestionHasItsBoxAndItsCheck) {
     for (const Step& step : steps) {
         f.type(step.box, step.typed);
         f.click(step.check.x, step.check.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{step.shown}) << step.typed;
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{step.shown}) << step.typed;
     }
     // The boxes keep what was typed, and the page stays.
     EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"0", "5"}));
@@ -92,11 +92,11 @@ TEST(DivisorTasksPage, EachQuestionHasItsBoxAndItsCheck) {
     // The checks' edges: inside answers, outside does nothing.
     f.click(170, 200);
     f.click(100, 410);
-    EXPECT_EQ(f.takeMessages().size(), 2u);
+    EXPECT_EQ(f.takeVerdicts().size(), 2u);
     f.click(171, 190);
     f.click(120, 201);
     f.click(120, 409);
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
 TEST(DivisorTasksPage, LeavingAndReturningGivesEmptyBoxes) {

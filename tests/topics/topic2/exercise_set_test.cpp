@@ -122,11 +122,11 @@ TEST(Topic2ExercisePage, WrongTwiceShowsHintThenSolution) {
     f.select(4);
     f.type({"13"});
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
     EXPECT_EQ(f.slot(4, 2), (ExerciseSlot{0, 1, 0}));
     f.click(testing::kQuietClick);
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
     EXPECT_EQ(f.slot(4, 2), (ExerciseSlot{2, 2, 0}));
     EXPECT_EQ(topicPoints(f.program.exercises.results, 2), 0);
 }

@@ -135,7 +135,7 @@ bool wroteWeight(const Topic2PageFixture& f, int x, int weight) {
 
 TEST(FruitCratesPage, PackingShowsTheWeightAndCoversTheFruit) {
     Topic2PageFixture f(22);
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
     EXPECT_TRUE(f.inked({75, 205, 115, 260}));
     f.click(90, 230);
     // Picked, the oranges stay on the picture until they are packed.
@@ -160,7 +160,7 @@ TEST(FruitCratesPage, PackingShowsTheWeightAndCoversTheFruit) {
     EXPECT_FALSE(f.inked(Rect::fromSize(490, 200, 80, 65)));
     // The flight ends with the landing place restored: nothing is left above the crate.
     EXPECT_FALSE(f.inked(Rect::fromSize(450, 330, 80, 55)));
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
 TEST(FruitCratesPage, ZnovuMakesEveryFruitVisibleAgain) {

@@ -17,16 +17,13 @@ public:
         resetUserState(program, host);
         show(screen);
         host.flushPaint();
-        takeMessages();
+        takeVerdicts();
     }
 
     void menu(int code) {
         runMenuCommand(program, host, code);
         host.flushPaint();
     }
-    // The messages shown since the last call, as the transcript writes them ("CAPTION"
-    // info|stop "TEXT"); the picture drawer's too, so a missing picture shows up.
-    std::vector<std::string> takeMessages() { return takeTranscriptLines("message "); }
     // Whether the screen's rectangle (drawing convention) holds anything but white.
     bool inked(const Rect& area) const {
         for (int y = area.top; y < area.bottom; ++y)
@@ -36,7 +33,7 @@ public:
     }
 };
 
-inline const std::string kRightShown = "\"NUMIRA\" " + kRightMessage;
-inline const std::string kWrongShown = "\"NUMIRA\" " + kWrongMessage;
+inline const std::string kRightShown = kRightVerdict;
+inline const std::string kWrongShown = kWrongVerdict;
 
 }  // namespace numira::testing

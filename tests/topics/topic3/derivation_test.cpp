@@ -120,7 +120,7 @@ TEST(DerivationLines, PutTheDigitsInRedAndTheFactorInGreen) {
 // Screen 231.
 constexpr int kNextX = 180, kNextY = 95;
 constexpr int kAgainX = 560, kAgainY = 485;
-const std::string kRefusedByFour = "stop \"Zadali ste nesprávne 4-ciferné číslo!\"";
+const std::string kRefusedByFour = "refused \"Zadali ste nesprávne 4-ciferné číslo!\"";
 
 TEST(ByFourPage, ShowsTheDerivationAndTheVerdict) {
     struct Case {
@@ -133,7 +133,7 @@ TEST(ByFourPage, ShowsTheDerivationAndTheVerdict) {
         EXPECT_FALSE(page.drewText("mocnín desiatky"));
         page.type(c.boxes);
         page.click(kNextX, kNextY);
-        EXPECT_TRUE(page.takeMessages().empty());
+        EXPECT_TRUE(page.takeVerdicts().empty());
         EXPECT_TRUE(page.drewText(c.verdict)) << c.verdict;
         EXPECT_TRUE(page.drewText("Z prvej témy vieme, že zadané štvorciferné číslo"));
         // The digits stand in red in the expansion and in the regrouped number.
@@ -149,7 +149,7 @@ TEST(ByFourPage, RefusesWhatIsNotAFourDigitNumber) {
         Topic3PageFixture page(231);
         page.type(boxes);
         page.click(kNextX, kNextY);
-        EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRefusedByFour}) << boxes[1] << boxes[2];
+        EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRefusedByFour}) << boxes[1] << boxes[2];
         EXPECT_EQ(page.program.topic3.lessons.byFour.resultShown, 0);
         EXPECT_EQ(page.boxTexts(), boxes);  // the boxes keep their text
     }
@@ -169,7 +169,7 @@ TEST(ByFourPage, KeepsTheDerivationWhenLeftAndIgnoresDalejUntilZnovu) {
     // highlighted.
     page.type({"0", "0", "0", "0"});
     page.click(kNextX, kNextY);
-    EXPECT_TRUE(page.takeMessages().empty());
+    EXPECT_TRUE(page.takeVerdicts().empty());
     EXPECT_EQ(page.program.topic3.lessons.byFour.digits[0], 9);
     for (const std::string& drawn : page.drawnByMove(kNextX, kNextY))
         EXPECT_EQ(drawn.find("#FF0000 \"Ďalej\""), std::string::npos) << drawn;
@@ -206,14 +206,14 @@ TEST(ByElevenPage, ShowsTheVerdictOrRefuses) {
     const Case cases[] = {
         {{"1", "2", "1", "0", "0", "0"}, nullptr, "Číslo, ktoré ste zadali, je deliteľné jedenástimi."},
         {{"1", "0", "0", "0", "0", "0"}, nullptr, "Číslo, ktoré ste zadali, nie je deliteľné jedenástimi."},
-        {{"1", "2", "1", "0", "0", "x"}, "stop \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
-        {{"0", "2", "1", "0", "0", "0"}, "stop \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
+        {{"1", "2", "1", "0", "0", "x"}, "refused \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
+        {{"0", "2", "1", "0", "0", "0"}, "refused \"Zadali ste nesprávne 6-ciferné číslo!\"", nullptr},
     };
     for (const Case& c : cases) {
         Topic3PageFixture page(23102);
         page.type(c.boxes);
         page.click(260, 95);
-        const std::vector<std::string> messages = page.takeMessages();
+        const std::vector<std::string> messages = page.takeVerdicts();
         if (c.message) {
             EXPECT_EQ(messages, std::vector<std::string>{c.message});
             EXPECT_EQ(page.program.topic3.lessons.byEleven.resultShown, 0);

@@ -138,11 +138,11 @@ TEST(Topic3ExercisePage, ExerciseSixBuildsItsNumberFromTheCards) {
     EXPECT_EQ(f.boxTexts(), std::vector<std::string>{""});
     f.type({"2"});
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
     f.click(testing::kQuietClick);  // the hint goes
     f.type({"3"});
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kRightVerdict});
     EXPECT_EQ(f.slot(6, 3), (ExerciseSlot{1, 1, 1}));
 }
 
@@ -156,7 +156,7 @@ TEST(Topic3ExercisePage, TheCardPickedLastFillsBothOuterPlaces) {
     f.place(6, 2);
     f.type({"2"});
     f.check();
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});  // 576
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kRightVerdict});  // 576
 }
 
 TEST(Topic3ExercisePage, CardsDoNothingWhileAnotherExerciseIsShown) {

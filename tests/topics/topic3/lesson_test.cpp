@@ -12,8 +12,8 @@
 namespace numira {
 namespace {
 
-using testing::kRightMessage;
-using testing::kWrongMessage;
+using testing::kRightVerdict;
+using testing::kWrongVerdict;
 using testing::Topic3PageFixture;
 
 TEST(IntroQuestion, AcceptsEveryDivisorAboveOne) {
@@ -51,13 +51,13 @@ TEST(IntroPage, AnswersTheQuestionAndForgetsTheBoxOnLeaving) {
     ASSERT_EQ(page.boxTexts(), std::vector<std::string>{""});
     EXPECT_TRUE(page.drewText("desiatimi", "#FF0000"));
     page.click(kIntroCheckX, kIntroCheckY);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongMessage});  // the empty box
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kWrongVerdict});  // the empty box
     page.type({"25"});
     page.click(kIntroCheckX, kIntroCheckY);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kRightMessage});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRightVerdict});
     page.type({"3"});
     page.click(kIntroCheckX, kIntroCheckY);
-    EXPECT_EQ(page.takeMessages(), std::vector<std::string>{kWrongMessage});
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kWrongVerdict});
 
     page.click(769, 540);  // on to screen 231 and back
     page.click(719, 540);
@@ -85,11 +85,11 @@ TEST(CriteriaPage, AnswersTheQuestion) {
         std::vector<std::string> typed;
         std::string message;
     };
-    for (const Case& c : {Case{{"9", "2"}, kRightMessage}, Case{{"3", "6"}, kWrongMessage},
-                          Case{{"2", "9"}, kRightMessage}, Case{{"1", ""}, kWrongMessage}}) {
+    for (const Case& c : {Case{{"9", "2"}, kRightVerdict}, Case{{"3", "6"}, kWrongVerdict},
+                          Case{{"2", "9"}, kRightVerdict}, Case{{"1", ""}, kWrongVerdict}}) {
         page.type(c.typed);
         page.click(260, 500);
-        EXPECT_EQ(page.takeMessages(), std::vector<std::string>{c.message}) << c.typed[0] << " " << c.typed[1];
+        EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{c.message}) << c.typed[0] << " " << c.typed[1];
     }
     EXPECT_EQ(page.screen(), 23103u);
 }

@@ -15,9 +15,9 @@ namespace {
 
 using testing::ExercisePageFixture;
 
-const std::string kRight = "info \"               Správne               \"";
-const std::string kWrong = "stop \"               Nesprávne               \"";
-const std::string kElevenWrong = "stop \"Nesprávne ste doplnili chýbajúce cifry alebo počet riešení!\"";
+const std::string kRight = "right \"Správne\"";
+const std::string kWrong = "wrong \"Nesprávne\"";
+const std::string kElevenWrong = "wrong \"Nesprávne ste doplnili chýbajúce cifry alebo počet riešení!\"";
 
 Point onCard(int card) { return {205 + 20 * card, 310}; }
 Point onSlot(int slot) { return {205 + 20 * slot, 500}; }
@@ -37,7 +37,7 @@ struct PracticePage : ExercisePageFixture {
     }
     std::vector<std::string> checkAt(int x, int y) {
         click(x, y);
-        return takeMessages();
+        return takeVerdicts();
     }
 };
 

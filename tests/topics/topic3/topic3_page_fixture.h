@@ -13,7 +13,7 @@ public:
         setSolutionPanelRect(program.exercises);
         resetExerciseState(program.exercises);
         show(screen);
-        takeMessages();
+        takeVerdicts();
     }
 
     // Leaves the page by the back button and comes back by the given button.

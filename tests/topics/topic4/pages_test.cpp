@@ -93,7 +93,7 @@ TEST(DivisorCounterPage, DrawsTheCountsOfTheNumbersTyped) {
     for (const auto& [column, count] :
          std::vector<std::pair<int, const char*>>{{0, "1"}, {1, "3"}, {2, "8"}, {3, "2"}, {4, "2"}})
         EXPECT_TRUE(f.drew(textEntry(125 + 40 * column, 205, "#000000", count))) << column;
-    EXPECT_TRUE(f.takeMessages().empty());
+    EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
 TEST(DivisorCounterPage, SkipsWhatIsNoNumberAndClearsACellBeforeDrawing) {
@@ -132,17 +132,17 @@ void joinPrimeRow(Topic4Fixture& f, int row, int list, int kind) {
 TEST(PrimeMatchPage, ChecksTheJoinsAndDrawsTheLinks) {
     Topic4Fixture f(241);
     f.click(560, 270);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongWide});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongWide});
     joinPrimeRow(f, 0, 5, 2);
     joinPrimeRow(f, 1, 3, 2);
     f.click(300, 230);
     f.click(50, 150);
     f.click(560, 270);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongWide}) << "kinds of 269 not joined";
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongWide}) << "kinds of 269 not joined";
     f.click(325, 250);
     f.click(450, 140);
     f.click(620, 280);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightWide});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kRightWide});
     // The line from 93 to "1, 3, 31, 93" and from 269 to "Prvočíslo", halfway.
     f.repaintAll();
     EXPECT_TRUE(f.inkIn({213, 180, 218, 200}));
@@ -184,17 +184,17 @@ TEST(PrimeTasksPage, ChecksBothTasks) {
         std::string message;
     };
     const Case cases[] = {
-        {{"8", "", ""}, {460, 210}, testing::kRightMessage},  {{"08", "", ""}, {460, 210}, testing::kRightMessage},
-        {{" 8", "", ""}, {460, 210}, testing::kWrongMessage}, {{"", "1", "0"}, {510, 460}, testing::kRightMessage},
-        {{"", "1", "7"}, {510, 460}, testing::kWrongMessage}, {{"", "3", "0"}, {510, 460}, testing::kWrongMessage},
-        {{"8", "", ""}, {510, 460}, testing::kWrongMessage},
+        {{"8", "", ""}, {460, 210}, testing::kRightVerdict},  {{"08", "", ""}, {460, 210}, testing::kRightVerdict},
+        {{" 8", "", ""}, {460, 210}, testing::kWrongVerdict}, {{"", "1", "0"}, {510, 460}, testing::kRightVerdict},
+        {{"", "1", "7"}, {510, 460}, testing::kWrongVerdict}, {{"", "3", "0"}, {510, 460}, testing::kWrongVerdict},
+        {{"8", "", ""}, {510, 460}, testing::kWrongVerdict},
     };
     for (const Case& c : cases) {
         Topic4Fixture f(242);
         ASSERT_EQ(f.boxCount(), 3u);
         f.type(c.boxes);
         f.click(c.check.x, c.check.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.message})
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{c.message})
             << c.boxes[0] << "|" << c.boxes[1] << "|" << c.boxes[2];
     }
 }
@@ -249,32 +249,32 @@ TEST(FactorisationTasksPages, CheckTheTablesPowersAndCounts) {
         return all;
     };
     const Case cases[] = {
-        {24201, with({"", "", "", ""}), {510, 210}, testing::kRightMessage},
-        {24201, with({"2", "6", "3", "1"}), {510, 410}, testing::kRightMessage},
+        {24201, with({"", "", "", ""}), {510, 210}, testing::kRightVerdict},
+        {24201, with({"2", "6", "3", "1"}), {510, 410}, testing::kRightVerdict},
         {24201,
          with({"2", "6", "3", ""}),
          {510, 410},
-         testing::nearMissMessage("Hodnota je správna, zapíšte aj exponent 1.")},
+         testing::nearVerdict("Hodnota je správna, zapíšte aj exponent 1.")},
         {24201,
          with({"3", "1", "2", "6"}),
          {510, 410},
-         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
-        {24201, with({"2", "6", "3", "2"}), {510, 410}, testing::kWrongMessage},
+         testing::nearVerdict("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
+        {24201, with({"2", "6", "3", "2"}), {510, 410}, testing::kWrongVerdict},
         {24201,
          {"5", "3", "3", "2", "2", "2", "2", "144", "48", "16", "8", "4", "2"},
          {510, 210},
-         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
-        {24201, {"2", "2", "2", "2", "3", "3", "5"}, {510, 210}, testing::kWrongMessage},
-        {24202, {"15", ""}, {510, 210}, testing::kRightMessage},
-        {24202, {"", "121"}, {510, 410}, testing::kRightMessage},
-        {24202, {"", "100"}, {510, 410}, testing::kWrongMessage},
+         testing::nearVerdict("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
+        {24201, {"2", "2", "2", "2", "3", "3", "5"}, {510, 210}, testing::kWrongVerdict},
+        {24202, {"15", ""}, {510, 210}, testing::kRightVerdict},
+        {24202, {"", "121"}, {510, 410}, testing::kRightVerdict},
+        {24202, {"", "100"}, {510, 410}, testing::kWrongVerdict},
     };
     for (const Case& c : cases) {
         Topic4Fixture f(c.screen);
         EXPECT_EQ(f.boxCount(), c.screen == 24201 ? 17u : 2u);
         f.type(c.boxes);
         f.click(c.check.x, c.check.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.message}) << c.screen << " " << c.check.y;
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{c.message}) << c.screen << " " << c.check.y;
     }
 }
 
@@ -305,13 +305,13 @@ TEST(Topic4ExerciseSet, NineOfTenJoinedIsWrongAndShowsTheHint) {
     selectExercise(f, 1);
     joinKinds(f, 9);
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
     EXPECT_EQ(f.program.exercises.page(4).panelShown, 1);
     EXPECT_EQ(f.program.exercises.page(4).shownPanelCode, 411);
     f.click(300, 400);  // removes the hint
     joinKinds(f, 10);
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kRightMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kRightVerdict});
     EXPECT_EQ(f.program.exercises.results.slot(4, 1).points, 1);
 }
 
@@ -330,7 +330,7 @@ TEST(Topic4ExerciseSet, JoinsSurviveOtherExercisesAndLeavingAndGoWithTheUser) {
     // Checking while a number is picked tests the joins as they are; it stays
     // picked.
     f.click(kCheck.x, kCheck.y);
-    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{testing::kWrongMessage});
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
     EXPECT_EQ(f.topic().kindMatch.rowPicked, 1);
     resetUserState(f.program, f.host);
     EXPECT_EQ(f.topic().kindMatch.kindLink[2], 0);
@@ -350,8 +350,8 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
         std::vector<std::string> boxes;
         std::string message;
     };
-    const std::string right = testing::kRightMessage;
-    const std::string wrong = testing::kWrongMessage;
+    const std::string right = testing::kRightVerdict;
+    const std::string wrong = testing::kWrongVerdict;
     const Case cases[] = {
         {2, exercise2("", "14"), right},
         {2, exercise2("   ", "14"), right},
@@ -361,7 +361,7 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
         {4, {"2", "4", "3", "2", "7", "2"}, right},
         {4,
          {"7", "2", "3", "2", "2", "4"},
-         testing::nearMissMessage("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
+         testing::nearVerdict("Hodnota je správna, zapíšte prvočísla od najmenšieho.")},
         {4, {"2", "4", "3", "2", "7", "3"}, wrong},
         {5, {"625"}, right},
         {6, {"12"}, right},
@@ -373,7 +373,7 @@ TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {
         ASSERT_EQ(f.boxCount(), c.boxes.size()) << c.exercise;
         f.type(c.boxes);
         f.click(kCheck.x, kCheck.y);
-        EXPECT_EQ(f.takeMessages(), std::vector<std::string>{c.message}) << "exercise " << c.exercise;
+        EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{c.message}) << "exercise " << c.exercise;
     }
 }
 

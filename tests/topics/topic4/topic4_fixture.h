@@ -17,7 +17,7 @@ public:
         setSolutionPanelRect(program.exercises);
         resetUserState(program, host);
         show(screen);
-        takeMessages();
+        takeVerdicts();
     }
 
     // Whether any message box of any caption was shown (a missing picture shows
@@ -38,7 +38,7 @@ inline std::string textEntry(int x, int y, const char* color, const std::string&
     return "text " + std::to_string(x) + " " + std::to_string(y) + " " + color + " " + quoteText(text);
 }
 
-inline const std::string kRightWide = "info \"               Správne               \"";
-inline const std::string kWrongWide = "stop \"               Nesprávne               \"";
+inline const std::string kRightWide = "right \"Správne\"";
+inline const std::string kWrongWide = "wrong \"Nesprávne\"";
 
 }  // namespace numira::testing

@@ -83,7 +83,7 @@ TEST(Topic5ExercisePage, TwoWrongAnswersCloseTheExerciseWithTheSolution) {
     f.type({"18", "20", "18", "20", "18", "20", "18", "20"});
     f.check();
     f.check();
-    EXPECT_EQ(f.takeMessages(), (std::vector<std::string>{testing::kWrongMessage, testing::kWrongMessage}));
+    EXPECT_EQ(f.takeVerdicts(), (std::vector<std::string>{testing::kWrongVerdict, testing::kWrongVerdict}));
     EXPECT_EQ(f.slot(5, 5), (ExerciseSlot{2, 2, 0}));
     EXPECT_EQ(f.page(5).panelShown, 1);
 }

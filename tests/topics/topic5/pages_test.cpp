@@ -15,8 +15,8 @@ namespace {
 
 using testing::ExercisePageFixture;
 
-const std::string kRightWide = "info \"               Správne               \"";
-const std::string kWrongWide = "stop \"               Nesprávne               \"";
+const std::string kRightWide = "right \"Správne\"";
+const std::string kWrongWide = "wrong \"Nesprávne\"";
 
 class Topic5Page : public ExercisePageFixture {
 public:
@@ -26,7 +26,7 @@ public:
         host.invalidate(std::nullopt, false);
         host.flushPaint();
     }
-    std::vector<std::string> messages() { return takeMessages(); }
+    std::vector<std::string> messages() { return takeVerdicts(); }
 };
 
 constexpr Point kDiagramCheck{330, 305};
@@ -40,11 +40,11 @@ TEST(Topic5DiagramPage, TheTypedDivisorIsJudgedWithoutTheDiagram) {
     const struct {
         const char* typed;
         const std::string& message;
-    } cases[] = {{"6", testing::kRightMessage},
-                 {"06", testing::kRightMessage},
-                 {"6 ", testing::kWrongMessage},
-                 {"", testing::kWrongMessage},
-                 {"3", testing::kWrongMessage}};
+    } cases[] = {{"6", testing::kRightVerdict},
+                 {"06", testing::kRightVerdict},
+                 {"6 ", testing::kWrongVerdict},
+                 {"", testing::kWrongVerdict},
+                 {"3", testing::kWrongVerdict}};
     for (const auto& c : cases) {
         page.type({c.typed});
         page.click(kDiagramCheck);
@@ -112,8 +112,9 @@ TEST(Topic5FractionPage, BothOrdersReachTheReducedFractionAndTheProduct) {
         EXPECT_TRUE(page.drew("text 100 160 #000000 \"22\""));
         EXPECT_TRUE(page.drew("text 120 220 #000000 \"=    60\""));
         page.click(divisorButton(2));
-        EXPECT_EQ(page.messages(), std::vector<std::string>{
-                                       "stop \"Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""});
+        EXPECT_EQ(
+            page.messages(),
+            std::vector<std::string>{"refused \"Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""});
         page.click(kFractionCheck);
         EXPECT_EQ(page.messages(), std::vector<std::string>{kRightWide});
         EXPECT_EQ(page.state().fraction.explanationShown, 1);
@@ -134,9 +135,10 @@ TEST(Topic5FractionPage, SevenAndElevenAreAlwaysRefused) {
     for (int round = 0; round < 2; ++round) {
         page.click(divisorButton(7));
         page.click(divisorButton(11));
-        EXPECT_EQ(page.messages(), (std::vector<std::string>{
-                                       "stop \"Číslo 7 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\"",
-                                       "stop \"Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""}));
+        EXPECT_EQ(page.messages(),
+                  (std::vector<std::string>{
+                      "refused \"Číslo 7 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\"",
+                      "refused \"Číslo 11 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""}));
         for (int divisor : {2, 2, 3, 5}) page.click(divisorButton(divisor));
     }
     EXPECT_EQ(page.state().fraction.numerator, 35);
@@ -180,11 +182,11 @@ TEST(Topic5PracticePage, EachTaskHasItsOwnCheck) {
     page.click(kCheckFraction);
     page.click(kCheckShelves);
     EXPECT_EQ(page.messages(),
-              (std::vector<std::string>{testing::kRightMessage, testing::kWrongMessage, testing::kWrongMessage}));
+              (std::vector<std::string>{testing::kRightVerdict, testing::kWrongVerdict, testing::kWrongVerdict}));
     page.type({"1", "2", "3", "4", "6", "6", "2", "7"});
     page.click(kCheckDivisors);
     page.click(kCheckFraction);
-    EXPECT_EQ(page.messages(), (std::vector<std::string>{testing::kWrongMessage, testing::kRightMessage}));
+    EXPECT_EQ(page.messages(), (std::vector<std::string>{testing::kWrongVerdict, testing::kRightVerdict}));
     // Shelves: 6 of 50, 5 of 60, 4 of 75; the rows stop at 10, 9 and 7.
     const int rowY[] = {415, 435, 455};
     const int wanted[] = {6, 5, 4};
@@ -195,7 +197,7 @@ TEST(Topic5PracticePage, EachTaskHasItsOwnCheck) {
         while (page.state().board.pieces[static_cast<std::size_t>(row)] > wanted[row]) page.click(55, rowY[row]);
     }
     page.click(kCheckShelves);
-    EXPECT_EQ(page.messages(), std::vector<std::string>{testing::kRightMessage});
+    EXPECT_EQ(page.messages(), std::vector<std::string>{testing::kRightVerdict});
     // Leaving loses the typed answers and keeps the shelves.
     page.click(kBack);
     EXPECT_EQ(page.program.shell.screen, 251u);

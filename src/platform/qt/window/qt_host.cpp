@@ -15,6 +15,7 @@
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
+#include "platform/qt/verdict_bubble.h"
 #include "platform/qt/window/main_window.h"
 #include "platform/qt/window/qt_dialog.h"
 
@@ -97,6 +98,30 @@ void QtHost::messageBox(std::string_view caption, std::string_view text, Message
     box.exec();
 }
 
+void QtHost::showVerdict(const Verdict& verdict) {
+    clearVerdict();
+    m_verdict = verdict;
+    m_verdict->text = verdictWords(verdict.text);
+    for (const QRect& part : verdictRegion(*m_verdict, wrongBoxRects()))
+        invalidate(Rect::fromSize(part.x(), part.y(), part.width(), part.height()), false);
+}
+
+void QtHost::clearVerdict() {
+    if (!m_verdict) return;
+    const QRegion covered = verdictRegion(*m_verdict, wrongBoxRects());
+    m_verdict.reset();
+    for (const QRect& part : covered)
+        invalidate(Rect::fromSize(part.x(), part.y(), part.width(), part.height()), false);
+}
+
+std::vector<QRect> QtHost::wrongBoxRects() const {
+    std::vector<QRect> rects;
+    if (!m_verdict) return rects;
+    for (EditBoxId id : m_verdict->wrongBoxes)
+        if (auto it = m_boxes.find(id); it != m_boxes.end()) rects.push_back(it->second->geometry());
+    return rects;
+}
+
 void QtHost::invalidate(std::optional<Rect> area, bool erase) {
     const QRegion region = area ? QRegion(toQRect(*area)) : QRegion(m_screen.rect());
     m_pending += region;
@@ -127,6 +152,11 @@ void QtHost::runProgramPaint() {
     m_painting = true;
     m_events->onPaint(m_paintCanvas);
     m_painting = false;
+    if (m_verdict) {
+        const std::vector<QRect> boxes = wrongBoxRects();
+        drawVerdict(m_screen, region, *m_verdict, boxes);
+        m_window->screen()->update(verdictRegion(*m_verdict, boxes) & region);
+    }
     m_paintCanvas.setClip(std::nullopt);
     showTouched(m_paintCanvas);
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/host.h"
@@ -31,6 +32,8 @@ public:
     void showWindow() override;
     int runMessageLoop() override;
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    void showVerdict(const Verdict& verdict) override;
+    void clearVerdict() override;
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directCanvas; }
     void sleepAndShow(int milliseconds) override;
@@ -66,6 +69,7 @@ private:
     // Sends what the canvas drew since the last call to the window: at the next
     // repaint, or at once.
     void showTouched(QtCanvas& canvas, bool now = false);
+    std::vector<QRect> wrongBoxRects() const;
 
     std::filesystem::path m_workDir;
     WindowEvents* m_events = nullptr;
@@ -83,6 +87,7 @@ private:
     bool m_quitting = false;
     bool m_inMessageLoop = false;
     int m_exitCode = 0;
+    std::optional<Verdict> m_verdict;
 };
 
 }  // namespace numira
