@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "platform/atomic_file.h"
 #include "platform/file_lock.h"
@@ -23,13 +24,14 @@ constexpr int kMinimumScreenWidth = 800;
 constexpr int kMinimumScreenHeight = 600;
 constexpr const char* kResolutionMessage = "Tento program vyžaduje rozlíšenie obrazovky 800x600 a vyššie.";
 
-// Temporary files of a copy that was killed while it wrote a data file. Under the
-// DATA/ lock no other copy is writing; without the lock they are left for later.
+// Temporary files of a copy that was killed while it wrote a data file.
 void removeLeftoverDataFiles(Host& host) {
     const std::filesystem::path data = host.workDir() / "DATA";
-    if (const std::optional<DataFolderLock> lock = DataFolderLock::acquire(data))
-        removeLeftoverTemporaryFiles({data / "users.dat", data / "skore.dat"});
+    removeLeftoverTemporaryFiles({data / "users.dat", data / "skore.dat"});
 }
+
+// The title while a save waits for other copies of the program to finish theirs.
+constexpr const char* kWaitingForLockTitle = " - čaká sa, kým iné kópie programu uložia svoje údaje";
 
 constexpr const char* kOutOfMemoryMessage = "Programu sa nedostáva pamäť, preto sa musí ukončiť.";
 
@@ -118,6 +120,15 @@ int runNumira(Host& host) {
     ShellEvents events(program, host);
     host.setEventSink(&events);
     host.setTitle(kProgramTitle);
+    const LockWaitNotice lockWait([&host, shownTitle = std::string()](bool waiting) mutable {
+        if (waiting) {
+            shownTitle = host.title();
+            host.setTitle(std::string(kProgramTitle) + kWaitingForLockTitle);
+        } else {
+            host.setTitle(shownTitle);
+        }
+        host.sleepAndShow(0);
+    });
     outOfMemoryEnds(host, [&] {
         if (!startUp(program, host)) return;
         const Size screen = host.screenSize();

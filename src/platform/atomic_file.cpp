@@ -1,5 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_lock.h"
+#include "platform/folder_sharing.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,17 +46,20 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::string temporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
 
-// Gives the temporary file the old file's permissions, owner and group, or keeps the
-// owner-only mode mkstemp created it with when there was no old file.
-void copyModeAndOwner(int fd, const std::filesystem::path& target) {
+bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// Gives the temporary file the old file's permissions, owner and group; false when
+// there is no old file.
+bool copyModeAndOwner(int fd, const std::filesystem::path& target) {
     struct stat old {};
-    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return false;
     // Only a privileged process can give the file to another owner; a member of the
     // old group can keep the group. Failures leave the writer's own owner and group.
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
         [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
     ::fchmod(fd, old.st_mode & 07777);
+    return true;
 }
 
 }  // namespace
@@ -67,16 +73,23 @@ AtomicWriteResult writeFileAtomically(const std::filesystem::path& path, std::st
     const std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder / (temporaryPrefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return AtomicWriteResult::OpenFailed;
+    if (fd < 0) return isDiskFull(errno) ? AtomicWriteResult::DiskFull : AtomicWriteResult::OpenFailed;
     const std::filesystem::path temporary = pattern;
-    copyModeAndOwner(fd, target);
+    if (!copyModeAndOwner(fd, target)) applyFolderSharing(fd, folderSharing(folder));
 
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && fault() && fault()(temporary)) ok = false;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && fault()) {
+        error = fault()(temporary);
+        ok = error == 0;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return AtomicWriteResult::WriteFailed;
+        return isDiskFull(error) ? AtomicWriteResult::DiskFull : AtomicWriteResult::WriteFailed;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -103,7 +116,9 @@ int removeLeftoverTemporaryFiles(std::initializer_list<std::filesystem::path> da
     };
     for (const std::filesystem::path& file : dataFiles) {
         const DataFileLocation location = locateDataFile(file);
-        if (location.trusted) sweep(location.file);
+        if (!location.trusted) continue;
+        if (const std::optional<DataFolderLock> lock = DataFolderLock::acquire(location.file.parent_path()))
+            sweep(location.file);
     }
     return removed;
 }

@@ -29,6 +29,9 @@ std::string dataFileReadMessage(std::string_view file, DataFileProblem problem, 
         case DataFileProblem::CannotOpen:
         case DataFileProblem::CannotClose:
         case DataFileProblem::Locked:
+        case DataFileProblem::LockUnavailable:
+        case DataFileProblem::LockNotFile:
+        case DataFileProblem::DiskFull:
         case DataFileProblem::Unstorable: break;
     }
     return "Chyba pri otváraní súboru: " + name + " !";
@@ -53,6 +56,19 @@ std::string dataFileWriteMessage(std::string_view file, DataFileProblem problem,
                    afterFailedWrite(unsaved, atShutDown);
         case DataFileProblem::UntrustedLink:
             return "Súbor " + name + kUntrustedLink + ", preto doň program nezapísal." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::LockUnavailable:
+            return "Súbor " + name +
+                   " sa nedá uložiť, lebo v jeho priečinku sa nedá vytvoriť ani otvoriť zámok .lock (priečinok je "
+                   "len na čítanie alebo doň program nemá právo zapisovať)." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::LockNotFile:
+            return "Súbor " + name +
+                   " sa nedá uložiť, lebo zámok .lock v jeho priečinku nie je obyčajný súbor (je to priečinok alebo "
+                   "odkaz)." +
+                   afterFailedWrite(unsaved, atShutDown);
+        case DataFileProblem::DiskFull:
+            return "Súbor " + name + " sa nedá uložiť, lebo na disku nie je dosť miesta." +
                    afterFailedWrite(unsaved, atShutDown);
         case DataFileProblem::Unstorable:
             return "Niektorý text sa nedá zapísať do súboru " + name + "." + afterFailedWrite(unsaved, atShutDown);

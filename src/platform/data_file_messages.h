@@ -9,14 +9,17 @@
 namespace numira {
 
 enum class DataFileProblem {
-    CannotOpen,      // missing or unreadable at start; the temporary file cannot be created
-    CannotClose,     // writing, syncing or replacing the file failed
-    Damaged,         // holds something the program never writes (the line is named)
-    NotRegularFile,  // a FIFO, a device or a folder in place of the file
-    UntrustedLink,   // a symbolic link that is not followed (see data_path.h)
-    TooLarge,        // larger than the program's limit for this file
-    Locked,          // another copy of the program kept the DATA/ lock
-    Unstorable,      // a text in memory cannot be stored in the file
+    CannotOpen,       // missing or unreadable at start; the temporary file cannot be created
+    CannotClose,      // writing, syncing or replacing the file failed
+    Damaged,          // holds something the program never writes (the line is named)
+    NotRegularFile,   // a FIFO, a device or a folder in place of the file
+    UntrustedLink,    // a symbolic link that is not followed (see data_path.h)
+    TooLarge,         // larger than the program's limit for this file
+    Locked,           // another copy of the program kept the lock without progress
+    LockUnavailable,  // the lock file cannot be created or opened (read-only folder, no rights)
+    LockNotFile,      // the lock `.lock` is a folder or a link
+    DiskFull,         // no room left on the disk
+    Unstorable,       // a text in memory cannot be stored in the file
 };
 
 // While reading the file at start (or re-reading it before a write).

@@ -191,6 +191,7 @@ AccountsWriteResult writeAccountsFile(const std::filesystem::path& path, const U
         case AtomicWriteResult::OpenFailed: return {AccountsWriteStatus::OpenFailed, std::nullopt};
         case AtomicWriteResult::WriteFailed: return {AccountsWriteStatus::WriteFailed, std::nullopt};
         case AtomicWriteResult::LinkRefused: return {AccountsWriteStatus::LinkRefused, std::nullopt};
+        case AtomicWriteResult::DiskFull: return {AccountsWriteStatus::DiskFull, std::nullopt};
         case AtomicWriteResult::RenameFailed: break;
     }
     return {AccountsWriteStatus::RenameFailed, std::nullopt};

@@ -91,6 +91,7 @@ enum class AccountsWriteStatus {
     OpenFailed,   // as AtomicWriteResult: the old file is untouched in every failure
     WriteFailed,
     RenameFailed,
+    DiskFull,
     LinkRefused,  // the file is a link that is not followed
 };
 

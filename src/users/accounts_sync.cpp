@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/data_path.h"
 #include "platform/file_lock.h"
 #include "users/accounts_file.h"
 
@@ -18,10 +19,17 @@ AccountsSyncResult failed(AccountsSyncStatus status, std::size_t line = 0) {
 }  // namespace
 
 AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline) {
-    const std::optional<DataFolderLock> lock = DataFolderLock::acquire(path.parent_path());
-    if (!lock) return failed(AccountsSyncStatus::Locked);
+    const DataFileLocation location = locateDataFile(path);
+    if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
+    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
+    switch (lock.failure) {
+        case LockFailure::None: break;
+        case LockFailure::Busy: return failed(AccountsSyncStatus::Locked);
+        case LockFailure::CannotCreate: return failed(AccountsSyncStatus::LockUnavailable);
+        case LockFailure::NotAFile: return failed(AccountsSyncStatus::LockNotFile);
+    }
 
-    AccountsReadResult onFile = readAccountsFile(path);
+    AccountsReadResult onFile = readAccountsFile(location.file);
     if (!onFile.ok()) {
         const AccountsReadProblem& problem = *onFile.problem;
         std::error_code error;
@@ -29,7 +37,8 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
             case AccountsReadError::OpenFailed:
                 // A file that was removed is written anew; one that cannot be read is
                 // not overwritten blindly.
-                if (std::filesystem::exists(path, error) || error) return failed(AccountsSyncStatus::OpenFailed);
+                if (std::filesystem::exists(location.file, error) || error)
+                    return failed(AccountsSyncStatus::OpenFailed);
                 onFile = AccountsReadResult{};
                 break;
             case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
@@ -42,11 +51,12 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
 
     AccountsMerge merge = mergeAccounts(baseline, users, onFile.users);
     AccountsSyncResult result;
-    switch (writeAccountsFile(path, merge.merged).status) {
+    switch (writeAccountsFile(location.file, merge.merged).status) {
         case AccountsWriteStatus::Written: break;
         case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
         case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
         case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
+        case AccountsWriteStatus::DiskFull: return failed(AccountsSyncStatus::DiskFull);
         case AccountsWriteStatus::WriteFailed:
         case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
     }

@@ -15,14 +15,17 @@ namespace numira {
 
 enum class AccountsSyncStatus {
     Written,
-    Locked,          // another copy kept the lock; nothing was read or written
-    FileDamaged,     // the file on disk no longer reads (damagedLine); not replaced
-    NotRegularFile,  // the file on disk is a FIFO, a device or a folder; not replaced
-    UntrustedLink,   // the file is a link that is not followed; nothing read or written
-    TooLarge,        // the file on disk is above the limit; not replaced
-    OpenFailed,      // the file exists but cannot be read, or the temporary file cannot be created
-    TextRefused,     // a text in memory cannot be stored
-    WriteFailed,     // writing, syncing or the rename failed; the old file is whole
+    Locked,           // another copy kept the lock without progress; nothing was read or written
+    LockUnavailable,  // the lock file cannot be created or opened (read-only folder, no rights)
+    LockNotFile,      // `.lock` is a folder or a link
+    FileDamaged,      // the file on disk no longer reads (damagedLine); not replaced
+    NotRegularFile,   // the file on disk is a FIFO, a device or a folder; not replaced
+    UntrustedLink,    // the file is a link that is not followed; nothing read or written
+    TooLarge,         // the file on disk is above the limit; not replaced
+    OpenFailed,       // the file exists but cannot be read, or the temporary file cannot be created
+    TextRefused,      // a text in memory cannot be stored
+    WriteFailed,      // writing, syncing or the rename failed; the old file is whole
+    DiskFull,         // no room left for the new file; the old file is whole
 };
 
 struct AccountsSyncResult {
@@ -33,8 +36,9 @@ struct AccountsSyncResult {
     std::vector<std::size_t> newIndexOfOld;
 };
 
-// On Written, `users` and `baseline` both become the list as written; on every failure
-// both stay as they were, so the next write tries again with everything.
+// The lock is the one beside the real file (file_lock.h). On Written, `users` and
+// `baseline` both become the list as written; on every failure both stay as they
+// were, so the next write tries again with everything.
 AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline);
 
 }  // namespace numira

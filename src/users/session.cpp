@@ -33,6 +33,9 @@ DataFileProblem writeProblem(AccountsSyncStatus status) {
         case AccountsSyncStatus::Written:
         case AccountsSyncStatus::WriteFailed: break;
         case AccountsSyncStatus::Locked: return DataFileProblem::Locked;
+        case AccountsSyncStatus::LockUnavailable: return DataFileProblem::LockUnavailable;
+        case AccountsSyncStatus::LockNotFile: return DataFileProblem::LockNotFile;
+        case AccountsSyncStatus::DiskFull: return DataFileProblem::DiskFull;
         case AccountsSyncStatus::FileDamaged: return DataFileProblem::Damaged;
         case AccountsSyncStatus::NotRegularFile: return DataFileProblem::NotRegularFile;
         case AccountsSyncStatus::UntrustedLink: return DataFileProblem::UntrustedLink;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -28,16 +30,11 @@ namespace numira::testing {
 // An account as older files hold it: the password in the clear.
 inline UserRecord legacyAccount(std::string name, std::string surname, std::string schoolClass, std::string login,
                                 std::string password, BestPoints points = {}) {
-    return {std::move(name), std::move(surname), std::move(schoolClass), std::move(login), std::move(password),
-            points};
+    return {std::move(name), std::move(surname), std::move(schoolClass), std::move(login), std::move(password), points};
 }
 
-inline UserRecord jano(BestPoints points = {}) {
-    return legacyAccount("Ján", "Novák", "6.B", "jano", "tajne", points);
-}
-inline UserRecord eva(BestPoints points = {}) {
-    return legacyAccount("Eva", "Malá", "5.A", "eva", "heslo", points);
-}
+inline UserRecord jano(BestPoints points = {}) { return legacyAccount("Ján", "Novák", "6.B", "jano", "tajne", points); }
+inline UserRecord eva(BestPoints points = {}) { return legacyAccount("Eva", "Malá", "5.A", "eva", "heslo", points); }
 
 // DATA/users.dat with `accounts` (head first, as the program writes them) and the
 // default DATA/skore.dat.
@@ -178,13 +175,14 @@ struct ProgramParts : ScriptSteps {
     Program program;
 };
 
-// Makes every write of DATA/<fileName> fail while it lives.
+// Makes every write of DATA/<fileName> fail while it lives, with `error` (EIO: a
+// failure of any kind, ENOSPC: a full disk).
 class FailingWrites {
 public:
-    explicit FailingWrites(std::string fileName) {
+    explicit FailingWrites(std::string fileName, int error = EIO) {
         // The temporary file beside the data file is named "." + its name + a suffix.
-        setAtomicWriteFault([prefix = "." + fileName + "."](const std::filesystem::path& temporary) {
-            return temporary.filename().string().starts_with(prefix);
+        setAtomicWriteFault([prefix = "." + fileName + ".", error](const std::filesystem::path& temporary) {
+            return temporary.filename().string().starts_with(prefix) ? error : 0;
         });
     }
     ~FailingWrites() { setAtomicWriteFault(nullptr); }

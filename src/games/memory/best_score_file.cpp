@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "platform/data_path.h"
 #include "platform/file_lock.h"
 
 namespace numira {
@@ -116,15 +117,12 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
     const std::optional<std::string> contents = formatBestScores(table);
     if (!contents) return BestScoreWriteStatus::UnstorableName;
     switch (writeFileAtomically(path, *contents)) {
-        case AtomicWriteResult::Written:
-            return BestScoreWriteStatus::Written;
-        case AtomicWriteResult::OpenFailed:
-            return BestScoreWriteStatus::CannotOpen;
-        case AtomicWriteResult::LinkRefused:
-            return BestScoreWriteStatus::LinkRefused;
+        case AtomicWriteResult::Written: return BestScoreWriteStatus::Written;
+        case AtomicWriteResult::OpenFailed: return BestScoreWriteStatus::CannotOpen;
+        case AtomicWriteResult::LinkRefused: return BestScoreWriteStatus::LinkRefused;
+        case AtomicWriteResult::DiskFull: return BestScoreWriteStatus::DiskFull;
         case AtomicWriteResult::WriteFailed:
-        case AtomicWriteResult::RenameFailed:
-            return BestScoreWriteStatus::WriteFailed;
+        case AtomicWriteResult::RenameFailed: return BestScoreWriteStatus::WriteFailed;
     }
     return BestScoreWriteStatus::WriteFailed;
 }
@@ -154,15 +152,22 @@ BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTabl
 BestScoreSyncResult syncBestScoreFile(const std::filesystem::path& path, BestScoreTable& table,
                                       std::optional<BestScoreTable>& onFile) {
     BestScoreSyncResult result;
-    const std::optional<DataFolderLock> lock = DataFolderLock::acquire(path.parent_path());
-    if (!lock) {
-        result.status = BestScoreWriteStatus::Locked;
+    const DataFileLocation location = locateDataFile(path);
+    if (!location.trusted) {
+        result.status = BestScoreWriteStatus::LinkRefused;
         return result;
     }
-    BestScoreReadResult fileNow = readBestScoreFile(path);
+    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
+    switch (lock.failure) {
+        case LockFailure::None: break;
+        case LockFailure::Busy: result.status = BestScoreWriteStatus::Locked; return result;
+        case LockFailure::CannotCreate: result.status = BestScoreWriteStatus::LockUnavailable; return result;
+        case LockFailure::NotAFile: result.status = BestScoreWriteStatus::LockNotFile; return result;
+    }
+    BestScoreReadResult fileNow = readBestScoreFile(location.file);
     std::error_code error;
-    const bool missing = fileNow.status == BestScoreReadStatus::CannotOpen && !std::filesystem::exists(path, error) &&
-                         !error;
+    const bool missing =
+        fileNow.status == BestScoreReadStatus::CannotOpen && !std::filesystem::exists(location.file, error) && !error;
     if (!fileNow.ok() && !missing) {
         result.status = fileNow.status == BestScoreReadStatus::CannotOpen ? BestScoreWriteStatus::CannotOpen
                                                                           : BestScoreWriteStatus::FileRefused;
@@ -171,7 +176,7 @@ BestScoreSyncResult syncBestScoreFile(const std::filesystem::path& path, BestSco
     }
     const BestScoreTable merged =
         missing ? table : mergeBestScores(onFile.value_or(BestScoreTable{}), table, fileNow.table);
-    result.status = writeBestScoreFile(path, merged);
+    result.status = writeBestScoreFile(location.file, merged);
     if (result.status == BestScoreWriteStatus::Written) {
         table = merged;
         onFile = merged;

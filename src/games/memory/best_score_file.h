@@ -27,13 +27,13 @@ inline constexpr std::uint64_t kMaxBestScoreFileBytes = 1u << 20;
 
 enum class BestScoreReadStatus {
     Read,
-    CannotOpen,     // missing or unreadable
-    NotRegularFile, // a FIFO, a device or a folder
-    UntrustedLink,  // a symbolic link that locateDataFile does not follow
-    TooLarge,       // above kMaxBestScoreFileBytes
-    BadName,        // a name line holds a control character or a byte Windows-1250 leaves undefined
-    BadScore,       // a score line is not a decimal number in the 32-bit range (sign and blanks allowed)
-    RowCutShort,    // the file ends after a name line
+    CannotOpen,      // missing or unreadable
+    NotRegularFile,  // a FIFO, a device or a folder
+    UntrustedLink,   // a symbolic link that locateDataFile does not follow
+    TooLarge,        // above kMaxBestScoreFileBytes
+    BadName,         // a name line holds a control character or a byte Windows-1250 leaves undefined
+    BadScore,        // a score line is not a decimal number in the 32-bit range (sign and blanks allowed)
+    RowCutShort,     // the file ends after a name line
 };
 
 struct BestScoreReadResult {
@@ -59,12 +59,15 @@ std::optional<std::string> formatBestScores(const BestScoreTable& table);
 
 enum class BestScoreWriteStatus {
     Written,
-    UnstorableName,  // nothing written
-    CannotOpen,      // the temporary file could not be created
-    WriteFailed,     // writing or replacing failed; the old file is untouched
-    Locked,          // another copy kept the DATA/ lock (syncBestScoreFile only)
-    FileRefused,     // the file on disk no longer reads (syncBestScoreFile only); not replaced
-    LinkRefused,     // the file is a link that is not followed; nothing written
+    UnstorableName,   // nothing written
+    CannotOpen,       // the temporary file could not be created
+    WriteFailed,      // writing or replacing failed; the old file is untouched
+    DiskFull,         // no room left for the new file; the old file is untouched
+    Locked,           // another copy kept the lock without progress (syncBestScoreFile only)
+    LockUnavailable,  // the lock file cannot be created or opened (syncBestScoreFile only)
+    LockNotFile,      // `.lock` is a folder or a link (syncBestScoreFile only)
+    FileRefused,      // the file on disk no longer reads (syncBestScoreFile only); not replaced
+    LinkRefused,      // the file is a link that is not followed; nothing written
 };
 
 // Replaces the file as a whole, so a failure never leaves it half written.
@@ -75,8 +78,7 @@ BestScoreWriteStatus writeBestScoreFile(const std::filesystem::path& path, const
 // inserted into `mine` by insertBestScore, best first, so that the table keeps its ten
 // best rows and the tie rule decides between equal scores. When `mine` is still what
 // this copy read, the file's table is taken as it is (another copy may have cleared it).
-BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTable& mine,
-                               const BestScoreTable& fileNow);
+BestScoreTable mergeBestScores(const BestScoreTable& onFile, const BestScoreTable& mine, const BestScoreTable& fileNow);
 
 struct BestScoreSyncResult {
     BestScoreWriteStatus status = BestScoreWriteStatus::Written;

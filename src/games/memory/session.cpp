@@ -33,6 +33,9 @@ DataFileProblem writeProblem(const BestScoreSyncResult& result) {
         case BestScoreWriteStatus::UnstorableName: return DataFileProblem::Unstorable;
         case BestScoreWriteStatus::CannotOpen: return DataFileProblem::CannotOpen;
         case BestScoreWriteStatus::Locked: return DataFileProblem::Locked;
+        case BestScoreWriteStatus::LockUnavailable: return DataFileProblem::LockUnavailable;
+        case BestScoreWriteStatus::LockNotFile: return DataFileProblem::LockNotFile;
+        case BestScoreWriteStatus::DiskFull: return DataFileProblem::DiskFull;
         case BestScoreWriteStatus::LinkRefused: return DataFileProblem::UntrustedLink;
         case BestScoreWriteStatus::FileRefused: return readProblem(result.refusal.status);
     }
