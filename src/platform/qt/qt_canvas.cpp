@@ -1,12 +1,14 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/laid_out_lines.h"
 #include "platform/qt/utf8_qt.h"
 
 namespace numira {
@@ -16,12 +18,40 @@ QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+// A small number per distinct font, for the cache of laid-out lines.
+int fontKeyOf(const QFont& font) {
+    static QHash<QString, int> keys;
+    const QString key = font.key();
+    auto found = keys.constFind(key);
+    if (found != keys.constEnd()) return *found;
+    return *keys.insert(key, static_cast<int>(keys.size()));
+}
+
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& target) : m_image(target) { selectFont(PageFont::Regular); }
+ScreenPainter::ScreenPainter(QImage& image) : m_image(image) {}
+
+ScreenPainter::~ScreenPainter() { end(); }
+
+QPainter& ScreenPainter::painter() {
+    if (!m_painter) m_painter = std::make_unique<QPainter>(&m_image);
+    return *m_painter;
+}
+
+void ScreenPainter::end() { m_painter.reset(); }
+
+QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
+    : m_image(target),
+      m_ownPainter(shared ? nullptr : std::make_unique<ScreenPainter>(target)),
+      m_screenPainter(shared ? shared : m_ownPainter.get()) {
+    selectFont(PageFont::Regular);
+}
 
 void QtCanvas::selectFont(PageFont font) {
-    m_font = font == PageFont::Regular ? pageFont() : narrowPageFont();
+    QFont selected = font == PageFont::Regular ? pageFont() : narrowPageFont();
+    if (m_fontKey >= 0 && selected == m_font) return;
+    m_font = std::move(selected);
+    m_fontKey = fontKeyOf(m_font);
     QFontMetrics metrics(m_font);
     // Centre the font's cell in the 16-pixel line.
     m_baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
@@ -80,19 +110,21 @@ void QtCanvas::copyToImage(const Rect& source, Image& out) const {
     }
 }
 
-int QtCanvas::textWidth(std::string_view text) const { return QFontMetrics(m_font).horizontalAdvance(toQString(text)); }
+const LaidOutLine& QtCanvas::laidOut(const QString& line) const { return laidOutLine(m_fontKey, m_font, line); }
+
+int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(text)).width; }
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
-    QPainter painter(&m_image);
+    QPainter& painter = m_screenPainter->painter();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(effectiveClip().intersected(clip));
-    painter.setFont(m_font);
-    if (m_backgroundMode == BackgroundMode::Opaque) {
-        int width = QFontMetrics(m_font).horizontalAdvance(line);
-        painter.fillRect(QRect(left, top, width, kPageLineHeight), Qt::white);
-    }
+    const LaidOutLine& laidOutText = laidOut(line);
+    if (m_backgroundMode == BackgroundMode::Opaque)
+        painter.fillRect(QRect(left, top, laidOutText.width, kPageLineHeight), Qt::white);
     painter.setPen(toQColor(m_textColor));
-    painter.drawText(QPoint(left, top + m_baselineOffset), line);
-    const QRect drawn(left, top, QFontMetrics(m_font).horizontalAdvance(line), kPageLineHeight);
+    const QPointF baseline(left, top + m_baselineOffset);
+    for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
+    const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
     touch(painter.clipBoundingRect().toAlignedRect().intersected(drawn.adjusted(-2, -4, 2, 4)));
 }
 
@@ -103,14 +135,13 @@ void QtCanvas::textOut(int x, int y, std::string_view text) {
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
     const QStringList lines = toQString(text).split(QLatin1Char('\n'));
     const QRect clip = toQRect(box);
-    QFontMetrics metrics(m_font);
     int top = box.top;
     for (QString line : lines) {
         if (top >= box.bottom) break;
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         int left = box.left;
         if (align != TextAlign::Left) {
-            int spare = box.width() - metrics.horizontalAdvance(line);
+            int spare = box.width() - laidOut(line).width;
             left += align == TextAlign::Centre ? spare / 2 : spare;
         }
         drawLine(line, left, top, clip);
@@ -120,7 +151,8 @@ void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align)
 
 void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
     if (box.isEmpty()) return;
-    QPainter painter(&m_image);
+    QPainter& painter = m_screenPainter->painter();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(effectiveClip());
     const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
     painter.setPen(QPen(penColor, 1));

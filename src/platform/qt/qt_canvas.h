@@ -4,15 +4,38 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <memory>
 #include <optional>
 
 #include "platform/canvas.h"
 
 namespace numira {
 
+struct LaidOutLine;
+
+// One painter for every canvas on a screen image, kept open across drawing calls: a
+// painter costs more to set up than most lines of text cost to draw. Its owner ends it
+// before anything else paints on the image or shows it.
+class ScreenPainter {
+public:
+    explicit ScreenPainter(QImage& image);
+    ~ScreenPainter();
+    ScreenPainter(const ScreenPainter&) = delete;
+    ScreenPainter& operator=(const ScreenPainter&) = delete;
+
+    QPainter& painter();  // begun when it is not active
+    void end();
+
+private:
+    QImage& m_image;
+    std::unique_ptr<QPainter> m_painter;
+};
+
 class QtCanvas : public Canvas {
 public:
-    explicit QtCanvas(QImage& target);
+    // Draws with `shared` (the screen's painter) or, when none is given, a painter of
+    // its own, ended with the canvas.
+    explicit QtCanvas(QImage& target, ScreenPainter* shared = nullptr);
 
     // Limits drawing to `clip` (a paint pass) or lifts the limit.
     void setClip(std::optional<QRegion> clip);
@@ -47,11 +70,15 @@ private:
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
     void touch(const QRect& area) { m_touched |= area; }
+    const LaidOutLine& laidOut(const QString& line) const;
 
     QImage& m_image;
+    std::unique_ptr<ScreenPainter> m_ownPainter;
+    ScreenPainter* m_screenPainter;
     std::optional<QRegion> m_clip;
     QRect m_touched;
     QFont m_font;
+    int m_fontKey = -1;
     int m_baselineOffset;
     Rgb m_textColor = kBlack;
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;

@@ -53,8 +53,8 @@ TestHost::TestHost(TestHostOptions options, std::ostream& transcript)
     : m_options((ensureQtApplication(), std::move(options))),
       m_transcript(transcript),
       m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      m_paintCanvas(m_screen),
-      m_directCanvas(m_screen),
+      m_paintCanvas(m_screen, &m_screenPainter),
+      m_directCanvas(m_screen, &m_screenPainter),
       m_paintRecording(m_paintCanvas, m_drawn),
       m_directRecording(m_directCanvas, m_drawn) {
     m_screen.fill(Qt::white);
@@ -128,6 +128,7 @@ void TestHost::flushPaint() {
         const QRegion erase = m_pendingErase;
         m_pending = QRegion();
         m_pendingErase = QRegion();
+        m_screenPainter.end();
         {
             QPainter painter(&m_screen);
             for (const QRect& part : erase) painter.fillRect(part, Qt::white);

@@ -107,6 +107,7 @@ private:
     std::ostream& m_transcript;
     WindowEvents* m_events = nullptr;
     QImage m_screen;
+    ScreenPainter m_screenPainter{m_screen};
     QtCanvas m_paintCanvas;
     QtCanvas m_directCanvas;
     std::vector<std::string> m_drawn;

@@ -49,8 +49,8 @@ QString iconPath(const std::filesystem::path& workDir, const char* name) {
 QtHost::QtHost(std::filesystem::path workDir)
     : m_workDir(std::move(workDir)),
       m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      m_paintCanvas(m_screen),
-      m_directCanvas(m_screen) {
+      m_paintCanvas(m_screen, &m_screenPainter),
+      m_directCanvas(m_screen, &m_screenPainter) {
     m_screen.fill(Qt::white);
     m_window = std::make_unique<MainWindow>(*this);
     const QPixmap icon(iconPath(m_workDir, "icon103.png"));
@@ -162,6 +162,7 @@ void QtHost::runProgramPaint() {
 }
 
 void QtHost::showTouched(QtCanvas& canvas, bool now) {
+    m_screenPainter.end();
     const QRect touched = canvas.takeTouched();
     if (touched.isEmpty()) return;
     if (now)

@@ -74,6 +74,7 @@ private:
     std::filesystem::path m_workDir;
     WindowEvents* m_events = nullptr;
     QImage m_screen;
+    ScreenPainter m_screenPainter{m_screen};
     QtCanvas m_paintCanvas;
     QtCanvas m_directCanvas;
     QRegion m_pending;

@@ -1,0 +1,30 @@
+#!/usr/bin/env python3
+"""Runs the screen benchmarks and prints, per screen, the full paint, its picture floor
+(F1) and their ratio, and the hover pairs.
+Usage: bench/paint_ratios.py [BUILD_DIR] [extra benchmark flags...]"""
+import json
+import os
+import subprocess
+import sys
+
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+flags = sys.argv[2:]
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+out = subprocess.run([os.path.join(build, "bench", "numira_bench"), "--benchmark_filter=BM_Paint|BM_Hover|BM_ScreenCopy",
+                      "--benchmark_format=json", *flags], env=env, check=True, capture_output=True, text=True).stdout
+times = {b["name"]: b["real_time"] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
+print(f"{'screen':>7} {'paint us':>9} {'F1 us':>8} {'ratio':>6}")
+worst = 0.0
+for name, paint in times.items():
+    if not name.startswith("BM_Paint/"):
+        continue
+    screen = name.split("/", 1)[1]
+    floor = times.get(f"BM_PaintFloor/{screen}")
+    ratio = paint / floor if floor else float("nan")
+    worst = max(worst, ratio)
+    print(f"{screen:>7} {paint:9.1f} {floor:8.1f} {ratio:6.2f}")
+print(f"screen copy: {times.get('BM_ScreenCopy', float('nan')):.1f} us; largest paint "
+      f"{max(v for k, v in times.items() if k.startswith('BM_Paint/')):.1f} us; worst ratio {worst:.2f}")
+for name, value in times.items():
+    if name.startswith("BM_Hover"):
+        print(f"{name:24} {value:8.2f} us")
