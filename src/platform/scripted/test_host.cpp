@@ -141,6 +141,7 @@ void TestHost::flushPaint() {
         m_painting = true;
         m_events->onPaint(m_paintRecording);
         m_painting = false;
+        m_screenPainter.end();
         if (m_verdict) drawVerdict(m_screen, region, *m_verdict, wrongBoxRects());
         m_paintCanvas.setClip(std::nullopt);
         checkScreen();

@@ -152,6 +152,7 @@ void QtHost::runProgramPaint() {
     m_painting = true;
     m_events->onPaint(m_paintCanvas);
     m_painting = false;
+    m_screenPainter.end();
     if (m_verdict) {
         const std::vector<QRect> boxes = wrongBoxRects();
         drawVerdict(m_screen, region, *m_verdict, boxes);
