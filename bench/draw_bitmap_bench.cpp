@@ -3,7 +3,7 @@
 // memory, and a whole paint of the title screen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,7 +77,7 @@ BENCHMARK(BM_PaintSplashScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     numira::loadProgramFonts();
     registerScreenBenchmarks();
     benchmark::Initialize(&argc, argv);

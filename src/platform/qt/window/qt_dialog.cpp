@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -108,7 +110,8 @@ void QtDialog::build() {
                 // A label is never cut off: it takes the room its text needs.
                 const QSize hint = label->sizeHint();
                 if (hint.width() > geometry.width()) {
-                    if (c.kind == ControlKind::CentredLabel) geometry.adjust(-(hint.width() - geometry.width()) / 2, 0, 0, 0);
+                    if (c.kind == ControlKind::CentredLabel)
+                        geometry.adjust(-(hint.width() - geometry.width()) / 2, 0, 0, 0);
                     geometry.setWidth(hint.width());
                 }
                 geometry.setHeight(std::max(geometry.height(), hint.height()));
@@ -168,6 +171,10 @@ void QtDialog::build() {
             case ControlKind::DropDownList: {
                 auto* list = new QComboBox(this);
                 list->setEditable(false);
+                // A plain list of strings behind the box, so a school's whole account
+                // list goes in at once instead of one item object per row.
+                list->setModel(new QStringListModel(list));
+                if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
                 list->setMaxVisibleItems(std::max(3, c.height / 8));
                 const int id = c.id;
                 connect(list, &QComboBox::activated, this, [this, id] { command(id, ControlEvent::SelectionChanged); });
@@ -285,9 +292,12 @@ std::string QtDialog::itemText(int id) const {
 
 void QtDialog::setItemText(int id, std::string_view text) {
     QWidget* w = control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(toQString(text));
-    else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(toQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(toQString(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(toQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(toQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(toQString(text));
 }
 
 void QtDialog::setFocus(int id) {
@@ -342,8 +352,7 @@ void QtDialog::listAddAll(int id, const std::vector<std::string>& texts) {
     for (const std::string& text : texts) entries.push_back(toQString(text));
     if (c && (c->flags & ControlFlag::kSorted)) entries = sortedListEntries(entries);
     const QSignalBlocker blocker(list);
-    list->clear();
-    list->addItems(entries);
+    static_cast<QStringListModel*>(list->model())->setStringList(entries);
     list->setCurrentIndex(-1);
 }
 
