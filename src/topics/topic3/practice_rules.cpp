@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "topics/topic3/cards_rules.h"
 #include "ui/answer_reading.h"
@@ -49,7 +50,16 @@ void clickSwapDigit(SwapTaskState& state, int index) {
     state.digitPicked = 0;
 }
 
-bool swapTaskRight(const SwapTaskState& state) { return (10 * state.digits[6] + state.digits[7]) % 4 == 0; }
+bool swapTaskRight(const SwapTaskState& state) {
+    const auto& digits = state.digits;
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        if (digits[i] != kSwapTaskStart[i]) moved.push_back(i);
+    // One swap moves exactly two digits, each to the other's place.
+    const bool oneSwap = moved.size() == 2 && digits[moved[0]] == kSwapTaskStart[moved[1]] &&
+                         digits[moved[1]] == kSwapTaskStart[moved[0]];
+    return oneSwap && digits[0] != 0 && (10 * digits[6] + digits[7]) % 4 == 0;
+}
 
 bool pickNumberRow(DivisorMatchState& state, int row) {
     if (state.rowPicked || row < 0 || row >= static_cast<int>(state.links.size())) return false;

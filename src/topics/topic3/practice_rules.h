@@ -15,8 +15,8 @@ namespace numira {
 // A click on digit `index` (0..7): picks it, or swaps it with the picked one
 // (the picked digit clicked again leaves the digits as they were).
 void clickSwapDigit(SwapTaskState& state, int index);
-// Right when the last two digits form a multiple of four, however the digits
-// got there.
+// Right when the digits differ from the start by exactly one swap, the first is
+// no zero and the last two form a multiple of four.
 bool swapTaskRight(const SwapTaskState& state);
 
 // Picks number row `row` (0..4) unless a number already waits; returns whether

@@ -25,8 +25,11 @@ struct CardNumberState {
 };
 
 // Swapping two of eight digits: the digits shown and the first digit of a swap.
+// The number the swap task starts from: 54703682.
+inline constexpr std::array<int, 8> kSwapTaskStart{5, 4, 7, 0, 3, 6, 8, 2};
+
 struct SwapTaskState {
-    std::array<int, 8> digits{5, 4, 7, 0, 3, 6, 8, 2};
+    std::array<int, 8> digits = kSwapTaskStart;
     int digitPicked = 0;
     int pickedIndex = 0;
     int pickedValue = 0;

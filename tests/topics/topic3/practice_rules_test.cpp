@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,18 @@ TEST(Topic3Swap, SwapsTwoDigitsAndTheSameDigitTwiceChangesNothing) {
     EXPECT_EQ(same.digitPicked, 0);
 }
 
-// Right when the last two digits form a multiple of four, however many swaps it took.
-TEST(Topic3Swap, OnlyTheLastTwoDigitsDecide) {
+// 54703682 becomes a multiple of four by one swap of two digits in exactly six ways;
+// an arrangement two or more swaps away is not what the task asks, even when its
+// last two digits make a multiple of four.
+TEST(Topic3Swap, RightOnlyOneSwapAwayWithoutALeadingZero) {
+    const std::set<std::pair<int, int>> rightSwaps{{6, 7}, {1, 7}, {3, 7}, {0, 6}, {2, 6}, {4, 6}};
+    for (int first = 0; first < 8; ++first)
+        for (int second = first + 1; second < 8; ++second) {
+            SwapTaskState state;
+            clickSwapDigit(state, first);
+            clickSwapDigit(state, second);
+            EXPECT_EQ(swapTaskRight(state), rightSwaps.contains({first, second})) << first << " " << second;
+        }
     struct SwapCase {
         std::vector<std::pair<int, int>> swaps;
         int lastTwo;
@@ -122,12 +133,11 @@ TEST(Topic3Swap, OnlyTheLastTwoDigitsDecide) {
     };
     const SwapCase cases[] = {
         {{}, 82, false},
-        {{{3, 6}}, 2, false},  // 54783602 is not divisible by four
-        {{{6, 7}}, 28, true},
-        {{{3, 7}}, 80, true},
-        {{{5, 7}}, 86, false},
         {{{0, 7}, {6, 7}}, 58, false},
-        {{{0, 7}, {6, 7}, {0, 6}}, 28, true},
+        {{{0, 1}, {2, 3}, {6, 7}}, 28, false},  // 45073628: three swaps away
+        {{{0, 7}, {6, 7}, {0, 6}}, 28, true},   // three swaps, but one swap away
+        {{{0, 3}, {6, 7}}, 28, false},          // 04753628: two swaps and a leading zero
+        {{{6, 7}, {6, 7}, {6, 7}}, 28, true},   // back and forth: one swap away
     };
     for (const SwapCase& c : cases) {
         SwapTaskState state;
