@@ -98,8 +98,9 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
 void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
     if (context.boxes.created || page.answerBoxes.empty()) return;
     for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes; ++i)
-        context.boxes.handles[i] = context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border, {},
-                                                              page.answerBoxes[i].align);
+        context.boxes.handles[i] =
+            context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border,
+                                       page.answerBoxes[i].longestAnswer, page.answerBoxes[i].align);
     context.boxes.created = 1;
 }
 

@@ -106,6 +106,9 @@ struct PageAnswerBox {
     Rect box;  // position and size in client pixels
     EditBorder border = EditBorder::Bordered;
     EditAlign align = EditAlign::Left;
+    // The longest text the box must hold whole (it decides the box's font, and typing
+    // stops where the text no longer fits); empty: as many digits as fit.
+    const char* longestAnswer = "";
 };
 
 struct LessonPage {

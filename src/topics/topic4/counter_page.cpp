@@ -67,13 +67,12 @@ constexpr int kCount = 1;
 constexpr ClickWord kWords[] = {
     {"Spočítať delitele", {360, 215}, Rect::inclusive(360, 215, 470, 235), kCount, std::nullopt}};
 
-constexpr std::array<PageAnswerBox, kColumns> kBoxes{{
-    {Rect::fromSize(125, 173, 30, 20), EditBorder::Borderless},
-    {Rect::fromSize(165, 173, 30, 20), EditBorder::Borderless},
-    {Rect::fromSize(205, 173, 30, 20), EditBorder::Borderless},
-    {Rect::fromSize(245, 173, 30, 20), EditBorder::Borderless},
-    {Rect::fromSize(285, 173, 30, 20), EditBorder::Borderless},
-}};
+// Numbers below 1000: three digits in the page font.
+constexpr PageAnswerBox counterBox(int x) {
+    return {Rect::fromSize(x, 173, 30, 20), EditBorder::Borderless, EditAlign::Left, "999"};
+}
+constexpr std::array<PageAnswerBox, kColumns> kBoxes{
+    {counterBox(125), counterBox(165), counterBox(205), counterBox(245), counterBox(285)}};
 
 // The counts go straight onto the screen and are not kept: a full repaint shows
 // the result row empty again.

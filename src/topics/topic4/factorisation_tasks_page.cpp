@@ -31,12 +31,13 @@ constexpr int kTableTask = 1;
 constexpr int kPowersTask = 2;
 constexpr ClickWord kWords[] = {checkWord({500, 200}, kTableTask), checkWord({500, 400}, kPowersTask)};
 
-// Column c (1..8) lies between x = 50 + 50c and 100 + 50c.
+// Column c (1..8) lies between x = 50 + 50c and 100 + 50c; every number of the
+// table has at most three digits, shown in the page font.
 constexpr PageAnswerBox divisorBox(int column) {
-    return {Rect::fromSize(60 + 50 * column, 158, 30, 20), EditBorder::Borderless};
+    return {Rect::fromSize(60 + 50 * column, 158, 30, 20), EditBorder::Borderless, EditAlign::Left, "999"};
 }
 constexpr PageAnswerBox quotientBox(int column) {
-    return {Rect::fromSize(60 + 50 * column, 123, 30, 20), EditBorder::Borderless};
+    return {Rect::fromSize(60 + 50 * column, 123, 30, 20), EditBorder::Borderless, EditAlign::Left, "999"};
 }
 
 // Divisors of columns 1..7, quotients of columns 2..7, then base, exponent,

@@ -96,6 +96,18 @@ TEST(DivisorCounterPage, DrawsTheCountsOfTheNumbersTyped) {
     EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
+// The pages ask for numbers below 1000: their 30-px boxes take three digits in the
+// page font, not four in its narrow cut.
+TEST(DivisorCounterPage, CounterAndTableBoxesTakeThreeDigits) {
+    for (ScreenId screen : {24u, 24201u}) {
+        Topic4Fixture f(screen);
+        const std::size_t boxes = screen == 24 ? 5 : 13;
+        f.type(std::vector<std::string>(boxes, "1234"));
+        const auto texts = f.boxTexts();
+        for (std::size_t box = 0; box < boxes; ++box) EXPECT_EQ(texts[box], "123") << screen << " box " << box + 1;
+    }
+}
+
 TEST(DivisorCounterPage, SkipsWhatIsNoNumberAndClearsACellBeforeDrawing) {
     Topic4Fixture f(24);
     f.type({"720", "121", "121", "121", "5"});
