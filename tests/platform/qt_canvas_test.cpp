@@ -1,5 +1,6 @@
 // The drawing rules the screens rely on: right and bottom edges exclusive, lines
-// without their end point, text clipped to its rectangle, opaque text on white, and
+// without their end point, text clipped to its rectangle (but for the accents above its
+// first line), opaque text on white, and
 // drawing limited to the update region during a paint.
 #include <gtest/gtest.h>
 
@@ -67,6 +68,38 @@ TEST_F(QtCanvasTest, TextIsClippedToItsRectangleAndBreaksOnlyAtLineFeeds) {
     EXPECT_EQ(inkIn(QRect(0, 20, 40, 80)), 0);  // the second line is cut at the bottom
 }
 
+// The topmost ink row of a tall accented letter on a text's first line is the one the
+// unclipped letter has: the text's rectangle cuts none of it.
+TEST_F(QtCanvasTest, AccentsOnATextsFirstLineAreNotCut) {
+    auto topInkRow = [&] {
+        for (int y = 0; y < image.height(); ++y)
+            if (inkIn(QRect(0, y, image.width(), 1)) > 0) return y;
+        return -1;
+    };
+    for (const char* letter : {"ĺ", "Ľ", "Ď", "Ť", "Ĺ"}) {
+        SCOPED_TRACE(letter);
+        for (PageFont font : {PageFont::Regular, PageFont::Narrow}) {
+            image.fill(Qt::white);
+            {
+                QtCanvas free(image);
+                free.selectFont(font);
+                free.setBackgroundMode(BackgroundMode::Transparent);
+                free.textOut(10, 30, letter);
+            }
+            const int unclipped = topInkRow();
+            ASSERT_GE(unclipped, 0);
+            image.fill(Qt::white);
+            {
+                QtCanvas boxed(image);
+                boxed.selectFont(font);
+                boxed.setBackgroundMode(BackgroundMode::Transparent);
+                boxed.drawText(Rect{10, 30, 90, 60}, letter, TextAlign::Left);
+            }
+            EXPECT_EQ(topInkRow(), unclipped);
+        }
+    }
+}
+
 TEST_F(QtCanvasTest, OpaqueTextHasAWhiteBackground) {
     QtCanvas canvas(image);
     canvas.textOut(10, 10, "ab");
@@ -125,7 +158,7 @@ TEST_F(QtCanvasTest, TouchedIsWhatDrawingChangedInsideTheClip) {
     canvas.drawText(Rect{0, 60, 100, 76}, "ab", TextAlign::Left);
     const QRect text = canvas.takeTouched();
     EXPECT_TRUE(text.contains(QRect(0, 60, 10, 16))) << text.x() << "," << text.y() << " " << text.width();
-    EXPECT_GE(text.top(), 60);
+    EXPECT_GE(text.top(), 56);  // a first line's accents may rise 4 px above its rectangle
     EXPECT_LE(text.bottom(), 75);
 }
 

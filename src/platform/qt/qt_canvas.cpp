@@ -13,6 +13,11 @@
 
 namespace numira {
 namespace {
+// How far a glyph's ink may rise above its line's 16-pixel cell (the caron of Ľ, the
+// acute of Ĺ), in the page font and its narrow cut.
+constexpr int kInkAboveLine = 4;
+}  // namespace
+namespace {
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
@@ -134,7 +139,9 @@ void QtCanvas::textOut(int x, int y, std::string_view text) {
 
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
     const QStringList lines = toQString(text).split(QLatin1Char('\n'));
-    const QRect clip = toQRect(box);
+    // The accents of tall capitals and of ĺ reach above the first line's cell: the
+    // rectangle cuts a text at its sides and bottom, never its first line's glyphs.
+    const QRect clip = toQRect(box).adjusted(0, -kInkAboveLine, 0, 0);
     int top = box.top;
     for (QString line : lines) {
         if (top >= box.bottom) break;

@@ -69,7 +69,9 @@ TEST(Topic5TwoLayerTexts, TextsStayInsideTheContentArea) {
             for (int y = 0; y < kClientHeight; ++y)
                 for (int x = 0; x < kClientWidth; ++x)
                     if (isInk(image.pixel(x, y))) {
-                        ASSERT_TRUE(text.kind == TextKind::Line ? kContentArea.contains(x, y) : text.box.contains(x, y))
+                        // A first line's accents (the acute of ĺ) may rise 4 px above the box.
+                        const Rect drawn{text.box.left, text.box.top - 4, text.box.right, text.box.bottom};
+                        ASSERT_TRUE(text.kind == TextKind::Line ? kContentArea.contains(x, y) : drawn.contains(x, y))
                             << page->code << " ink at " << x << "," << y << ": " << text.text;
                     }
         }
