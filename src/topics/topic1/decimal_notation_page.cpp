@@ -54,6 +54,11 @@ constexpr Rect numberBoxesArea(int row) {
     return Rect::inclusive(222, kRows[static_cast<std::size_t>(row)].numberTop, 290,
                            kRows[static_cast<std::size_t>(row)].numberTop + kCardHeight);
 }
+// Everything rows first..last show: their numbers' boxes, texts and expanded forms.
+constexpr Rect rowsArea(int first, int last) {
+    return Rect::inclusive(0, kRows[static_cast<std::size_t>(first)].numberTop, 300,
+                           kRows[static_cast<std::size_t>(last)].expandedTop + kCardHeight);
+}
 // The pupil's rows take cards in their expanded-form boxes.
 constexpr std::array<Rect, kNotationPlaces> expandedBoxAreas(int row) {
     std::array<Rect, kNotationPlaces> areas{};
@@ -241,7 +246,8 @@ void showVerdict(Topic1Context& context) {
         case NotationVerdict::Corrected:
             host.showVerdict(
                 {VerdictKind::Wrong, "Nie všetko ste doplnili správne. Chyby, ktoré ste urobili, budú opravené."});
-            host.invalidate(Rect::inclusive(0, 330, 300, 400), false);
+            // Both rows change, their numbers as well as their expanded forms.
+            host.invalidate(rowsArea(kRowC, kRowD), false);
             break;
     }
 }

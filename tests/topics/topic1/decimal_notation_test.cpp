@@ -137,6 +137,18 @@ TEST_F(DecimalNotationPage, WrongRowsAreCorrectedOnceAndNineDigitsGiveNoMessage)
     EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
+// The corrected rows show at once, numbers and expanded forms: the screen looks as a
+// full repaint draws it.
+TEST_F(DecimalNotationPage, CorrectedRowsShowAtOnce) {
+    fillRow(kRowCY, {1, 0, 0, 0, 0});
+    fillRow(kRowDY, {3, 3, 3, 1, 0});
+    ASSERT_EQ(page.takeVerdicts().size(), 1u);
+    const QRect rowsCAndD(0, 300, 300, 110);
+    const QImage shown = page.host.screenImage().copy(rowsCAndD);
+    page.repaintAll();
+    EXPECT_TRUE(page.host.screenImage().copy(rowsCAndD) == shown);
+}
+
 TEST_F(DecimalNotationPage, ABoxWithoutAPickedCardTakesNothing) {
     page.click(kBoxX[0], kRowCY);
     page.click(kCards[1].x, kCards[1].y);
