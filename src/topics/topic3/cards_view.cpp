@@ -22,11 +22,18 @@ void drawCard(Canvas& canvas, int x, int y, int digit) {
 
 }  // namespace
 
-void drawDigitCards(Canvas& canvas) {
+void drawDigitCards(Canvas& canvas, const DigitCardPick& pick) {
     canvas.selectPen(StockPen::Black);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (int card = 0; card < kCardCount; ++card) drawCard(canvas, cardLeft(card), kCardTop, card);
+    drawPickFrame(canvas, pick);
+}
+
+void drawPickFrame(Canvas& canvas, const DigitCardPick& pick) {
+    if (!pick.picked || pick.digit < 0 || pick.digit >= kCardCount) return;
+    canvas.selectPen(StockPen::Black);
+    drawLineFrame(canvas, pickFrame(pick.digit));
 }
 
 void drawCardSlots(Canvas& canvas, std::span<const int> slots) {

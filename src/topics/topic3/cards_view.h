@@ -11,12 +11,14 @@
 
 namespace numira {
 
-// The ten cards, each a frame of lines with its digit.
-void drawDigitCards(Canvas& canvas);
+// The ten cards, each a frame of lines with its digit, and the frame around the card
+// that waits for its slot: a pick that exists is drawn on every paint.
+void drawDigitCards(Canvas& canvas, const DigitCardPick& pick);
+void drawPickFrame(Canvas& canvas, const DigitCardPick& pick);
 // The slots: a line each, and the placed card where the slot holds a digit.
 void drawCardSlots(Canvas& canvas, std::span<const int> slots);
-// A picked card's frame is drawn only when it is picked: a repaint of its spot
-// removes it while the card stays picked.
+// A picked card's frame at once; a placed card glides to its slot and its pick
+// frame's spot is repainted.
 void showCardClick(Host& host, const CardClick& click);
 
 }  // namespace numira

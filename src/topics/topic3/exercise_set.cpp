@@ -104,11 +104,14 @@ CardNumberState<3>& exerciseCards(Topic3Context& context) {
     return roomState<Topic3State>(context).practice.exerciseCards;
 }
 
-void drawCards(Host&, Canvas& canvas) { drawDigitCards(canvas); }
+void drawCards(Host&, Canvas& canvas) { drawDigitCards(canvas, DigitCardPick{}); }
 
-// Exercise 6's places with the cards put into them so far.
+// Exercise 6's places with the cards put into them so far, and the frame of a card
+// that waits (also after a panel over it closed).
 void drawCardPlaces(Topic3Context& context, int exercise, Canvas& canvas) {
-    if (exercise == kCardExercise) drawCardSlots(canvas, exerciseCards(context).slots);
+    if (exercise != kCardExercise) return;
+    drawCardSlots(canvas, exerciseCards(context).slots);
+    drawPickFrame(canvas, exerciseCards(context).pick);
 }
 
 // Exercise 6 is answered by the cards in its places, read with its box.

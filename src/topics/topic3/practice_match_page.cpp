@@ -31,7 +31,11 @@ void paintMatchPage(Topic3Context& context, Canvas& canvas) {
         canvas.moveTo(140, 127 + 20 * row);
         canvas.lineTo(300, 107 + 20 * list);
     }
-    drawDigitCards(canvas);
+    // A number that waits for its list stays red, as the pointer left it.
+    if (state.match.rowPicked)
+        drawMatchText(canvas, matchNumberAt(state.match.selectedRow),
+                      kMatchNumbers[static_cast<std::size_t>(state.match.selectedRow)], true);
+    drawDigitCards(canvas, state.cards23201.pick);
     drawCardSlots(canvas, state.cards23201.slots);
 }
 

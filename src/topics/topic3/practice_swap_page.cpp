@@ -38,7 +38,7 @@ void paintSwapPage(Topic3Context& context, Canvas& canvas) {
         canvas.lineTo(x, 116);
         canvas.lineTo(x, 99);
     }
-    drawDigitCards(canvas);
+    drawDigitCards(canvas, state.cards232.pick);
     drawCardSlots(canvas, state.cards232.slots);
 }
 

@@ -27,7 +27,7 @@ std::array<std::string, kCount> answers(Topic3Context& context, int first) {
 
 void paintElevenPage(Topic3Context& context, Canvas& canvas) {
     const Topic3PracticeState& state = practiceState(context);
-    drawDigitCards(canvas);
+    drawDigitCards(canvas, state.cards23202.pick);
     drawCardSlots(canvas, state.cards23202.slots);
     if (const std::optional<int> sum = slotDigitSum(state.cards23202.slots)) {
         canvas.setTextColor(kBlack);

@@ -146,6 +146,19 @@ TEST(Topic3ExercisePage, ExerciseSixBuildsItsNumberFromTheCards) {
     EXPECT_EQ(f.slot(6, 3), (ExerciseSlot{1, 1, 1}));
 }
 
+// A card that waits for its place keeps its frame on every paint, also where the
+// hint panel stood over it and closed again.
+TEST(Topic3ExercisePage, AWaitingCardKeepsItsFrame) {
+    CardsPage f(4);
+    f.click(205 + 20 * 8, 310);  // card 8
+    f.repaintAll();
+    EXPECT_EQ(f.pixel(359, 305), kBlack);
+    f.help();                       // the hint panel
+    f.click(testing::kQuietClick);  // it goes; the card still waits
+    EXPECT_EQ(f.program.topic3.practice.exerciseCards.pick.picked, 1);
+    EXPECT_EQ(f.pixel(359, 305), kBlack);
+}
+
 TEST(Topic3ExercisePage, TheCardPickedLastFillsBothOuterPlaces) {
     CardsPage f(7);
     f.click(305, 310);  // card 5

@@ -110,6 +110,25 @@ TEST(Topic3PracticePages, CardsGlideIntoTheirSlotsAndTheNumberIsChecked) {
     EXPECT_EQ(f.practice().cards232.slots, (std::array{9, 8, 6, 0}));
 }
 
+// A pick that exists is drawn on every paint: a card waiting for its slot keeps its
+// frame, a number waiting for its list stays red, after a full repaint and after the
+// page was left and shown again (the next click uses the pick).
+TEST(Topic3PracticePages, APickThatExistsIsAlwaysDrawn) {
+    for (ScreenId screen : {232u, 23201u, 23202u}) {
+        SCOPED_TRACE(screen);
+        PracticePage f(screen);
+        f.click(onCard(3));
+        f.repaintAll();
+        EXPECT_EQ(f.pixel(259, 305), kBlack);  // the pick frame left of card 3
+        f.show(screen);                        // the page shown anew, the pick kept
+        EXPECT_EQ(f.pixel(259, 305), kBlack);
+    }
+    PracticePage f(23201);
+    f.click(60, 125);  // 2 677 114 440 waits for its list
+    f.show(23201);
+    EXPECT_TRUE(f.drew(textAt(50, 120, "#FF0000", "2 677 114 440")));
+}
+
 TEST(Topic3PracticePages, MatchingDrawsItsLinesAndChecksThePairs) {
     PracticePage f(23201);
     f.click(60, 125);   // 2 677 114 440
