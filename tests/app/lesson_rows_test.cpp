@@ -16,6 +16,7 @@
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
 #include "exercises/exercise_pages.h"
+#include "exercises/exercise_state.h"
 #include "platform/dib.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/qt_test_environment.h"
@@ -206,6 +207,30 @@ TEST(ExerciseStatements, NoLineIsCutAtTheStatementArea) {
             for (std::size_t i = 0; i < lines.size(); ++i)
                 EXPECT_LE(canvas.textWidth(lines[i]), kStatementArea.width() + 2)
                     << "topic " << topic << " exercise " << number << " line " << i + 1 << ": " << lines[i];
+        }
+    }
+}
+
+// Every hint and solution is written in lines that fit the panel in the page font,
+// so the panel never needs its narrow cut: all panels look alike.
+TEST(ExercisePanels, EveryLineFitsThePanelInThePageFont) {
+    testing::ensureQtApplication();
+    QImage image{kClientWidth, kClientHeight, QImage::Format_RGB32};
+    QtCanvas canvas(image);
+    canvas.selectFont(PageFont::Regular);
+    // The panel's text lies 10 px inside its frame on each side.
+    const int room = kSolutionPanelPlace.width - 2 * 10;
+    for (int topic = 1; topic <= 5; ++topic) {
+        int number = 0;
+        for (const ExerciseDefinition& exercise : topicRoom(topic).exercises()) {
+            ++number;
+            for (const char* text : {exercise.hint, exercise.solution}) {
+                if (!text) continue;
+                const auto lines = linesOf(text);
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    EXPECT_LE(canvas.textWidth(lines[i]), room)
+                        << "topic " << topic << " exercise " << number << " line " << i + 1 << ": " << lines[i];
+            }
         }
     }
 }

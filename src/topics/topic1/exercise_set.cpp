@@ -22,10 +22,11 @@ constexpr const char* kStatement1 =
     "c>\n\n"
     "d>";
 
+// Each formula keeps from its label the blank a> keeps from its number.
 constexpr PageFormula kFormulas1[] = {
-    {{202, 265}, "128.10^{3} + 3.10^{2} + 5"},
-    {{202, 295}, "25.10^{5}"},
-    {{202, 330}, "10^{6} + 11"},
+    {{204, 265}, "128.10^{3} + 3.10^{2} + 5"},
+    {{204, 295}, "25.10^{5}"},
+    {{204, 330}, "10^{6} + 11"},
 };
 constexpr AnswerBoxPlace kBoxes1[] = {
     {30, 375, 30, 20},
@@ -69,9 +70,9 @@ constexpr int kAccepted2[] = {2148, 15, 5237, 17};
 
 constexpr const char* kHint2 =
     "\n"
-    "Vypočítaním daných čísel určíme ich čísli- \n\n"
-    "cový zápis a sčítaním cifier v tomto zápise, \n\n"
-    "určíme ich ciferný súčet.";
+    "Vypočítaním daných čísel určíme ich \n\n"
+    "číslicový zápis a sčítaním cifier v tomto \n\n"
+    "zápise určíme ich ciferný súčet.";
 
 constexpr const char* kSolution2 =
     "Číslicový zápis a ciferný súčet daných čí- \n"
@@ -142,6 +143,7 @@ constexpr FigureText kFigures4[] = {
     {100, 330, "1"},
     {125, 330, "3"},
     {150, 330, "0"},
+    {32, 365, "+"},
     {50, 365, "4"},
     {175, 365, "1"},
     {50, 405, "7"},
@@ -155,6 +157,7 @@ constexpr FigureText kFigures4[] = {
     {400, 330, "0"},
     {425, 330, "6"},
     {450, 330, "6"},
+    {332, 365, "+"},
     {350, 365, "1"},
     {475, 365, "4"},
     {350, 405, "7"},
@@ -215,8 +218,8 @@ constexpr const char* kHint5 =
 
 constexpr const char* kSolution5 =
     "Číslo 7 rozdelíme na tieto čísla: 1, 4, 2. \n"
-    "Štvorka je dvakrát väčšia ako dvojka a jed- \n"
-    "notka je rozdielom 7 a 6 (2+4). \n\n"
+    "Štvorka je dvakrát väčšia ako dvojka \n"
+    "a jednotka je rozdielom 7 a 6 (2+4). \n\n"
     "Treba teda doplniť tieto čísla a v tomto \n"
     "poradí: 1, 4, 2.\n\n"
     "Okrem toho má úloha ešte jedno riešenie \n"

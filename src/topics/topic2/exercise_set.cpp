@@ -47,9 +47,10 @@ constexpr const char* kHint2 =
     "\n\n\nVšimnite si, ako sa menia číslice mocnín\n"
     "čísla 4 na poslednom mieste.";
 constexpr const char* kSolution2 =
-    "Ak je číslo 4 umocnené nepárnym mocnite-\n"
-    "ľom, posledná číslica je 4, ak je umocnené \n"
-    "párnym mocniteľom, posledná číslica je 6.\n"
+    "Ak je číslo 4 umocnené nepárnym \n"
+    "mocniteľom, posledná číslica je 4, ak je \n"
+    "umocnené párnym mocniteľom, posledná \n"
+    "číslica je 6.\n"
     "To sa neustále striedavo opakuje. Keďže \n"
     "99 je nepárny mocniteľ a k číslu je priráta-\n"
     "ná 1, bude posledná cifra tohto čísla 5.";
@@ -62,8 +63,8 @@ constexpr const char* kStatement3 =
 constexpr int kAccepted3[] = {0};
 
 constexpr const char* kHint3 =
-    "\n\n\nZistite, či 13 nie je deliteľom čísla 265.260, \n"
-    "a podľa toho určte zvyšok.";
+    "\n\n\nZistite, či 13 nie je deliteľom čísla \n"
+    "265.260, a podľa toho určte zvyšok.";
 constexpr const char* kSolution3 =
     "\n\nPretože číslo 265.260 vieme zapísať súči-\n"
     "nom 265.13.20, je zvyšok, ktorý dáva pri \n"
@@ -85,8 +86,9 @@ constexpr const char* kHint4 =
 constexpr const char* kSolution4 =
     "\n\nNajmenším počtom násobkov bodových \n"
     "hodnôt vieme vyjadriť číslo 142 nasledov-\n"
-    "ne: 142 = 13.9 + 11.2 + 3.1. Sčítaním počtu\n"
-    "násobkov 9 + 2 + 1 dostávame číslo 12.";
+    "ne: 142 = 13.9 + 11.2 + 3.1. Sčítaním \n"
+    "počtu násobkov 9 + 2 + 1 dostávame \n"
+    "číslo 12.";
 
 // Exercise 5: 65 as a sum of two multiples of 5 (a divisor of 65 other than 1), one of
 // them with the digit sum 6: 15 + 50 or 60 + 5, the summands in either box.

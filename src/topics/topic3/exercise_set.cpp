@@ -46,9 +46,9 @@ constexpr AnswerBoxPlace kBoxes3[] = {
     {100, 380, 15, 20}, {120, 380, 15, 20}, {140, 380, 15, 20}, {160, 380, 15, 20}, {180, 380, 15, 20}};
 constexpr int kAccepted3[] = {9, 8, 7, 3, 0};
 constexpr const char* kHint3 =
-    "Cifry je potrebné dopĺňať tak, aby výsledné \nčíslo bolo deliteľné dvomi "
-    "a zároveň \ndeviatimi.";
-constexpr const char* kSolution3 = "Najväčšie päťciferné číslo s rôznymi ciframi \ndeliteľné osemnástimi je 98730.";
+    "Cifry je potrebné dopĺňať tak, aby \nvýsledné číslo bolo deliteľné dvomi "
+    "\na zároveň deviatimi.";
+constexpr const char* kSolution3 = "Najväčšie päťciferné číslo s rôznymi \nciframi deliteľné osemnástimi je 98730.";
 
 // Exercise 4: the largest and the smallest even five-digit numbers with
 // different digits divisible by eleven, the largest in the left boxes.

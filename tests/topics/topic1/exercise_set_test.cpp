@@ -131,9 +131,12 @@ TEST(Topic1ExercisePage, FiguresAreDrawnWithTheStatement) {
         std::vector<std::string> entries;
     };
     const FigureCase cases[] = {
-        {1, {"text 202 265 #000000 \"128.10\"", "text 202 295 #000000 \"25.10\"", "text 202 330 #000000 \"10\""}},
+        {1, {"text 204 265 #000000 \"128.10\"", "text 204 295 #000000 \"25.10\"", "text 204 330 #000000 \"10\""}},
         {3, {"text 70 320 #000000 \"Číslo 1\"", "text 307 320 #000000 \"7481\"", "text 415 360 #000000 \"45\""}},
-        {4, {"text 75 330 #000000 \"1\"", "text 475 365 #000000 \"4\"", "text 175 405 #000000 \"1\""}},
+        // Both written additions show their "+" as 212's does.
+        {4,
+         {"text 75 330 #000000 \"1\"", "text 475 365 #000000 \"4\"", "text 175 405 #000000 \"1\"",
+          "text 32 365 #000000 \"+\"", "text 332 365 #000000 \"+\""}},
         {5, {"bitmap 23 380 bmp/t1/vlacik.bmp", "text 215 445 #000000 \"3\"", "text 385 445 #000000 \"5\""}},
     };
     for (const FigureCase& c : cases) {
@@ -154,6 +157,33 @@ TEST(Topic1ExercisePage, FiguresAreDrawnWithTheStatement) {
 }
 
 // The page walked through the scripted host's own commands, as numira-drive takes them.
+// Exercise 1's labels b>, c>, d> keep the blank from their formulas that a> keeps
+// from its number: the empty columns between a label's ink and what follows it.
+TEST(Topic1ExercisePage, ExerciseOnesLabelsKeepABlankBeforeTheirNumbers) {
+    ExercisePageFixture f(213);
+    f.select(1);
+    auto gapAfterLabel = [&](int lineTop) {
+        auto inked = [&](int x) {
+            for (int y = lineTop; y < lineTop + kPageLineHeight + 4; ++y) {
+                const Rgb p = f.pixel(x, y);
+                if (p.r + p.g + p.b < 300) return true;
+            }
+            return false;
+        };
+        int x = 180;
+        while (x < 260 && !inked(x)) ++x;  // the label starts
+        while (x < 260 && inked(x)) ++x;   // its first glyph ...
+        while (x < 260 && !inked(x)) ++x;
+        while (x < 260 && inked(x)) ++x;  // ... and the ">"
+        int gap = 0;
+        while (x < 260 && !inked(x)) ++x, ++gap;
+        return gap;
+    };
+    const int aGap = gapAfterLabel(232);
+    EXPECT_GE(aGap, 3);
+    for (int lineTop : {264, 296, 328}) EXPECT_GE(gapAfterLabel(lineTop), aGap - 1) << lineTop;
+}
+
 TEST(Topic1ExercisePage, AScriptWalksThePage) {
     ExercisePageFixture f;
     f.host.queueLines({
