@@ -190,12 +190,21 @@ constexpr Rect kResultArea = Rect::inclusive(283, 435, 520, 524);
 
 void drawDigit(Canvas& canvas, int x, int y, int digit) { canvas.textOut(x, y, std::to_string(digit)); }
 
+// A card placed in a number's slot looks as it did when it glided there: its frame
+// with its digit.
+void drawPlacedCard(Canvas& canvas, int x, int digit) {
+    canvas.selectBrush(StockBrush::White);
+    canvas.selectPen(StockPen::Black);
+    canvas.rectangle(cardFrame(x, kSlotDigitY));
+    drawDigit(canvas, x + 2, kSlotDigitY, digit);
+}
+
 void paint(Topic1Context& context, Canvas& canvas) {
     const DigitSumPageState& state = pageState(context);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (std::size_t slot = 0; slot < kSlotsA.size(); ++slot) {
-        if (state.leftDigits[slot]) drawDigit(canvas, kSlotsA[slot] + 2, kSlotDigitY, state.leftDigits[slot]);
-        if (state.rightDigits[slot]) drawDigit(canvas, kSlotsB[slot] + 2, kSlotDigitY, state.rightDigits[slot]);
+        if (state.leftDigits[slot]) drawPlacedCard(canvas, kSlotsA[slot], state.leftDigits[slot]);
+        if (state.rightDigits[slot]) drawPlacedCard(canvas, kSlotsB[slot], state.rightDigits[slot]);
     }
     for (std::size_t box = 0; box < kBoxes.size(); ++box)
         if (state.puzzleDigits[box] != kNoDigit)

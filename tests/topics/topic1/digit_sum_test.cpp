@@ -119,11 +119,24 @@ TEST_F(DigitSumPage, NumberAIsCheckedWithAllFourSlots) {
     place(kCardRow[0], kSlotA[3]);
     page.click(kCheckA.x, kCheckA.y);
     EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRight});
-    page.goTo(212);  // a placed card shows as its glided copy until the next paint
+    page.goTo(212);  // the placed cards as a full paint draws them
     EXPECT_EQ(page.textsAt(225, 40, 110), "9 9 1 1");
     // Number b is still empty.
     page.click(kCheckB.x, kCheckB.y);
     EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kWrongSum});
+}
+
+// A placed card has one look: what its glide left is what a full repaint draws.
+TEST_F(DigitSumPage, APlacedCardLooksTheSameAfterARepaint) {
+    place(kCardRow[3], kSlotA[0]);
+    place(kCardRow[2], kSlotB[1]);
+    place(paletteCard(5), kBoxes[0]);
+    const QRect areas[] = {{40, 215, 80, 35}, {440, 215, 80, 35}, {310, 385, 110, 45}};
+    std::vector<QImage> shown;
+    for (const QRect& area : areas) shown.push_back(page.host.screenImage().copy(area));
+    page.repaintAll();
+    for (std::size_t i = 0; i < std::size(areas); ++i)
+        EXPECT_TRUE(page.host.screenImage().copy(areas[i]) == shown[i]) << "area " << i;
 }
 
 TEST_F(DigitSumPage, NumberBTakesOnlyDistinctDigits) {
