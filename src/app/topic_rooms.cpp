@@ -45,13 +45,23 @@ struct RoomGlue {
     static std::span<const ExerciseDefinition> exercises() { return kRoom.exercises().exercises; }
     static void reset(Program& program) { kRoom.reset(program.*kRoom.state, program.random); }
 
+    // How many of the room's pages the page's section has, on sections with sub-pages.
+    static int subPageCount(const LessonPage& page) {
+        if (page.subPage == 0) return 0;
+        const auto pages = kRoom.lessonPages();
+        return static_cast<int>(std::count_if(pages.begin(), pages.end(), [&](const LessonPage* other) {
+            return other->section == page.section && other->subPage > 0;
+        }));
+    }
+
     // Runs `action` with the row and context of the room's lesson page on screen.
     template <typename Action>
     static void withLessonPage(Program& program, Host& host, Action action) {
         for (const RoomLessonPage<State>* page : kRoom.lessonPages()) {
             if (page->code != program.shell.screen) continue;
             ProgramNavigator navigator(program, host);
-            RoomContext<State> context{{host, navigator, program.lessonBoxes[page->code]}, program.*kRoom.state};
+            RoomContext<State> context{{host, navigator, program.lessonBoxes[page->code], subPageCount(*page)},
+                                       program.*kRoom.state};
             action(*page, context);
             return;
         }
@@ -96,10 +106,6 @@ constexpr std::array<TopicRoom, 5> kRooms{RoomGlue<kTopic1>::room(), RoomGlue<kT
                                           RoomGlue<kTopic3>::room(), RoomGlue<kTopic4>::room(),
                                           RoomGlue<kTopic5>::room()};
 
-// The teardowns run in this order (pages without boxes are skipped).
-constexpr std::array<ScreenId, 18> kTeardownOrder{213, 222, 223, 23,    231,   23102, 23103, 23202, 23203,
-                                                  233, 24,  242, 24201, 24202, 243,   25,    252,   253};
-
 }  // namespace
 
 std::span<const TopicRoom> topicRooms() { return kRooms; }
@@ -129,19 +135,12 @@ void resetTopicRooms(Program& program) {
     for (const TopicRoom& room : kRooms) room.reset(program);
 }
 
-std::span<const ScreenId> pageTeardownOrder() { return kTeardownOrder; }
-
 void destroyTopicPageControls(Program& program, Host& host) {
-    for (ScreenId code : kTeardownOrder) {
-        if (const LessonPage* page = findLessonPage(code)) {
-            if (!page->answerBoxes.empty()) destroyLessonPageBoxes(program.lessonBoxes[code], host);
-            continue;
-        }
-        for (const ExercisePage& exercisePage : exercisePages())
-            if (exercisePage.screen == code) destroyAnswerBoxes(program.exercises.page(exercisePage.topic), host);
+    for (const TopicRoom& room : kRooms) {
+        for (const LessonPage* page : room.lessonPages())
+            if (!page->answerBoxes.empty()) destroyLessonPageBoxes(program.lessonBoxes[page->code], host);
+        destroyAnswerBoxes(program.exercises.page(room.topic), host);
     }
-    // A page left out of the order still loses its boxes.
-    for (auto& [code, boxes] : program.lessonBoxes) destroyLessonPageBoxes(boxes, host);
 }
 
 }  // namespace numira

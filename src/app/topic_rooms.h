@@ -44,10 +44,9 @@ const LessonPage* findLessonPage(ScreenId code);
 // Every topic's state back to its initial values.
 void resetTopicRooms(Program& program);
 
-// The teardowns of the pages with answer boxes, in their fixed order: the exercise
-// pages' destroyAnswerBoxes and the lesson pages' box teardown.
+// The teardowns of the pages with answer boxes, in the rooms' order and each room's
+// reading order: its lesson pages' box teardowns, then its exercise page's
+// destroyAnswerBoxes.
 void destroyTopicPageControls(Program& program, Host& host);
-// The order the teardowns run in; every page with boxes is in it.
-std::span<const ScreenId> pageTeardownOrder();
 
 }  // namespace numira

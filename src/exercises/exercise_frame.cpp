@@ -41,7 +41,7 @@ constexpr int kPanelTextInset = 10;
 constexpr Rgb kPanelTextColor{0, 88, 0};
 
 TopicPageSettings frameSettings(const ExercisePage& page) {
-    return {page.topic, 4, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
+    return {page.topic, 4, 0, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
 }
 
 ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 
-
 namespace numira {
 namespace {
 

@@ -6,6 +6,8 @@
 namespace numira {
 namespace {
 
+// The exercises of each topic's set; tests/app/row_facts_test.cpp checks them against
+// the sets the program assembles.
 constexpr std::array<int, kTopicCount> kExerciseCounts = {5, 5, 6, 6, 5};
 
 constexpr ExerciseSlot kFresh{kResultUnanswered, kHelpNone, 0};

@@ -7,10 +7,11 @@
 namespace numira {
 namespace {
 
-TopicPageSettings frameSettings(const LessonPage& page) {
+TopicPageSettings frameSettings(const LessonPage& page, const PageContext& context) {
     return {page.topic,
             page.section,
             page.subPage,
+            context.subPageCount,
             {page.navigation.back, page.navigation.forward},
             page.navigation.previousSubPage,
             page.navigation.nextSubPage,
@@ -80,7 +81,7 @@ void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted) {
 
 void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas) {
     Host& host = context.host;
-    paintTopicPageFrame(host, canvas, frameSettings(page));
+    paintTopicPageFrame(host, canvas, frameSettings(page, context));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     for (const LessonBox& box : page.lessonBoxes) drawLessonBox(host, canvas, box);
     for (const PageShape& shape : page.shapes) drawShape(canvas, shape);
@@ -97,15 +98,14 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
 
 void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
     if (context.boxes.created || page.answerBoxes.empty()) return;
-    for (std::size_t i = 0; i < page.answerBoxes.size() && i < kMaxLessonBoxes; ++i)
-        context.boxes.handles[i] =
-            context.host.createEditBox(page.answerBoxes[i].box, page.answerBoxes[i].border,
-                                       page.answerBoxes[i].longestAnswer, page.answerBoxes[i].align);
-    context.boxes.created = 1;
+    context.boxes.handles.clear();
+    for (const PageAnswerBox& box : page.answerBoxes)
+        context.boxes.handles.push_back(context.host.createEditBox(box.box, box.border, box.longestAnswer, box.align));
+    context.boxes.created = true;
 }
 
 bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId before, int x, int y, ScreenId& target) {
-    const TopicPageSettings settings = frameSettings(page);
+    const TopicPageSettings settings = frameSettings(page, context);
     if (!topicFrameHit(settings, x, y)) return false;
     destroyLessonPageBoxes(context.boxes, context.host);
     // The target the frame is about to set: run the frame on a recorder first.
@@ -123,12 +123,12 @@ bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId befo
 }
 
 void clickLessonFrame(const LessonPage& page, PageContext& context, int x, int y) {
-    clickTopicFrame(context.navigator, frameSettings(page), x, y);
+    clickTopicFrame(context.navigator, frameSettings(page, context), x, y);
 }
 
 void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas, int x, int y) {
     Host& host = context.host;
-    const TopicPageSettings settings = frameSettings(page);
+    const TopicPageSettings settings = frameSettings(page, context);
     if (page.hoverSubPageButtons)
         lessonPageHover(host, canvas, settings, x, y);
     else
@@ -142,7 +142,7 @@ void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host) {
         if (handle != kNoEditBox) host.destroyEditBox(handle);
         handle = kNoEditBox;
     }
-    boxes.created = 0;
+    boxes.created = false;
 }
 
 }  // namespace numira

@@ -3,8 +3,8 @@
 // state of the room that owns the page. Rooms never see the whole program.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "ui/screen_id.h"
@@ -22,12 +22,12 @@ public:
     virtual void logOut() = 0;
 };
 
-// The answer boxes a lesson page has on screen. A page creates them in its paint
-// when `created` is 0 and destroys them on every way out.
-inline constexpr int kMaxLessonBoxes = 17;  // the most a page has (topic 4, screen 24201)
+// The answer boxes a lesson page has on screen, one handle per box of the page's row.
+// A page creates them in its paint while `created` is false and destroys them on
+// every way out.
 struct LessonPageBoxes {
-    std::array<EditBoxId, kMaxLessonBoxes> handles{};
-    int created = 0;
+    std::vector<EditBoxId> handles;
+    bool created = false;
 };
 
 // What every page gets, whichever room owns it.
@@ -35,11 +35,14 @@ struct PageContext {
     Host& host;
     Navigator& navigator;
     LessonPageBoxes& boxes;  // the boxes of the page being handled
+    // How many pages the page's section has, on sections with sub-pages (counted
+    // from the topic's rows by the program); 0 elsewhere.
+    int subPageCount = 0;
 
     // The text of the page's answer box `index` (0-based, the order of the page's
     // box table); empty while the boxes are not on screen.
     std::string answer(int index) const {
-        if (!boxes.created || index < 0 || index >= kMaxLessonBoxes) return {};
+        if (!boxes.created || index < 0 || static_cast<std::size_t>(index) >= boxes.handles.size()) return {};
         const EditBoxId id = boxes.handles[static_cast<std::size_t>(index)];
         return id == kNoEditBox ? std::string{} : host.editBoxText(id);
     }

@@ -45,11 +45,6 @@ std::vector<HotArea> frameClicks(const TopicPageSettings& page) {
 
 }  // namespace
 
-int subPageCount(int topic) {
-    constexpr std::array<int, 5> kCounts{2, 2, 4, 3, 2};
-    return kCounts[static_cast<std::size_t>(topic - 1)];
-}
-
 ScreenId sectionScreen(int topic, int section) {
     const ScreenId first = topicFirstPage(topic);
     return section == 1 ? first : first * 10 + static_cast<ScreenId>(section - 1);
@@ -66,7 +61,7 @@ void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& pa
     if (page.subPage > 0) {
         drawHotAreas(host, canvas, kSubPageButtons);
         canvas.setBackgroundMode(BackgroundMode::Transparent);
-        for (int k = 1; k <= subPageCount(page.topic); ++k) {
+        for (int k = 1; k <= page.subPageCount; ++k) {
             canvas.setTextColor(k == page.subPage ? kRed : kBlack);
             canvas.textOut(657 + 15 * k, 75, std::to_string(k));
         }

@@ -24,19 +24,16 @@ constexpr SectionTargets sectionLeadsTo(int section, ScreenId target) {
 }
 
 struct TopicPageSettings {
-    int topic;        // 1..5
-    int section;      // 1..4: the section the page belongs to (4 = exercise set)
-    int subPage = 0;  // 1.. on sections with sub-pages, else 0
+    int topic;             // 1..5
+    int section;           // 1..4: the section the page belongs to (4 = exercise set)
+    int subPage = 0;       // 1.. on sections with sub-pages, else 0
+    int subPageCount = 0;  // the section's pages, on sections with sub-pages (their digits)
     NavTargets nav;
     // Targets of the previous and next sub-page buttons (pages of sections with sub-pages).
     std::optional<ScreenId> previousSubPage;
     std::optional<ScreenId> nextSubPage;
     SectionTargets sections = {};
 };
-
-// How many pages a section with sub-pages has in each topic: 2 in topics 1, 2 and 5,
-// 3 in topic 4, 4 in topic 3.
-int subPageCount(int topic);
 
 void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& page);
 // The hover of all lesson pages: bar, section buttons, sub-page buttons.

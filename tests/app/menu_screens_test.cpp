@@ -44,23 +44,27 @@ TEST_P(MenuWalk, ReachesItsScreens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, MenuWalk,
-    ::testing::Values(
-        Walk{"splashOutsideItsAreaDoesNothing", "click 169 400\nclick 500 511\n", {}},
-        Walk{"mainMenuPicturesAndBar", "click 400 400\nclick 100 100\nclick 720 540\nclick 600 100\nclick 720 540\n"
-                                       "click 120 540\nclick 245 540\nclick 720 540\nclick 720 540\n",
-             {"1", "2", "1", "3", "1", "2", "3", "1", "0"}},
-        Walk{"thirdBarPictureNeverReacts", "click 400 400\nclick 190 540\n", {"1"}},
-        // Both topic buttons run: the screen passes 22 and ends on 23.
-        Walk{"topicMenuOverlapRunsBothAndTheLastWins", "click 400 400\nclick 100 100\nclick 375 320\n",
-             {"1", "2", "22", "23"}},
-        Walk{"topicMenuForwardAndTopics", "click 400 400\nclick 100 100\nclick 770 540\nclick 120 540\n"
-                                          "click 500 370\nclick 120 540\nclick 300 430\n",
-             {"1", "2", "21", "2", "24", "2", "25"}},
-        Walk{"gamesMenuButtons", "click 400 400\nclick 600 100\nclick 100 320\nclick 245 540\nclick 400 420\n",
-             {"1", "3", "31", "3", "32"}},
-        Walk{"throughTopicOneToItsExercisesAndBack", "click 400 400\nclick 100 100\nclick 150 260\nclick 700 215\n"
-                                                     "click 720 540\nclick 720 540\nclick 770 540\n",
-             {"1", "2", "21", "213", "212", "211", "212"}}),
+    ::testing::Values(Walk{"splashOutsideItsAreaDoesNothing", "click 169 400\nclick 500 511\n", {}},
+                      Walk{"mainMenuPicturesAndBar",
+                           "click 400 400\nclick 100 100\nclick 720 540\nclick 600 100\nclick 720 540\n"
+                           "click 120 540\nclick 245 540\nclick 720 540\nclick 720 540\n",
+                           {"1", "2", "1", "3", "1", "2", "3", "1", "0"}},
+                      Walk{"thirdBarPictureNeverReacts", "click 400 400\nclick 190 540\n", {"1"}},
+                      // Both topic buttons run: the screen passes 22 and ends on 23.
+                      Walk{"topicMenuOverlapRunsBothAndTheLastWins",
+                           "click 400 400\nclick 100 100\nclick 375 320\n",
+                           {"1", "2", "22", "23"}},
+                      Walk{"topicMenuForwardAndTopics",
+                           "click 400 400\nclick 100 100\nclick 770 540\nclick 120 540\n"
+                           "click 500 370\nclick 120 540\nclick 300 430\n",
+                           {"1", "2", "21", "2", "24", "2", "25"}},
+                      Walk{"gamesMenuButtons",
+                           "click 400 400\nclick 600 100\nclick 100 320\nclick 245 540\nclick 400 420\n",
+                           {"1", "3", "31", "3", "32"}},
+                      Walk{"throughTopicOneToItsExercisesAndBack",
+                           "click 400 400\nclick 100 100\nclick 150 260\nclick 700 215\n"
+                           "click 720 540\nclick 720 540\nclick 770 540\n",
+                           {"1", "2", "21", "213", "212", "211", "212"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenu, TheDescriptionPanelKeepsItsTextOverTheQuietPicture) {
@@ -81,10 +85,10 @@ TEST(MainMenu, TheDescriptionPanelKeepsItsTextOverTheQuietPicture) {
         return panel;
     };
     const std::vector<std::string> empty{"bitmap 487 351 bmp/tmpl17.bmp"};
-    EXPECT_EQ(panelPictures(100, 100), (std::vector<std::string>{"bitmap 487 351 bmp/tmpl17.bmp",
-                                                                  "bitmap 492 351 bmp/tmpl14.bmp"}));
-    EXPECT_EQ(panelPictures(600, 100), (std::vector<std::string>{"bitmap 487 351 bmp/tmpl17.bmp",
-                                                                  "bitmap 487 351 bmp/tmpl16.bmp"}));
+    EXPECT_EQ(panelPictures(100, 100),
+              (std::vector<std::string>{"bitmap 487 351 bmp/tmpl17.bmp", "bitmap 492 351 bmp/tmpl14.bmp"}));
+    EXPECT_EQ(panelPictures(600, 100),
+              (std::vector<std::string>{"bitmap 487 351 bmp/tmpl17.bmp", "bitmap 487 351 bmp/tmpl16.bmp"}));
     EXPECT_TRUE(panelPictures(200, 300).empty());  // the quiet picture: the panel stays as it was
     EXPECT_EQ(panelPictures(400, 500), empty);
 }
@@ -103,8 +107,7 @@ TEST(MenuCommands, ATopicCommandRemovesTheAnswerBoxesBeforeTheNewPagePaints) {
     ASSERT_NE(topicTwo, std::string::npos);
     const std::size_t back = result.transcript.find("screen 213\n", topicTwo);
     ASSERT_NE(back, std::string::npos);
-    EXPECT_EQ(result.transcript.substr(topicTwo, back - topicTwo).find("box "), std::string::npos)
-        << result.transcript;
+    EXPECT_EQ(result.transcript.substr(topicTwo, back - topicTwo).find("box "), std::string::npos) << result.transcript;
     EXPECT_NE(result.transcript.find("box 1 30 375 30 20 \"\"", back), std::string::npos) << result.transcript;
 }
 

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/screen_table.h"
+#include "app/topic_rooms.h"
+#include "exercises/exercise_pages.h"
 #include "platform/scripted/qt_test_environment.h"
 #include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
@@ -12,11 +14,13 @@
 namespace numira {
 namespace {
 
-TEST(ScreenTable, ListsEachOfTheFortyScreensOnce) {
-    const std::set<ScreenId> expected = {
-        0,     1,     2,     3,     21,    2101,  211,   212,   213, 22,  221,   22101, 222,   223,
-        23,    23101, 231,   23102, 23103, 232,   23201, 23202, 23203, 233, 24, 241,   242,   24101,
-        24102, 24201, 24202, 243,   25,    2501,  251,   25101, 252,   253, 31, 32};
+// The menus and the games, and per topic room its lesson pages and its exercise page.
+TEST(ScreenTable, ListsTheMenusEveryRoomsPagesAndTheGamesOnceEach) {
+    std::set<ScreenId> expected = {0, 1, 2, 3, 31, 32};
+    for (const TopicRoom& room : topicRooms()) {
+        for (const LessonPage* page : room.lessonPages()) EXPECT_TRUE(expected.insert(page->code).second) << page->code;
+        EXPECT_TRUE(expected.insert(exercisePage(room.topic).screen).second) << room.topic;
+    }
     std::set<ScreenId> listed;
     for (const ScreenEntry& entry : screenTable()) {
         EXPECT_TRUE(listed.insert(entry.code).second) << "listed twice: " << entry.code;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "topic1_page_fixture.h"
+#include "support/room_pages.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace numira {
@@ -36,6 +37,10 @@ const PageCase kPages[] = {
     {211, {21, 212, std::nullopt, std::nullopt, 21, 211, 212, 213, 2, 3}},
     {212, {211, 213, std::nullopt, std::nullopt, 21, 211, 212, 213, 2, 3}},
 };
+
+TEST(Topic1Navigation, TheTableHasEveryPageOfTheTopic) {
+    testing::expectEveryPageInTable(topic1LessonPages(), kPages, &PageCase::screen);
+}
 
 TEST(Topic1Navigation, EveryButtonLeadsWhereThePageSays) {
     for (const PageCase& page : kPages)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "topics/topic2/topic2_page_fixture.h"
+#include "support/room_pages.h"
 
 namespace numira {
 namespace {
@@ -32,6 +33,10 @@ const PageTargets kTargets[] = {
     {222, {221, 223, 2, 3, 22, 221, 222, 223, std::nullopt, std::nullopt}},
     {223, {222, 23, 2, 3, 22, 221, 222, 223, std::nullopt, std::nullopt}},
 };
+
+TEST(Topic2Navigation, TheTableHasEveryPageOfTheTopic) {
+    testing::expectEveryPageInTable(topic2LessonPages(), kTargets, &PageTargets::page);
+}
 
 TEST(Topic2Navigation, EveryButtonLeadsWhereThePageSays) {
     for (const PageTargets& page : kTargets) {

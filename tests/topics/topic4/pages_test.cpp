@@ -13,6 +13,7 @@
 
 #include "exercises/exercise_set_cases.h"
 #include "topic4_fixture.h"
+#include "support/room_pages.h"
 #include "topics/topic4/topic4.h"
 
 namespace numira {
@@ -42,6 +43,10 @@ const NavigationRow kNavigation[] = {
     {24202, {24102, 243, 24, 24102, 242, 243, 24201, 242}},
     {243, {242, 25, 24, 241, 242, 243, std::nullopt, std::nullopt}},
 };
+
+TEST(Topic4Pages, TheTableHasEveryPageOfTheTopic) {
+    testing::expectEveryPageInTable(topic4LessonPages(), kNavigation, &NavigationRow::screen);
+}
 
 TEST(Topic4Pages, EveryButtonLeadsWhereThePageSays) {
     for (const NavigationRow& row : kNavigation) {

@@ -9,6 +9,7 @@
 
 #include "exercises/exercise_page_fixture.h"
 #include "topics/topic5/topic5.h"
+#include "support/room_pages.h"
 
 namespace numira {
 namespace {
@@ -218,6 +219,10 @@ const NavigationCase kNavigation[] = {
     {252, 251, 253, 25, 251, 252, 253, std::nullopt, std::nullopt},
     {253, 252, 2, 25, 251, 252, 253, std::nullopt, std::nullopt},
 };
+
+TEST(Topic5Navigation, TheTableHasEveryPageOfTheTopic) {
+    testing::expectEveryPageInTable(topic5LessonPages(), kNavigation, &NavigationCase::screen);
+}
 
 TEST(Topic5Navigation, EveryButtonLeadsWhereThePageSays) {
     const struct {
