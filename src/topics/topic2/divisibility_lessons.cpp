@@ -94,10 +94,10 @@ constexpr PageText kRemainderTexts[] = {
     {kPageArea, kSumsAndProductsIntroduction}, {kInBoxArea, kSumsAndProducts},
 };
 
-// Both lessons lead back to the fruit crates and on to the divisor tasks; each sub-page
-// button leads to the other lesson.
 }  // namespace
 
+// Both lessons lead back to the fruit crates and on to the divisor tasks; each sub-page
+// button leads to the other lesson.
 constinit const Topic2Page kDivisorsLessonPage{{
     .code = 221,
     .topic = 2,
