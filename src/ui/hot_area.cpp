@@ -23,6 +23,13 @@ bool anyAreaContains(std::span<const HotArea> areas, int x, int y) {
     return false;
 }
 
+std::optional<HotArea> lastAreaAt(std::span<const HotArea> areas, int x, int y) {
+    std::optional<HotArea> last;
+    for (const HotArea& area : areas)
+        if (area.action != ClickAction::None && area.bounds.contains(x, y)) last = area;
+    return last;
+}
+
 bool clickHotAreas(Navigator& navigator, std::span<const HotArea> areas, int x, int y) {
     bool matched = false;
     for (const HotArea& area : areas) {

@@ -3,6 +3,7 @@
 // one function walks it for painting, one for hovering and one for clicking.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/canvas.h"
@@ -32,5 +33,8 @@ void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, i
 bool clickHotAreas(Navigator& navigator, std::span<const HotArea> areas, int x, int y);
 // Whether an area with an action contains the point.
 bool anyAreaContains(std::span<const HotArea> areas, int x, int y);
+// The last area with an action that contains the point (the one whose screen a click
+// there sets), if any.
+std::optional<HotArea> lastAreaAt(std::span<const HotArea> areas, int x, int y);
 
 }  // namespace numira

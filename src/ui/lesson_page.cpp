@@ -104,22 +104,9 @@ void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
     context.boxes.created = true;
 }
 
-bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId before, int x, int y, ScreenId& target) {
-    const TopicPageSettings settings = frameSettings(page, context);
-    if (!topicFrameHit(settings, x, y)) return false;
-    destroyLessonPageBoxes(context.boxes, context.host);
-    // The target the frame is about to set: run the frame on a recorder first.
-    class Recorder final : public Navigator {
-    public:
-        explicit Recorder(ScreenId current) : target(current) {}
-        ScreenId currentScreen() const override { return target; }
-        void goToScreen(ScreenId code) override { target = code; }
-        void logOut() override {}
-        ScreenId target;
-    } recorder(before);
-    clickTopicFrame(recorder, settings, x, y);
-    target = recorder.target;
-    return true;
+std::optional<ScreenId> lessonFrameTarget(const LessonPage& page, const PageContext& context, ScreenId current, int x,
+                                          int y) {
+    return topicFrameTarget(frameSettings(page, context), current, x, y);
 }
 
 void clickLessonFrame(const LessonPage& page, PageContext& context, int x, int y) {

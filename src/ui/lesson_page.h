@@ -135,9 +135,9 @@ template <typename State>
 struct LessonBehaviour {
     // Drawn after the row's data, before the answer boxes are created.
     void (*paint)(RoomContext<State>& context, Canvas& canvas) = nullptr;
-    // Offered every click first; returns true when the click was the page's own (the
-    // click words and the frame then still get it).
-    bool (*click)(RoomContext<State>& context, int x, int y) = nullptr;
+    // Offered every click first. The click words and the frame get the click after
+    // it, unless the reaction left the page.
+    void (*click)(RoomContext<State>& context, int x, int y) = nullptr;
     // A click word's action.
     void (*onWord)(RoomContext<State>& context, int action) = nullptr;
     // After the generic hover.
@@ -163,9 +163,10 @@ void forEachClickedWord(const LessonPage& page, int x, int y, OnWord onWord) {
     for (const ClickWord& word : page.clickWords)
         if (word.hot.contains(x, y)) onWord(word.action);
 }
-// Whether the click is on a frame button that leaves the page; where it is, the page's
-// boxes are destroyed and `target` holds the screen the frame is about to set.
-bool frameLeavesPage(const LessonPage& page, PageContext& context, ScreenId before, int x, int y, ScreenId& target);
+// Where the frame's button under the point leads (`current` for the log-out); nullopt
+// off the frame's buttons.
+std::optional<ScreenId> lessonFrameTarget(const LessonPage& page, const PageContext& context, ScreenId current, int x,
+                                          int y);
 void clickLessonFrame(const LessonPage& page, PageContext& context, int x, int y);
 void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas, int x, int y);
 
@@ -185,9 +186,10 @@ void clickLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& cont
         forEachClickedWord(page, x, y, [&](int action) { behaviour->onWord(context, action); });
     // A reaction that left the page (a log-out from a message, say) ends the click.
     if (context.navigator.currentScreen() != before) return;
-    ScreenId target = before;
-    if (!frameLeavesPage(page, context, before, x, y, target)) return;
-    if (behaviour && behaviour->beforeLeaving) behaviour->beforeLeaving(context, target);
+    const std::optional<ScreenId> target = lessonFrameTarget(page, context, before, x, y);
+    if (!target) return;
+    destroyLessonPageBoxes(context.boxes, context.host);
+    if (behaviour && behaviour->beforeLeaving) behaviour->beforeLeaving(context, *target);
     clickLessonFrame(page, context, x, y);
 }
 

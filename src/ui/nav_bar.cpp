@@ -62,6 +62,10 @@ void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, i
 
 bool navBarHit(const NavTargets& targets, int x, int y) { return anyAreaContains(clickTable(targets), x, y); }
 
+std::optional<HotArea> navBarButtonAt(const NavTargets& targets, int x, int y) {
+    return lastAreaAt(clickTable(targets), x, y);
+}
+
 bool clickNavBar(Navigator& navigator, const NavTargets& targets, int x, int y) {
     return clickHotAreas(navigator, clickTable(targets), x, y);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "ui/hot_area.h"
 #include "ui/page_context.h"
 
 namespace numira {
@@ -20,6 +21,8 @@ void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, i
 // Whether the point is on one of the bar's buttons (pages tear down their answer
 // boxes before the bar acts).
 bool navBarHit(const NavTargets& targets, int x, int y);
+// The button under the point with its action, if any.
+std::optional<HotArea> navBarButtonAt(const NavTargets& targets, int x, int y);
 // Runs the button under the point; returns whether there was one.
 bool clickNavBar(Navigator& navigator, const NavTargets& targets, int x, int y);
 

@@ -83,6 +83,13 @@ bool topicFrameHit(const TopicPageSettings& page, int x, int y) {
     return navBarHit(page.nav, x, y) || anyAreaContains(frameClicks(page), x, y);
 }
 
+std::optional<ScreenId> topicFrameTarget(const TopicPageSettings& page, ScreenId current, int x, int y) {
+    std::optional<HotArea> button = lastAreaAt(frameClicks(page), x, y);
+    if (!button) button = navBarButtonAt(page.nav, x, y);
+    if (!button) return std::nullopt;
+    return button->action == ClickAction::GoToScreen ? button->target : current;
+}
+
 bool clickTopicFrame(Navigator& navigator, const TopicPageSettings& page, int x, int y) {
     const bool bar = clickNavBar(navigator, page.nav, x, y);
     const bool frame = clickHotAreas(navigator, frameClicks(page), x, y);

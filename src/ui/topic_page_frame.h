@@ -47,6 +47,10 @@ void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettin
 // Whether the point is on a button that leaves the page (bar, section or sub-page
 // button with a target): pages tear down their answer boxes first.
 bool topicFrameHit(const TopicPageSettings& page, int x, int y);
+// Where the frame's button under the point leads: its screen, or `current` for the
+// bar's log-out (which leaves through the log-in); nullopt off the buttons. Pages
+// that prepare for leaving ask this before the frame acts.
+std::optional<ScreenId> topicFrameTarget(const TopicPageSettings& page, ScreenId current, int x, int y);
 // Runs the bar, the section buttons and the sub-page buttons under the point.
 bool clickTopicFrame(Navigator& navigator, const TopicPageSettings& page, int x, int y);
 

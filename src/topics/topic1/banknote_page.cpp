@@ -130,7 +130,7 @@ void flyIntoMoneyBox(Host& host, const NoteButton& button) {
                  button.x + kFlightOffset.x, kNoteTop + kFlightOffset.y, 1, kFlightDelayMs, kFlightStep);
 }
 
-bool click(Topic1Context& context, int x, int y) {
+void click(Topic1Context& context, int x, int y) {
     BanknotePageState& state = pageState(context);
     Host& host = context.host;
     // After a success any click starts again and then counts on the fresh task.
@@ -147,9 +147,8 @@ bool click(Topic1Context& context, int x, int y) {
             resetBanknotePage(state);
             host.invalidate(kTaskArea, false);
         }
-        return true;
+        return;
     }
-    return false;
 }
 
 constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};

@@ -252,22 +252,17 @@ void showVerdict(Topic1Context& context) {
     }
 }
 
-bool click(Topic1Context& context, int x, int y) {
+void click(Topic1Context& context, int x, int y) {
     DecimalNotationPageState& state = pageState(context);
-    bool handled = false;
     if (const auto picked = cardUnder(kCards, x, y)) {
         context.host.invalidate(kCardStrip, false);
         pickDigitCard(state.pickedCard, kCards[static_cast<std::size_t>(*picked)], RepickRule::Replace);
-        handled = true;
     } else if (const auto place = slotUnder(kRowCBoxes, x, y)) {
         placeCard(context, kRowC, *place);
-        handled = true;
     } else if (const auto place = slotUnder(kRowDBoxes, x, y)) {
         placeCard(context, kRowD, *place);
-        handled = true;
     }
     showVerdict(context);
-    return handled;
 }
 
 constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};

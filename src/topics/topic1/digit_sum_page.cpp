@@ -219,27 +219,27 @@ void paint(Topic1Context& context, Canvas& canvas) {
     if (state.resultDigitSum != kNoDigit) drawDigit(canvas, 438, kDigitSumY, state.resultDigitSum);
 }
 
-bool click(Topic1Context& context, int x, int y) {
+void click(Topic1Context& context, int x, int y) {
     DigitSumPageState& state = pageState(context);
     Host& host = context.host;
     if (const auto picked = cardUnder(kCardRow, x, y)) {
         pickDigitCard(state.pickedCard, kCardRow[static_cast<std::size_t>(*picked)], RepickRule::Replace);
-        return true;
+        return;
     }
     if (const auto picked = cardUnder(kPalette, x, y)) {
         pickDigitCard(state.pickedPaletteDigit, kPalette[static_cast<std::size_t>(*picked)], RepickRule::Replace);
-        return true;
+        return;
     }
     const Point cardFrom = state.pickedCard.from;
     if (const auto slot = slotUnder(kSlotAreasA, x, y)) {
         if (placeInNumberA(state, *slot))
             glideDigitCard(host, cardFrom, {kSlotsA[static_cast<std::size_t>(*slot)], kSlotDigitY}, kGlide);
-        return true;
+        return;
     }
     if (const auto slot = slotUnder(kSlotAreasB, x, y)) {
         if (placeInNumberB(state, *slot))
             glideDigitCard(host, cardFrom, {kSlotsB[static_cast<std::size_t>(*slot)], kSlotDigitY}, kGlide);
-        return true;
+        return;
     }
     const Point paletteFrom = state.pickedPaletteDigit.from;
     if (const auto box = slotUnder(kBoxAreas, x, y)) {
@@ -247,9 +247,8 @@ bool click(Topic1Context& context, int x, int y) {
             glideDigitCard(host, paletteFrom, kBoxes[static_cast<std::size_t>(*box)], kGlide);
             if (state.resultDigitSum != kNoDigit) host.invalidate(kResultArea, false);
         }
-        return true;
+        return;
     }
-    return false;
 }
 
 void showNumberVerdict(Host& host, const std::array<int, kNumberLength>& digits) {

@@ -69,18 +69,17 @@ void paintState(Topic2Context& context, Canvas& canvas) {
     canvas.selectPen(StockPen::Black);
 }
 
-bool click(Topic2Context& context, int x, int y) {
+void click(Topic2Context& context, int x, int y) {
     FruitBoxPageState& state = pageState(context);
     // A picked fruit stays visible until it is packed.
-    if (pickFruit(state, x, y)) return true;
+    if (pickFruit(state, x, y)) return;
     const auto packed = packFruit(state, x, y);
-    if (!packed) return false;
+    if (!packed) return;
     const Point landing = kCrates[static_cast<std::size_t>(packed->crate)].landing;
     const Rect& from = packed->from;
     animateBlock(context.host, context.host.directCanvas(), from.left, from.top, from.width(), from.height(), landing.x,
                  landing.y, kEraseAtEnd, kFlightDelayMs, kFlightStep);
     repaintChangedParts(context.host);
-    return true;
 }
 
 void onWord(Topic2Context& context, int action) {

@@ -171,16 +171,15 @@ void paintDerivation(Topic3Context& context, Canvas& canvas) {
 }
 
 template <const DerivationLayout& kLayout>
-bool clickDerivation(Topic3Context& context, int x, int y) {
+void clickDerivation(Topic3Context& context, int x, int y) {
     DerivationPageState& state = pageState<kLayout>(context);
-    if (!kLayout.next.hot.contains(x, y) || state.resultShown) return false;
+    if (!kLayout.next.hot.contains(x, y) || state.resultShown) return;
     std::vector<std::string> texts;
     for (int box = 0; box < kLayout.digitCount; ++box) texts.push_back(context.answer(box));
     if (derivationNext(state, texts) == DerivationOutcome::Refused)
         context.host.showVerdict({VerdictKind::Refused, kLayout.refusal});
     else
         context.host.invalidate(kResultArea, false);
-    return true;
 }
 
 template <const DerivationLayout& kLayout>

@@ -39,20 +39,22 @@ void paintMatchPage(Topic3Context& context, Canvas& canvas) {
     drawCardSlots(canvas, state.cards23201.slots);
 }
 
-bool clickMatchPage(Topic3Context& context, int x, int y) {
+void clickMatchPage(Topic3Context& context, int x, int y) {
     Topic3PracticeState& state = practiceState(context);
-    if (clickCardTask(context, state.cards23201, x, y).kind != CardClick::Kind::None) return true;
-    for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row)
-        if (matchNumberHotArea(row).contains(x, y)) return pickNumberRow(state.match, row);
+    if (clickCardTask(context, state.cards23201, x, y).kind != CardClick::Kind::None) return;
+    for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row) {
+        if (!matchNumberHotArea(row).contains(x, y)) continue;
+        pickNumberRow(state.match, row);
+        return;
+    }
     for (int list = 1; list <= static_cast<int>(kDivisorLists.size()); ++list) {
         if (!divisorListHotArea(list).contains(x, y) || !state.match.rowPicked) continue;
         drawMatchText(context.host.directCanvas(), divisorListAt(list),
                       kDivisorLists[static_cast<std::size_t>(list - 1)], false);
         joinDivisorList(state.match, list);
         context.host.invalidate(kLinesArea, false);
-        return true;
+        return;
     }
-    return false;
 }
 
 void checkMatchPage(Topic3Context& context, int action) {

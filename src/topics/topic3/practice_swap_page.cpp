@@ -42,16 +42,15 @@ void paintSwapPage(Topic3Context& context, Canvas& canvas) {
     drawCardSlots(canvas, state.cards232.slots);
 }
 
-bool clickSwapPage(Topic3Context& context, int x, int y) {
+void clickSwapPage(Topic3Context& context, int x, int y) {
     Topic3PracticeState& state = practiceState(context);
-    if (clickCardTask(context, state.cards232, x, y).kind != CardClick::Kind::None) return true;
+    if (clickCardTask(context, state.cards232, x, y).kind != CardClick::Kind::None) return;
     for (int index = 0; index < static_cast<int>(state.swap.digits.size()); ++index) {
         if (!digitHotArea(index).contains(x, y)) continue;
         clickSwapDigit(state.swap, index);
         context.host.invalidate(kDigitsArea, false);
-        return true;
+        return;
     }
-    return false;
 }
 
 void checkSwapPage(Topic3Context& context, int action) {

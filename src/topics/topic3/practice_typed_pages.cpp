@@ -36,10 +36,9 @@ void paintElevenPage(Topic3Context& context, Canvas& canvas) {
     }
 }
 
-bool clickElevenPage(Topic3Context& context, int x, int y) {
+void clickElevenPage(Topic3Context& context, int x, int y) {
     const CardClick click = clickCardTask(context, practiceState(context).cards23202, x, y);
     if (click.kind == CardClick::Kind::Placed) context.host.invalidate(kDigitSumArea, false);
-    return click.kind != CardClick::Kind::None;
 }
 
 void checkElevenPage(Topic3Context& context, int action) {

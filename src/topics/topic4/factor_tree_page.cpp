@@ -110,13 +110,12 @@ void paint(Topic4Context& context, Canvas& canvas) {
     }
 }
 
-bool click(Topic4Context& context, int x, int y) {
+void click(Topic4Context& context, int x, int y) {
     const std::optional<int> step = stepAt(x, y);
-    if (!step || !revealFactorStep(stateOf(context), *step)) return false;
+    if (!step || !revealFactorStep(stateOf(context), *step)) return;
     const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
     redrawWord(context.host.directCanvas(), at, kStepNumbers[static_cast<std::size_t>(*step - 1)], false);
     context.host.invalidate(kSchemesArea, false);
-    return true;
 }
 
 void onWord(Topic4Context& context, int action) {

@@ -65,27 +65,26 @@ void paint(Topic4Context& context, Canvas& canvas) {
     drawLinks(stateOf(context), canvas);
 }
 
-bool click(Topic4Context& context, int x, int y) {
+void click(Topic4Context& context, int x, int y) {
     MatchState& state = stateOf(context);
     const int pickedBefore = state.selectedRow;
     switch (prime_match::click(state, x, y)) {
-        case MatchOutcome::Nothing: return false;
-        case MatchOutcome::Picked: return true;
+        case MatchOutcome::Nothing:
+        case MatchOutcome::Picked: return;
         case MatchOutcome::JoinedDivisor: {
             const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
             redrawWord(context.host.directCanvas(), listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
                        false);
             context.host.invalidate(kDivisorLinkArea, false);
-            return true;
+            return;
         }
         case MatchOutcome::JoinedKind: {
             const int kind = state.kindLink[static_cast<std::size_t>(pickedBefore)];
             redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
             context.host.invalidate(kKindLinkArea, false);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void onWord(Topic4Context& context, int action) {

@@ -91,10 +91,10 @@ void paint(Topic5Context& context, Canvas& canvas) {
         drawNumber(canvas, index, numberPlace(state, index), kBlack);
 }
 
-bool click(Topic5Context& context, int x, int y) {
+void click(Topic5Context& context, int x, int y) {
     VennState& state = roomState<Topic5State>(context).venn;
     const std::optional<int> index = waitingNumberAt(state, x, y);
-    if (!index) return false;
+    if (!index) return;
     Canvas& screen = context.host.directCanvas();
     redrawWaitingNumber(screen, *index, kBlack);
     placeNumber(state, *index);
@@ -102,7 +102,6 @@ bool click(Topic5Context& context, int x, int y) {
     animateBlock(context.host, screen, number.waitingX, kWaitingRowY, number.blockWidth, kNumberBlockHeight,
                  number.placedX, kPlacedRowY, 0, kGlideDelayMs, kGlideStepLength);
     context.host.invalidate(waitingPlace(*index), false);
-    return true;
 }
 
 void onWord(Topic5Context& context, int action) {
