@@ -27,7 +27,8 @@ struct ExercisePageState {
     int shownPanelCode = 0;
 };
 
-// One rectangle shared by all five pages.
+// One rectangle shared by all five pages. Its nine lines of text end above the digit
+// cards' row (y 299 and below) that topic 3's sixth exercise shows.
 struct SolutionPanel {
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -35,7 +36,7 @@ struct SolutionPanel {
     std::int32_t height = 0;
 };
 
-inline constexpr SolutionPanel kSolutionPanelPlace{337, 135, 300, 185};
+inline constexpr SolutionPanel kSolutionPanelPlace{337, 135, 300, 164};
 
 struct ExerciseState {
     ExerciseResults results;

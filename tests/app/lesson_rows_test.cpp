@@ -214,16 +214,19 @@ TEST(ExercisePanels, EveryLineFitsThePanelInThePageFont) {
     canvas.selectFont(PageFont::Regular);
     // The panel's text lies 10 px inside its frame on each side.
     const int room = kSolutionPanelPlace.width - 2 * 10;
+    const int lineRoom = (kSolutionPanelPlace.height - 2 * 10) / kPageLineHeight;
     for (int topic = 1; topic <= 5; ++topic) {
         int number = 0;
         for (const ExerciseDefinition& exercise : topicRoom(topic).exercises()) {
             ++number;
             for (const char* text : {exercise.hint, exercise.solution}) {
                 if (!text) continue;
-                const auto lines = linesOf(text);
+                auto lines = linesOf(text);
                 for (std::size_t i = 0; i < lines.size(); ++i)
                     EXPECT_LE(canvas.textWidth(lines[i]), room)
                         << "topic " << topic << " exercise " << number << " line " << i + 1 << ": " << lines[i];
+                while (!lines.empty() && lines.back().empty()) lines.pop_back();
+                EXPECT_LE(static_cast<int>(lines.size()), lineRoom) << "topic " << topic << " exercise " << number;
             }
         }
     }

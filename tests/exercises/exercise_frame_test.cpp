@@ -55,13 +55,13 @@ void expectPanel(ExercisePageFixture& f, int code) {
     f.host.invalidate(std::nullopt, false);
     f.host.flushPaint();
     EXPECT_TRUE(f.drew(panelEntry(code))) << code;
-    EXPECT_EQ(f.pixel(630, 314), kLightGrey);
+    EXPECT_EQ(f.pixel(630, 290), kLightGrey);
     EXPECT_EQ(f.pixel(337, 135), kBlack);  // its frame
 }
 
 void expectNoPanel(ExercisePageFixture& f) {
     EXPECT_EQ(f.page().panelShown, 0);
-    EXPECT_NE(f.pixel(630, 314), kLightGrey);
+    EXPECT_NE(f.pixel(630, 290), kLightGrey);
 }
 
 TEST(ExerciseFrame, TheEmptyPageShowsSelectorsHelpAndFreshStatusButNoCheckButton) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exercises/exercise_set_cases.h"
+#include "topics/topic3/cards_rules.h"
 #include "support/work_dir.h"
 
 namespace numira {
@@ -157,6 +158,19 @@ TEST(Topic3ExercisePage, AWaitingCardKeepsItsFrame) {
     f.click(testing::kQuietClick);  // it goes; the card still waits
     EXPECT_EQ(f.program.topic3.practice.exerciseCards.pick.picked, 1);
     EXPECT_EQ(f.pixel(359, 305), kBlack);
+}
+
+// The hint and solution panel leaves every card of exercise 6 and its pick frame in
+// sight.
+TEST(Topic3ExercisePage, ThePanelCoversNoCard) {
+    CardsPage f(4);
+    f.help();
+    ASSERT_EQ(f.page(3).panelShown, 1);
+    const Rect panel = solutionPanelRect(f.program.exercises.panel);
+    for (int card = 0; card < kCardCount; ++card) {
+        const Rect frame = pickFrameArea(card);
+        EXPECT_TRUE(frame.top >= panel.bottom || frame.right <= panel.left || frame.left >= panel.right) << card;
+    }
 }
 
 TEST(Topic3ExercisePage, TheCardPickedLastFillsBothOuterPlaces) {
