@@ -1,3 +1,3 @@
-// Must not build: the exercise-set frame lies below the topics that use it.
+// Refused by the include check: the exercise-set frame lies below the topics that use it.
 #include "exercises/exercise_frame.h"
 #include "topics/topic1/topic1.h"
