@@ -8,6 +8,7 @@
 #include "app/topic_rooms.h"
 #include "app/game_sessions.h"
 #include "exercises/exercise_pages.h"
+#include "ui/picture_cache.h"
 
 namespace numira {
 namespace {
@@ -48,11 +49,13 @@ const ScreenEntry* findScreen(ScreenId code) {
 }
 
 void dispatchPaint(Program& program, Host& host, Canvas& canvas) {
+    const PictureCache::EventScope pictures(pictureCache());
     const ScreenEntry* entry = findScreen(program.shell.screen);
     (entry ? entry->paint : paintSplashScreen)(program, host, canvas);
 }
 
 void dispatchClick(Program& program, Host& host, int x, int y) {
+    const PictureCache::EventScope pictures(pictureCache());
     // The pupil's next action takes the last verdict away.
     host.clearVerdict();
     const ScreenEntry* entry = findScreen(program.shell.screen);
@@ -60,6 +63,7 @@ void dispatchClick(Program& program, Host& host, int x, int y) {
 }
 
 void dispatchMouseMove(Program& program, Host& host, int x, int y) {
+    const PictureCache::EventScope pictures(pictureCache());
     const ScreenEntry* entry = findScreen(program.shell.screen);
     if (entry && entry->hover) entry->hover(program, host, x, y);
 }

@@ -41,10 +41,16 @@ void PictureCache::forget(std::unordered_map<std::string, Entry>::iterator entry
 }
 
 PictureLookup PictureCache::picture(const std::string& fullPath) {
-    const std::optional<FileIdentity> identity = fileIdentity(fullPath);
     auto found = m_entries.find(fullPath);
+    if (found != m_entries.end() && m_eventDepth > 0 && found->second.trusted &&
+        found->second.checkedInEvent == m_event) {
+        m_recency.splice(m_recency.begin(), m_recency, found->second.recency);
+        return {PictureError::None, found->second.picture};
+    }
+    const std::optional<FileIdentity> identity = fileIdentity(fullPath);
     if (found != m_entries.end()) {
         if (identity && found->second.trusted && found->second.identity == *identity) {
+            found->second.checkedInEvent = m_event;
             m_recency.splice(m_recency.begin(), m_recency, found->second.recency);
             return {PictureError::None, found->second.picture};
         }
@@ -69,7 +75,7 @@ PictureLookup PictureCache::picture(const std::string& fullPath) {
     while (!m_recency.empty() && m_heldBytes + bytes > m_budgetBytes) forget(m_entries.find(m_recency.back()));
     if (bytes <= m_budgetBytes) {
         m_recency.push_front(fullPath);
-        m_entries.emplace(fullPath, Entry{*identity, settled(*identity), picture, m_recency.begin()});
+        m_entries.emplace(fullPath, Entry{*identity, settled(*identity), m_event, picture, m_recency.begin()});
         m_heldBytes += bytes;
     }
     return {PictureError::None, std::move(picture)};

@@ -36,6 +36,23 @@ public:
 
     PictureLookup picture(const std::string& fullPath);
 
+    // While an event is served, a file is looked at once: the memory game draws one
+    // card picture 130 times in a paint. Between events every file is looked at again,
+    // so a picture replaced while the program runs is drawn new at the next event.
+    class EventScope {
+    public:
+        explicit EventScope(PictureCache& cache) : m_cache(cache) {
+            ++m_cache.m_eventDepth;
+            ++m_cache.m_event;
+        }
+        ~EventScope() { --m_cache.m_eventDepth; }
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        PictureCache& m_cache;
+    };
+
     std::size_t heldBytes() const { return m_heldBytes; }
     std::size_t reads() const { return m_reads; }  // files read and decoded so far
 
@@ -46,6 +63,7 @@ private:
         // could change again without a new identity, so such a picture is read again
         // until its modification time lies safely in the past.
         bool trusted = false;
+        std::uint64_t checkedInEvent = 0;  // the event in which the identity was last looked at
         std::shared_ptr<const Image> picture;
         std::list<std::string>::iterator recency;
     };
@@ -54,6 +72,8 @@ private:
     std::size_t m_budgetBytes;
     std::size_t m_heldBytes = 0;
     std::size_t m_reads = 0;
+    int m_eventDepth = 0;
+    std::uint64_t m_event = 0;
     std::unordered_map<std::string, Entry> m_entries;
     std::list<std::string> m_recency;  // most recently used first
 };

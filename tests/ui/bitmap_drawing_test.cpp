@@ -102,6 +102,21 @@ TEST_F(DrawBitmapFileTest, AnUnchangedPictureIsDecodedOnceAndAChangedOneAtOnce) 
     EXPECT_NE(transcript.str().find("message"), std::string::npos);
 }
 
+TEST_F(DrawBitmapFileTest, APictureReplacedBetweenTwoEventsIsDrawnNewAtTheSecond) {
+    writePicture("bmp/event.bmp", 2, 2, 0xFFFF0000u);
+    age("bmp/event.bmp", std::chrono::hours(2));
+    {
+        const PictureCache::EventScope event(pictureCache());
+        drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/event.bmp");
+        drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/event.bmp");
+    }
+    writePicture("bmp/event.bmp", 2, 2, 0xFF00FF00u);
+    age("bmp/event.bmp", std::chrono::hours(1));
+    const PictureCache::EventScope event(pictureCache());
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/event.bmp");
+    EXPECT_EQ(pixel(1, 1), 0xFF00FF00u);
+}
+
 TEST_F(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
     writePicture("bmp/wide.bmp", 801, 2, 0xFFFF0000u);
     writePicture("bmp/tall.bmp", 2, 601, 0xFFFF0000u);
