@@ -55,6 +55,7 @@ public:
     using QtCanvas::QtCanvas;
     void drawImage(int x, int y, const numira::Image& image, std::string_view source) override {
         drawn.push_back({x, y, image});
+        drawn.back().image.version = 0;  // the floor copies the pixels every time
         QtCanvas::drawImage(x, y, image, source);
     }
     std::vector<Drawn> drawn;

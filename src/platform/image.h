@@ -27,6 +27,10 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;  // width * height, row after row from the top
+    // Set by whoever hands out one decoded picture many times (never 0 then), so the
+    // screen can tell the same picture drawn again at the same place; 0: unknown. A
+    // copy whose pixels are changed must set it to 0.
+    std::uint64_t version = 0;
 
     Image() = default;
     Image(int w, int h, std::uint32_t fill = 0xFFFFFFFFu)

@@ -70,6 +70,8 @@ PictureLookup PictureCache::picture(const std::string& fullPath) {
     if (!decoded) return {PictureError::Undecodable, nullptr};
     if (decoded->width > kClientWidth || decoded->height > kClientHeight) return {PictureError::TooLarge, nullptr};
 
+    static std::uint64_t versions = 0;
+    decoded->version = ++versions;
     auto picture = std::make_shared<const Image>(std::move(*decoded));
     const std::size_t bytes = imageBytes(*picture);
     while (!m_recency.empty() && m_heldBytes + bytes > m_budgetBytes) forget(m_entries.find(m_recency.back()));

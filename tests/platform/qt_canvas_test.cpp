@@ -162,5 +162,38 @@ TEST_F(QtCanvasTest, TouchedIsWhatDrawingChangedInsideTheClip) {
     EXPECT_LE(text.bottom(), 75);
 }
 
+// A picture drawn again where the screen still shows it is skipped; anything drawn over
+// it since, or a picture drawn only in part, makes the next draw copy it again.
+TEST_F(QtCanvasTest, APictureIsSkippedOnlyWhileTheScreenStillShowsIt) {
+    QtCanvas canvas(image);
+    Image picture(10, 10, 0xFF0000FFu);
+    picture.version = 7;
+    canvas.drawImage(20, 20, picture, "");
+    canvas.takeTouched();
+
+    canvas.fillRect(Rect{25, 25, 26, 26}, kRed);
+    canvas.drawImage(20, 20, picture, "");
+    EXPECT_EQ(at(25, 25), qRgb(0, 0, 255));
+
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+    canvas.textOut(18, 20, "x");
+    canvas.drawImage(20, 20, picture, "");
+    EXPECT_EQ(at(22, 24), qRgb(0, 0, 255));
+
+    // Drawn through a clip that leaves part of it out: not known to be shown whole.
+    canvas.fillRect(Rect{20, 20, 30, 30}, kRed);
+    canvas.setClip(QRegion(20, 20, 5, 10));
+    canvas.drawImage(20, 20, picture, "");
+    canvas.setClip(std::nullopt);
+    canvas.drawImage(20, 20, picture, "");
+    EXPECT_EQ(at(28, 28), qRgb(0, 0, 255));
+
+    // Another version at the same place is drawn.
+    Image other(10, 10, 0xFF00FF00u);
+    other.version = 8;
+    canvas.drawImage(20, 20, other, "");
+    EXPECT_EQ(at(21, 21), qRgb(0, 255, 0));
+}
+
 }  // namespace
 }  // namespace numira

@@ -45,6 +45,22 @@ QPainter& ScreenPainter::painter() {
 
 void ScreenPainter::end() { m_painter.reset(); }
 
+bool ScreenPainter::shows(const QRect& place, std::uint64_t version) const {
+    for (const Shown& shown : m_shown)
+        if (shown.version == version && shown.place == place) return true;
+    return false;
+}
+
+void ScreenPainter::noteShown(const QRect& place, std::uint64_t version) {
+    // A screen shows at most a few hundred pictures; past that, start again.
+    if (m_shown.size() >= 512) m_shown.clear();
+    m_shown.push_back({place, version});
+}
+
+void ScreenPainter::forget(const QRect& area) {
+    std::erase_if(m_shown, [&](const Shown& shown) { return shown.place.intersects(area); });
+}
+
 QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
     : m_image(target),
       m_ownPainter(shared ? nullptr : std::make_unique<ScreenPainter>(target)),
@@ -87,7 +103,10 @@ bool QtCanvas::insideClip(int x, int y) const {
 
 void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
     const QRect target(x, y, image.width, image.height);
-    for (const QRect& part : effectiveClip().intersected(target)) {
+    if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
+    const QRegion drawn = effectiveClip().intersected(target);
+    QRect changed;
+    for (const QRect& part : drawn) {
         const std::size_t bytes = static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t);
         for (int row = part.top(); row <= part.bottom(); ++row) {
             auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row)) + part.left();
@@ -97,9 +116,11 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
             // over itself asks for no repaint.
             if (std::memcmp(line, source, bytes) == 0) continue;
             for (int column = 0; column < part.width(); ++column) line[column] = source[column] | 0xFF000000u;
-            touch(QRect(part.left(), row, part.width(), 1));
+            changed |= QRect(part.left(), row, part.width(), 1);
         }
     }
+    if (!changed.isEmpty()) touch(changed);
+    if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version);
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {

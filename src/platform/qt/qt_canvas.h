@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -15,7 +16,10 @@ struct LaidOutLine;
 
 // One painter for every canvas on a screen image, kept open across drawing calls: a
 // painter costs more to set up than most lines of text cost to draw. Its owner ends it
-// before anything else paints on the image or shows it.
+// before anything else paints on the image or shows it. It also remembers which
+// pictures (by version) the image shows whole where, so a hover that draws the same
+// picture again costs nothing; whoever changes the image's pixels other than through
+// its canvases calls forget() for that area.
 class ScreenPainter {
 public:
     explicit ScreenPainter(QImage& image);
@@ -26,9 +30,18 @@ public:
     QPainter& painter();  // begun when it is not active
     void end();
 
+    bool shows(const QRect& place, std::uint64_t version) const;
+    void noteShown(const QRect& place, std::uint64_t version);
+    void forget(const QRect& area);
+
 private:
+    struct Shown {
+        QRect place;
+        std::uint64_t version;
+    };
     QImage& m_image;
     std::unique_ptr<QPainter> m_painter;
+    std::vector<Shown> m_shown;
 };
 
 class QtCanvas : public Canvas {
@@ -69,7 +82,10 @@ private:
     void drawLine(const QString& line, int left, int top, const QRect& clip);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
-    void touch(const QRect& area) { m_touched |= area; }
+    void touch(const QRect& area) {
+        m_touched |= area;
+        m_screenPainter->forget(area);
+    }
     const LaidOutLine& laidOut(const QString& line) const;
 
     QImage& m_image;

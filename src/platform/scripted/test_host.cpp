@@ -132,6 +132,7 @@ void TestHost::flushPaint() {
         {
             QPainter painter(&m_screen);
             for (const QRect& part : erase) painter.fillRect(part, Qt::white);
+            m_screenPainter.forget(erase.boundingRect());
         }
         m_paintCanvas.setClip(region);
         m_paintCanvas.resetState();
@@ -142,7 +143,10 @@ void TestHost::flushPaint() {
         m_events->onPaint(m_paintRecording);
         m_painting = false;
         m_screenPainter.end();
-        if (m_verdict) drawVerdict(m_screen, region, *m_verdict, wrongBoxRects());
+        if (m_verdict) {
+            drawVerdict(m_screen, region, *m_verdict, wrongBoxRects());
+            m_screenPainter.forget(verdictRegion(*m_verdict, wrongBoxRects()).boundingRect());
+        }
         m_paintCanvas.setClip(std::nullopt);
         checkScreen();
     }

@@ -156,6 +156,7 @@ void QtHost::runProgramPaint() {
     if (m_verdict) {
         const std::vector<QRect> boxes = wrongBoxRects();
         drawVerdict(m_screen, region, *m_verdict, boxes);
+        m_screenPainter.forget(verdictRegion(*m_verdict, boxes).boundingRect());
         m_window->screen()->update(verdictRegion(*m_verdict, boxes) & region);
     }
     m_paintCanvas.setClip(std::nullopt);
