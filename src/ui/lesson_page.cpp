@@ -1,6 +1,7 @@
 #include "ui/lesson_page.h"
 
 #include "ui/bitmap_drawing.h"
+#include "ui/coloured_runs.h"
 #include "ui/math_text.h"
 #include "ui/topic_page_frame.h"
 
@@ -48,10 +49,16 @@ void drawPageText(Canvas& canvas, const PageText& text) {
     canvas.setBackgroundMode(text.background);
     canvas.setTextColor(text.colour);
     if (text.font != PageFont::Regular) canvas.selectFont(text.font);
-    if (text.kind == TextKind::Line)
-        canvas.textOut(text.box.left, text.box.top, text.text);
+    const bool asLine = text.kind == TextKind::Line;
+    const ColouredRunLayout layout = layoutColouredRuns(canvas, text.box, text.text, text.align, asLine);
+    if (asLine)
+        canvas.textOut(text.box.left, text.box.top, layout.plain);
     else
-        canvas.drawText(text.box, text.text, text.align);
+        canvas.drawText(text.box, layout.plain, text.align);
+    for (const ColouredRun& run : layout.runs) {
+        canvas.setTextColor(run.colour);
+        canvas.textOut(run.at.x, run.at.y, run.text);
+    }
     if (text.font != PageFont::Regular) canvas.selectFont(PageFont::Regular);
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Transparent);

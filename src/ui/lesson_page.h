@@ -39,8 +39,9 @@ enum class TextKind {
     Line,   // textOut at the box's top-left corner (the box's size is ignored)
 };
 
-// One text of the page. A two-layer text (red terms in the gaps of black text) is
-// two rows with the same box.
+// One text of the page. Red or green terms inside its lines are coloured runs
+// ("deliteľné        {red:ôsmimi}        práve", see ui/coloured_runs.h), each centred
+// in the blank stretch it is written in.
 struct PageText {
     Rect box;
     const char* text;
@@ -124,6 +125,9 @@ struct LessonPage {
     std::span<const PageFormula> formulas = {};
     std::span<const ClickWord> clickWords = {};
     std::span<const PageAnswerBox> answerBoxes = {};
+    // Texts the page's behaviour draws in some of its states (the row does not draw
+    // them), so that the row checks see them as they see the row's own.
+    std::span<const PageText> behaviourTexts = {};
     // The generic hover redraws the sub-page buttons too; pages of sections without
     // sub-pages may leave them out.
     bool hoverSubPageButtons = true;

@@ -1,7 +1,8 @@
 // Every lesson page's row on its own: its pictures exist and decode, its texts, formulas,
 // boxes and click words lie inside the page's content area, its navigation targets
-// are screens of the program, and where two texts share a rectangle (red or green
-// terms in the gaps of black text) their inks do not touch.
+// are screens of the program, and the red or green runs of its texts (and of the
+// texts its behaviour draws) keep clear of the text around them, each in the middle
+// of its gap.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -20,6 +21,8 @@
 #include "platform/dib.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/qt_test_environment.h"
+#include "support/ink.h"
+#include "ui/coloured_runs.h"
 #include "ui/math_text.h"
 
 namespace numira {
@@ -81,7 +84,8 @@ TEST_P(LessonRow, ContentLiesInsideThePage) {
     for (const PageText& text : page->texts) {
         SCOPED_TRACE(text.text);
         canvas.selectFont(text.font);
-        const auto lines = linesOf(text.text);
+        const auto lines =
+            linesOf(layoutColouredRuns(canvas, text.box, text.text, text.align, text.kind == TextKind::Line).plain);
         if (text.kind == TextKind::Line) {
             const Rect extent =
                 Rect::fromSize(text.box.left, text.box.top, canvas.textWidth(lines.front()), kPageLineHeight);
@@ -129,44 +133,111 @@ TEST_P(LessonRow, NavigationTargetsAreScreensOfTheProgram) {
     EXPECT_EQ(std::to_string(page->code).substr(0, 2), "2" + std::to_string(page->topic));
 }
 
-// Pixels darker than this count as ink (the text is antialiased).
-bool isInk(QRgb pixel) { return qGray(pixel) < 200; }
+using testing::blankClientPicture;
+using testing::isInk;
 
-QImage renderText(const PageText& text) {
-    QImage picture(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QtCanvas canvas(picture);
+// A text's plain part and each of its coloured runs, drawn apart.
+struct TextLayers {
+    ColouredRunLayout layout;
+    QImage plain = blankClientPicture();
+    std::vector<QImage> runs;
+};
+
+TextLayers renderLayers(const PageText& text) {
+    TextLayers layers;
+    QtCanvas canvas(layers.plain);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
     canvas.selectFont(text.font);
-    if (text.kind == TextKind::Line)
-        canvas.textOut(text.box.left, text.box.top, text.text);
+    const bool asLine = text.kind == TextKind::Line;
+    layers.layout = layoutColouredRuns(canvas, text.box, text.text, text.align, asLine);
+    if (asLine)
+        canvas.textOut(text.box.left, text.box.top, layers.layout.plain);
     else
-        canvas.drawText(text.box, text.text, text.align);
-    return picture;
+        canvas.drawText(text.box, layers.layout.plain, text.align);
+    for (const ColouredRun& run : layers.layout.runs) {
+        QImage& picture = layers.runs.emplace_back(blankClientPicture());
+        QtCanvas runCanvas(picture);
+        runCanvas.setBackgroundMode(BackgroundMode::Transparent);
+        runCanvas.selectFont(text.font);
+        runCanvas.setTextColor(run.colour);
+        runCanvas.textOut(run.at.x, run.at.y, run.text);
+    }
+    return layers;
 }
 
-TEST_P(LessonRow, TwoLayerTextsDoNotTouch) {
-    // Texts drawn into the same rectangle in different colours are one two-layer text.
-    std::map<std::tuple<int, int, int, int>, std::vector<const PageText*>> layers;
-    for (const PageText& text : page->texts)
-        if (text.kind == TextKind::Block)
-            layers[{text.box.left, text.box.top, text.box.right, text.box.bottom}].push_back(&text);
-    for (const auto& [box, texts] : layers) {
-        for (std::size_t a = 0; a < texts.size(); ++a)
-            for (std::size_t b = a + 1; b < texts.size(); ++b) {
-                if (texts[a]->colour == texts[b]->colour) continue;
-                const QImage first = renderText(*texts[a]);
-                const QImage second = renderText(*texts[b]);
-                for (int y = 1; y + 1 < kClientHeight; ++y)
-                    for (int x = 1; x + 1 < kClientWidth; ++x) {
-                        if (!isInk(second.pixel(x, y))) continue;
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx)
-                                ASSERT_FALSE(isInk(first.pixel(x + dx, y + dy)))
-                                    << "inks touch at " << x << "," << y << " in " << texts[b]->text;
-                    }
+// The row's texts and those its behaviour draws, the ones with coloured runs.
+std::vector<const PageText*> textsWithRuns(const LessonPage& page) {
+    std::vector<const PageText*> texts;
+    for (const PageText& text : page.texts)
+        if (hasColouredRuns(text.text)) texts.push_back(&text);
+    for (const PageText& text : page.behaviourTexts)
+        if (hasColouredRuns(text.text)) texts.push_back(&text);
+    return texts;
+}
+
+TEST_P(LessonRow, ColouredTermsAreRunsOfTheirTextNotSecondTexts) {
+    // The old way, a second text in another colour over the same rectangle, placed
+    // its words by counting blanks.
+    for (std::size_t a = 0; a < page->texts.size(); ++a)
+        for (std::size_t b = a + 1; b < page->texts.size(); ++b) {
+            const PageText& first = page->texts[a];
+            const PageText& second = page->texts[b];
+            EXPECT_FALSE(first.kind == TextKind::Block && second.kind == TextKind::Block && first.box == second.box &&
+                         !(first.colour == second.colour))
+                << second.text;
+        }
+}
+
+TEST_P(LessonRow, ColouredRunsKeepClearOfTheirText) {
+    for (const PageText* text : textsWithRuns(*page)) {
+        const TextLayers layers = renderLayers(*text);
+        for (std::size_t i = 0; i < layers.runs.size(); ++i) {
+            const std::string& word = layers.layout.runs[i].text;
+            EXPECT_GT(testing::inkPixels(layers.runs[i]), 0) << word << " drew nothing";
+            // One pixel apart at least, so the words read as separate.
+            const std::optional<Point> touch = testing::inksTouch(layers.plain, layers.runs[i]);
+            EXPECT_FALSE(touch.has_value()) << word << " touches the text at " << touch->x << "," << touch->y;
+            for (std::size_t j = i + 1; j < layers.runs.size(); ++j)
+                EXPECT_FALSE(testing::inksTouch(layers.runs[j], layers.runs[i]).has_value())
+                    << word << " touches " << layers.layout.runs[j].text;
+        }
+    }
+}
+
+// Gaps from the run's ink to the nearest ink of the text on the rows the run inks;
+// absent where the run has no neighbour on that side.
+struct RunGaps {
+    std::optional<int> left, right;
+};
+
+RunGaps measureGaps(const QImage& plain, const QImage& run) {
+    int top = kClientHeight, bottom = -1, first = kClientWidth, last = -1;
+    for (int y = 0; y < kClientHeight; ++y)
+        for (int x = 0; x < kClientWidth; ++x)
+            if (isInk(run.pixel(x, y))) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                first = std::min(first, x), last = std::max(last, x);
             }
+    RunGaps gaps;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < kClientWidth; ++x) {
+            if (!isInk(plain.pixel(x, y))) continue;
+            if (x < first && (!gaps.left || first - x - 1 < *gaps.left)) gaps.left = first - x - 1;
+            if (x > last && (!gaps.right || x - last - 1 < *gaps.right)) gaps.right = x - last - 1;
+        }
+    return gaps;
+}
+
+TEST_P(LessonRow, ColouredRunsSitInTheMiddleOfTheirGaps) {
+    for (const PageText* text : textsWithRuns(*page)) {
+        const TextLayers layers = renderLayers(*text);
+        for (std::size_t i = 0; i < layers.runs.size(); ++i) {
+            const RunGaps gaps = measureGaps(layers.plain, layers.runs[i]);
+            if (!gaps.left || !gaps.right) continue;  // the run starts or ends its line
+            // The word's middle within 2 pixels of its gap's middle.
+            EXPECT_LE(std::abs(*gaps.left - *gaps.right), 4) << layers.layout.runs[i].text << ": " << *gaps.left
+                                                             << " px on the left, " << *gaps.right << " on the right";
+        }
     }
 }
 

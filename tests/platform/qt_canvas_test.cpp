@@ -1,10 +1,11 @@
 // The drawing rules the screens rely on: right and bottom edges exclusive, lines
 // without their end point, text clipped to its rectangle (but for the accents above its
-// first line), opaque text on white, and
+// first line), opaque text on white, lines of the page font 16 pixels apart, and
 // drawing limited to the update region during a paint.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <vector>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/qt_test_environment.h"
@@ -193,6 +194,26 @@ TEST_F(QtCanvasTest, APictureIsSkippedOnlyWhileTheScreenStillShowsIt) {
     other.version = 8;
     canvas.drawImage(20, 20, other, "");
     EXPECT_EQ(at(21, 21), qRgb(0, 255, 0));
+}
+
+TEST_F(QtCanvasTest, PageFontLinesAreSixteenPixelsApart) {
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QtCanvas canvas(page);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.drawText(Rect{10, 10, 100, 100}, "H\nH\nH", TextAlign::Left);
+    std::vector<int> tops;
+    bool previousRowInk = false;
+    for (int y = 0; y < 80; ++y) {
+        bool rowInk = false;
+        for (int x = 8; x < 30; ++x) rowInk = rowInk || qGray(page.pixel(x, y)) < 200;
+        if (rowInk && !previousRowInk) tops.push_back(y);
+        previousRowInk = rowInk;
+    }
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(tops[1] - tops[0], kPageLineHeight);
+    EXPECT_EQ(tops[2] - tops[1], kPageLineHeight);
+    EXPECT_GE(tops[0], 10);
 }
 
 }  // namespace

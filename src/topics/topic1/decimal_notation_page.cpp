@@ -136,35 +136,27 @@ constexpr PageText kTexts[] = {
      "b>"},
     expandedFormText(kRowA),
     expandedFormText(kRowB),
-    // The terms in red, then the explanations in black around them.
+    // The terms in red, the explanations in black around them.
     {kTermsPanel,
-     "číslica    cifra   \n\n\n\n\n"
-     "číslicový   ciferný   zápis\n\n"
-     "                       2              2           5         8   \n\n"
-     "ciferný súčet \n\n\n\n\n\n\n"
-     "n-ciferné číslo",
-     kRed},
-    {kTermsPanel,
-     "             (        ) \n"
+     "{red:číslica}             (    {red:cifra}    ) \n"
      "Grafické znaky, ktorými zapisujeme čísla. \n"
      "Pomenúvame ich slovami: jeden, dva, tri, ... \n"
      "Desať číslic 0, 1, 2, ..., 9 nám stačí na zápis \n"
      "každého čísla. \n"
-     "               (             )           čísla 2258 je skrá- \n"
+     "{red:číslicový}               (      {red:ciferný}       )     {red:zápis}      čísla 2258 je skrá- \n"
      "teným zápisom súčtu: \n"
-     "          2258 =    .1000+    .100+   .10+    .1 \n\n"
-     "                      čísla je súčet jeho cifier, \n"
+     "          2258 =  {red:2}  .1000+  {red:2}  .100+ {red:5}  .10+  {red:8}  .1 \n\n"
+     "{red:ciferný súčet}                      čísla je súčet jeho cifier, \n"
      "ktoré sčítame ako jednociferné čísla. \n"
      "Napríklad ciferný súčet čísla 13 241 je \n"
      "1 + 3 + 2 + 4 + 1 = 11 a ciferný súčet čísla \n"
      "2258 je 2 + 2 + 5 + 8 = 17. \n\n\n"
-     "                        je číslo, ktoré má n cifier. \n"
+     "{red:n-ciferné číslo}                        je číslo, ktoré má n cifier. \n"
      "Napríklad dvojciferné čísla sú 10, 11, ..., 99."},
     {kNotationPanel,
      "Každé (n + 1)-ciferné číslo                          v desiatkovej sústave vieme zapísať v tvare \n\n\n"
      "pričom \n"
-     "Tento zápis nazývame                                   čísla."},
-    {kNotationPanel, "\n\n\n\n                                       pozičným zápisom", kRed},
+     "Tento zápis nazývame                 {red:pozičným zápisom}                  čísla."},
 };
 
 void drawRowDigits(Canvas& canvas, const NotationDigits& digits, const RowBoxes& boxes) {

@@ -30,22 +30,18 @@ constexpr const char* kRowsOfPupils =
 // The definition, in the lesson box: twenty blank lines bring it below the text above.
 constexpr const char* kDivisorDefinition =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-    "O ľubovoľných dvoch prirodzených číslach a, b hovoríme, že číslo a je                      čísla b a\n"
-    "naopak číslo b je                     čísla a, ak existuje prirodzené číslo k také, že platí a = k.b.\n\n"
+    "O ľubovoľných dvoch prirodzených číslach a, b hovoríme, že číslo a je "
+    "          {red:násobkom}           čísla b a\n"
+    "naopak číslo b je          {red:deliteľom}           "
+    "čísla a, ak existuje prirodzené číslo k také, že platí a = k.b.\n\n"
     "Hovoríme tiež, že a je deliteľné b alebo že b delí a, a zapisujeme to  b\\a.\n"
     "Napríklad  2\\20, lebo 20 = 10.2, teda k = 10.\n\n"
     "Každé prirodzené číslo a je deliteľné číslom 1 aj samým sebou, lebo a = a.1 = 1.a.";
-constexpr const char* kDivisorTerms =
-    "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-    "                                                                                                                  "
-    "   násobkom\n"
-    "                               deliteľom";
 
 constexpr LessonBox kDivisorBoxes[] = {{{10, 370, 637, 514}, {20, 360}}};
 constexpr PageText kDivisorTexts[] = {
     {kPageArea, kRowsOfPupils},
     {kInBoxArea, kDivisorDefinition},
-    {kInBoxArea, kDivisorTerms, kRed},
 };
 
 // Screen 22101: division with remainder, common divisors, divisibility of sums and
@@ -62,15 +58,12 @@ constexpr const char* kDivisionWithRemainder =
 // In the first lesson box, after eleven blank lines.
 constexpr const char* kCommonDivisors =
     "\n\n\n\n\n\n\n\n\n\n\n"
-    "Hovoríme, že prirodzené číslo d je                                       čísel a, b, ak d delí obe čísla, teda\n"
+    "Hovoríme, že prirodzené číslo d je                   {red:spoločným deliteľom}                    "
+    "čísel a, b, ak d delí obe čísla, teda\n"
     "d\\a,  d\\b.\n\n"
-    "Ak je spoločný deliteľ d väčší ako 1, sú a, b                     čísla.\n"
+    "Ak je spoločný deliteľ d väčší ako 1, sú a, b          {red:súdeliteľné}           čísla.\n"
     "Napríklad čísla 15 a 20 sú súdeliteľné, lebo ich spoločným deliteľom je číslo 5.\n"
     "Čísla 8 a 15 súdeliteľné nie sú, ich jediným spoločným deliteľom je číslo 1.";
-constexpr const char* kCommonDivisorTerms =
-    "\n\n\n\n\n\n\n\n\n\n\n"
-    "                                                          spoločným deliteľom \n\n\n"
-    "                                                                        súdeliteľné";
 
 // Between the two boxes, after nineteen blank lines.
 constexpr const char* kSumsAndProductsIntroduction =
@@ -90,8 +83,10 @@ constexpr LessonBox kRemainderBoxes[] = {
     {{10, 400, 637, 500}, {20, 390}},
 };
 constexpr PageText kRemainderTexts[] = {
-    {kPageArea, kDivisionWithRemainder},       {kInBoxArea, kCommonDivisors},  {kInBoxArea, kCommonDivisorTerms, kRed},
-    {kPageArea, kSumsAndProductsIntroduction}, {kInBoxArea, kSumsAndProducts},
+    {kPageArea, kDivisionWithRemainder},
+    {kInBoxArea, kCommonDivisors},
+    {kPageArea, kSumsAndProductsIntroduction},
+    {kInBoxArea, kSumsAndProducts},
 };
 
 }  // namespace

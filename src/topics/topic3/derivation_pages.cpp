@@ -12,6 +12,51 @@
 #include "ui/captions.h"
 
 namespace numira {
+
+// What the pages show below the typed number once "Ďalej" took it apart.
+constexpr const char* kByFourRegroupText = "Pre zistenie, či je deliteľné štyrmi, je výhodné upraviť ho na tvar:";
+constexpr Rect kResultArea{10, 130, 637, 514};
+
+const std::array<PageText, 6> kByFourResultTexts{
+    PageText{kResultArea,
+             "Z prvej témy vieme, že zadané štvorciferné číslo môžeme rozpísať "
+             "pomocou mocnín desiatky\nnasledovne:"},
+    PageText{{10, 200, 637, 514}, kByFourRegroupText},
+    lineText(10, 355,
+             "Podobne postupujeme aj pri určovaní deliteľnosti číslami 25 a "
+             "50. Pre deliteľnosť číslom 8 platí"),
+    lineText(10, 375, "nasledujúce pravidlo."),
+    PageText{{20, 420, 627, 514},
+             "Prirodzené číslo je deliteľné        {red:ôsmimi}        práve vtedy, keď je "
+             "deliteľné ôsmimi jeho posledné\n"
+             "trojčíslie."},
+    PageText{{20, 260, 627, 514},
+             "Keďže prvý sčítanec je deliteľný štyrmi, bude aj súčet deliteľný "
+             "štyrmi práve vtedy, ak je\n"
+             "deliteľný štyrmi druhý sčítanec, teda posledné dvojčíslie "
+             "zadaného čísla.\n\n"
+             "Pre viacciferné čísla vieme 100 vybrať aj zo všetkých vyšších "
+             "mocnín desiatky."},
+};
+
+const std::array<PageText, 4> kByElevenResultTexts{
+    PageText{kResultArea,
+             "Z prvej témy vieme, že zadané šesťciferné číslo môžeme rozpísať "
+             "pomocou mocnín desiatky\nnasledovne:"},
+    lineText(10, 195, "Úpravou dostávame:"),
+    PageText{{10, 360, 637, 514},
+             "Keďže posledný člen (11.(...)) je deliteľný jedenástimi, "
+             "zadané číslo bude deliteľné jedenásti-\n"
+             "mi vtedy, ak bude deliteľný jedenástimi rozdiel súčtu cifier na "
+             "nepárnych pozíciách a súčtu cifier\n"
+             "na párnych pozíciách."},
+    PageText{{20, 440, 627, 514},
+             "Prirodzené číslo je deliteľné           {red:jedenástimi}            práve vtedy, "
+             "keď je deliteľný jedenástimi rozdiel \n"
+             "súčtu cifier na nepárnych pozíciách a súčtu cifier na párnych "
+             "pozíciách."},
+};
+
 namespace {
 
 struct DerivationLayout {
@@ -22,8 +67,6 @@ struct DerivationLayout {
     Rect againRepaint;  // what "Znovu" repaints
     void (*paintResult)(Host& host, Canvas& canvas, const DerivationPageState& state);
 };
-
-constexpr Rect kResultArea{10, 130, 637, 514};
 
 void drawLines(Canvas& canvas, std::span<const DerivationLine> lines, const DerivationPageState& state,
                int digitCount) {
@@ -38,31 +81,6 @@ constexpr std::array kByFourBoxes{
     LessonBox{{10, 410, 637, 460}, {20, 400}},
 };
 
-constexpr const char* kByFourRegroupText = "Pre zistenie, či je deliteľné štyrmi, je výhodné upraviť ho na tvar:";
-
-const std::array kByFourTexts{
-    PageText{kResultArea,
-             "Z prvej témy vieme, že zadané štvorciferné číslo môžeme rozpísať "
-             "pomocou mocnín desiatky\nnasledovne:"},
-    PageText{{10, 200, 637, 514}, kByFourRegroupText},
-    lineText(10, 355,
-             "Podobne postupujeme aj pri určovaní deliteľnosti číslami 25 a "
-             "50. Pre deliteľnosť číslom 8 platí"),
-    lineText(10, 375, "nasledujúce pravidlo."),
-    PageText{{20, 420, 627, 514},
-             "Prirodzené číslo je deliteľné                práve vtedy, keď je "
-             "deliteľné ôsmimi jeho posledné\n"
-             "trojčíslie."},
-    PageText{{20, 420, 627, 514}, "                                                ôsmimi", kRed},
-    PageText{{20, 260, 627, 514},
-             "Keďže prvý sčítanec je deliteľný štyrmi, bude aj súčet deliteľný "
-             "štyrmi práve vtedy, ak je\n"
-             "deliteľný štyrmi druhý sčítanec, teda posledné dvojčíslie "
-             "zadaného čísla.\n\n"
-             "Pre viacciferné čísla vieme 100 vybrať aj zo všetkých vyšších "
-             "mocnín desiatky."},
-};
-
 constexpr std::array kByFourExpansion{
     DerivationLine{{105, 170}, "$3.10^{3} + $2.10^{2} + $1.10^{1} + $0.10^{0}"},
 };
@@ -71,7 +89,7 @@ constexpr Rect kByFourVerdict{100, 480, 547, 514};
 
 void paintByFourResult(Host& host, Canvas& canvas, const DerivationPageState& state) {
     for (const LessonBox& box : kByFourBoxes) drawLessonBox(host, canvas, box);
-    for (const PageText& text : kByFourTexts) drawPageText(canvas, text);
+    for (const PageText& text : kByFourResultTexts) drawPageText(canvas, text);
     drawLines(canvas, kByFourExpansion, state, 4);
     // The regrouped number follows its sentence on the same line.
     const Point regrouped{std::max(460, 10 + canvas.textWidth(kByFourRegroupText) + 12), 200};
@@ -82,25 +100,6 @@ void paintByFourResult(Host& host, Canvas& canvas, const DerivationPageState& st
 }
 
 // Divisibility by eleven.
-
-const std::array kByElevenTexts{
-    PageText{kResultArea,
-             "Z prvej témy vieme, že zadané šesťciferné číslo môžeme rozpísať "
-             "pomocou mocnín desiatky\nnasledovne:"},
-    lineText(10, 195, "Úpravou dostávame:"),
-    PageText{{10, 360, 637, 514},
-             "Keďže posledný člen (11.(...)) je deliteľný jedenástimi, "
-             "zadané číslo bude deliteľné jedenásti-\n"
-             "mi vtedy, ak bude deliteľný jedenástimi rozdiel súčtu cifier na "
-             "nepárnych pozíciách a súčtu cifier\n"
-             "na párnych pozíciách."},
-    PageText{{20, 440, 627, 514},
-             "Prirodzené číslo je deliteľné                       práve vtedy, "
-             "keď je deliteľný jedenástimi rozdiel \n"
-             "súčtu cifier na nepárnych pozíciách a súčtu cifier na párnych "
-             "pozíciách."},
-    PageText{{20, 440, 627, 514}, "                                                jedenástimi", kRed},
-};
 
 constexpr LessonBox kByElevenBox{{10, 430, 637, 485}, {20, 420}};
 
@@ -131,7 +130,7 @@ constexpr Rect kByElevenVerdict{100, 495, 547, 514};
 
 void paintByElevenResult(Host& host, Canvas& canvas, const DerivationPageState& state) {
     drawLessonBox(host, canvas, kByElevenBox);
-    for (const PageText& text : kByElevenTexts) drawPageText(canvas, text);
+    for (const PageText& text : kByElevenResultTexts) drawPageText(canvas, text);
     drawLines(canvas, kByElevenDerivation, state, 6);
     drawPageText(canvas, {kByElevenVerdict, divisibleByEleven(state)
                                                 ? "Číslo, ktoré ste zadali, je deliteľné jedenástimi."

@@ -43,16 +43,12 @@ const std::array kIntroTexts{
     PageText{kIntroRuleText,
              "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
              "Prirodzené číslo je deliteľné\n\n"
-             "                          práve vtedy, keď sa jeho zápis končí "
+             "             {red:desiatimi}             práve vtedy, keď sa jeho zápis končí "
              "číslicou 0.\n\n"
-             "                          práve vtedy, keď sa jeho zápis končí "
+             "             {red:piatimi}             práve vtedy, keď sa jeho zápis končí "
              "číslicou 0 alebo 5.\n\n"
-             "                          práve vtedy, keď sa jeho zápis končí "
+             "             {red:dvoma}             práve vtedy, keď sa jeho zápis končí "
              "niektorou z číslic 0, 2, 4, 6, 8."},
-    PageText{kIntroRuleText,
-             "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n     desiatimi\n\n     "
-             "piatimi\n\n     dvoma",
-             kRed},
 };
 
 constexpr std::array kIntroWords{
@@ -110,15 +106,9 @@ const std::array kByNineTexts{
              "tak to isté platí aj pre deliteľnosť tromi."},
     PageText{kBoxText,
              "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-             "Prirodzené číslo je deliteľné                   (      "
-             "      ) práve vtedy, keď je deliteľný deviatimi \n"
+             "Prirodzené číslo je deliteľné         {red:deviatimi}          (      {red:tromi}      ) "
+             "práve vtedy, keď je deliteľný deviatimi \n"
              "(tromi) jeho ciferný súčet."},
-    // Three pixels to the left, so that both red words sit in the middle of
-    // their gaps.
-    PageText{{17, 60, 627, 514},
-             "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
-             "                                                deviatimi     tromi",
-             kRed},
 };
 
 constexpr std::array kByNineFormulas{
@@ -191,16 +181,10 @@ const std::array kCriteriaTexts{
              "Zadané číslo je teda deliteľné všetkými párnymi číslami menšími "
              "ako 10: číslami 2, 4, 6 a 8."},
     PageText{{20, 390, 635, 514},
-             "Prirodzené číslo je deliteľné               práve vtedy, keď je "
+             "Prirodzené číslo je deliteľné       {red:šiestimi}        práve vtedy, keď je "
              "deliteľné dvoma a súčasne tromi.\n\n"
-             "Prirodzené číslo je deliteľné                    práve vtedy, "
+             "Prirodzené číslo je deliteľné          {red:dvanástimi}          práve vtedy, "
              "keď je deliteľné tromi a súčasne štyrmi."},
-    // Three pixels to the left, so that each red word keeps a little room on
-    // both sides.
-    PageText{{17, 390, 635, 514},
-             "                                               šiestimi \n\n"
-             "                                               dvanástimi",
-             kRed},
     PageText{{10, 470, 637, 514},
              "Ktorými číslami je potrebné zistiť deliteľnosť, ak chceme "
              "vedieť, či zadané číslo je deliteľné \n"
@@ -237,7 +221,8 @@ constinit const Topic3Page kByFourPage{{.code = 231,
                                         .navigation = {23, 232, 23103, 23101},
                                         .texts = kByFourTexts,
                                         .clickWords = kByFourWords,
-                                        .answerBoxes = kFourDigitBoxes},
+                                        .answerBoxes = kFourDigitBoxes,
+                                        .behaviourTexts = kByFourResultTexts},
                                        &kByFourDerivationBehaviour};
 
 constinit const Topic3Page kByNinePage{{.code = 23101,
@@ -256,7 +241,8 @@ constinit const Topic3Page kByElevenPage{{.code = 23102,
                                           .navigation = {23, 23202, 23101, 23103, sectionLeadsTo(3, 23202)},
                                           .texts = kByElevenTexts,
                                           .clickWords = kByElevenWords,
-                                          .answerBoxes = kSixDigitBoxes},
+                                          .answerBoxes = kSixDigitBoxes,
+                                          .behaviourTexts = kByElevenResultTexts},
                                          &kByElevenDerivationBehaviour};
 
 constinit const Topic3Page kCriteriaPage{{.code = 23103,

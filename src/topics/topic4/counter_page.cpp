@@ -38,15 +38,9 @@ constexpr PageText kTexts[] = {
     {{20, 390, 627, 514},
      "Prirodzené čísla, ktoré majú práve dvoch rôznych deliteľov, samých seba "
      "a číslo 1, sa \n"
-     "nazývajú                 .\n\n\n"
-     "Prirodzené čísla, ktoré majú aspoň troch rôznych deliteľov, sa nazývajú  "
-     "                        ."},
-    {{20, 390, 627, 514},
-     "\n                prvočísla\n\n\n"
-     "                                                                         "
-     "                                              "
-     "zložené čísla",
-     kRed},
+     "nazývajú        {red:prvočísla}         .\n\n\n"
+     "Prirodzené čísla, ktoré majú aspoň troch rôznych deliteľov, sa nazývajú "
+     "            {red:zložené čísla}             ."},
 };
 
 constexpr PageFormula kFormulas[] = {{{260, 298}, "x^{2} + x + 41"}};

@@ -30,12 +30,7 @@ constexpr PageText kTexts[] = {
      "Na základe týchto dvoch schém vidno, že číslo 56 vieme rozložiť na súčin "
      "prvočíselných \n"
      "\n"
-     "čísla. Toto zistenie zovšeobecňuje                                       "
-     "      ."},
-    {{10, 330, 637, 514},
-     "\n\n                                                          základná "
-     "veta aritmetiky",
-     kRed},
+     "čísla. Toto zistenie zovšeobecňuje                      {red:základná veta aritmetiky}                       ."},
     {{20, 420, 627, 514},
      "Každé prirodzené číslo               môžeme zapísať jediným spôsobom v "
      "tvare\n\n\n\n"

@@ -34,13 +34,12 @@ constexpr PageText kTexts[] = {
     lineText(500, 270, "delitele čísla 30"),
     lineText(10, 300, "Najväčší spoločný deliteľ čísel 12 a 30:"),
     {kDefinitionsBox,
-     "                                           prirodzených čísel a, b "
+     "{red:Najväčší spoločný deliteľ}                                           prirodzených čísel a, b "
      "(D(a, b)) je najväčší prvok prieniku "
      "množín \ndeliteľov čísla a  a deliteľov čísla b.\n\n"
-     "                                                prirodzených čísel a, b "
+     "{red:Najmenší spoločný násobok}                                                prirodzených čísel a, b "
      "(n(a, b)) je najmenší prvok "
      "prieniku \nmnožín násobkov čísla a  a násobkov čísla b."},
-    {kDefinitionsBox, "Najväčší spoločný deliteľ\n\n\nNajmenší spoločný násobok", kRed},
     {{20, 480, 627, 514},
      "Pre každé dve prirodzené čísla a, b platí    a . b  =  D(a, b) . n(a, "
      "b)."},

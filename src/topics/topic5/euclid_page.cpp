@@ -8,9 +8,8 @@ namespace {
 constexpr Rect kTextBox{10, 60, 637, 514};
 
 constexpr PageText kTexts[] = {
-    {kTextBox, "EUKLIDOV ALGORITMUS", kGreen},
     {kTextBox,
-     "\n\n"
+     "{green:EUKLIDOV ALGORITMUS}\n\n"
      "Jeden z ďalších spôsobov, ako nájsť najväčšieho spoločného deliteľa dvoch "
      "prirodzených čísel \n"
      "je Euklidov algoritmus. Väčšie z oboch čísel vydelíme menším a "

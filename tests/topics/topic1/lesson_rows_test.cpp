@@ -1,14 +1,11 @@
 // Topic 1's lesson rows: every button of every page leads where the page's table
-// says, and the red terms of the decimal-notation panels sit in the gaps of the black
-// text (their ink never touches).
+// says.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <optional>
 
 #include "topic1_page_fixture.h"
 #include "support/room_pages.h"
-#include "platform/qt/qt_canvas.h"
 
 namespace numira {
 namespace {
@@ -50,45 +47,6 @@ TEST(Topic1Navigation, EveryButtonLeadsWhereThePageSays) {
             EXPECT_EQ(fixture.screen(), page.targets[button].value_or(page.screen))
                 << "screen " << page.screen << ", " << kButtons[button].name;
         }
-}
-
-bool isInk(QRgb pixel) { return qGray(pixel) < 200; }
-
-QImage render(const PageText& text) {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QtCanvas canvas(image);
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    drawPageText(canvas, {text.box, text.text});
-    return image;
-}
-
-// Pairs of texts of one page drawn into the same box in two colours.
-TEST(Topic1TwoLayerTexts, RedTermsSitInTheirGaps) {
-    testing::ensureQtApplication();
-    int pairs = 0;
-    for (const LessonPage* page : topic1LessonPages())
-        for (const PageText& red : page->texts) {
-            if (red.colour == kBlack) continue;
-            for (const PageText& black : page->texts) {
-                if (black.colour != kBlack || !(black.box == red.box)) continue;
-                ++pairs;
-                const QImage redInk = render(red);
-                const QImage blackInk = render(black);
-                int redPixels = 0;
-                for (int y = 1; y + 1 < kClientHeight; ++y)
-                    for (int x = 1; x + 1 < kClientWidth; ++x) {
-                        if (!isInk(redInk.pixel(x, y))) continue;
-                        ++redPixels;
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx)
-                                ASSERT_FALSE(isInk(blackInk.pixel(x + dx, y + dy)))
-                                    << "screen " << page->code << ": the layers touch at " << x << "," << y;
-                    }
-                EXPECT_GT(redPixels, 0);
-            }
-        }
-    EXPECT_EQ(pairs, 2);  // the two panels of screen 211
 }
 
 }  // namespace

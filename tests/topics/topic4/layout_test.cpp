@@ -1,6 +1,5 @@
-// Topic 4's page layouts in the page font: red terms written into gaps of black
-// text keep clear of it, and the formula pictures placed into gaps of the
-// lesson-box texts get no text ink on them.
+// Topic 4's page layouts in the page font: the formula pictures placed into gaps of
+// the lesson-box texts get no text ink on them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,16 +12,16 @@
 #include "platform/dib.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/qt_test_environment.h"
+#include "support/ink.h"
 #include "topics/topic4/topic4.h"
 
 namespace numira {
 namespace {
 
-bool isInk(QRgb pixel) { return qGray(pixel) < 200; }
+using testing::isInk;
 
 QImage render(const PageText& text) {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = testing::blankClientPicture();
     QtCanvas canvas(image);
     PageText black = text;
     black.colour = kBlack;
@@ -48,31 +47,6 @@ class Topic4Layout : public ::testing::Test {
 protected:
     void SetUp() override { testing::ensureQtApplication(); }
 };
-
-TEST_F(Topic4Layout, SecondLayersKeepClearOfTheBlackText) {
-    int pairs = 0;
-    for (const LessonPage* page : topic4LessonPages()) {
-        for (const PageText& under : page->texts) {
-            if (under.colour != kBlack) continue;
-            for (const PageText& over : page->texts) {
-                if (over.colour == kBlack || !(over.box == under.box) || over.kind != TextKind::Block) continue;
-                ++pairs;
-                const QImage black = render(under);
-                const QImage second = render(over);
-                for (int y = 1; y < kClientHeight - 1; ++y)
-                    for (int x = 1; x < kClientWidth - 1; ++x) {
-                        if (!isInk(second.pixel(x, y))) continue;
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx)
-                                ASSERT_FALSE(isInk(black.pixel(x + dx, y + dy)))
-                                    << "screen " << page->code << ": layers touch at " << x << "," << y;
-                    }
-            }
-        }
-    }
-    EXPECT_EQ(pairs,
-              2);  // the definitions of screen 24 and the theorem's name on 24101
-}
 
 TEST_F(Topic4Layout, NoTextRunsIntoAFormulaPicture) {
     for (const LessonPage* page : topic4LessonPages()) {
