@@ -27,6 +27,15 @@ struct AnswerBoxPlace {
     EditAlign align = EditAlign::Left;
 };
 
+// Where an exercise's hint and solution panel goes: its top-left corner and width,
+// chosen so that it covers none of the exercise's statement, figures and boxes. Its
+// height follows its text, wrapped to the width. A width of 0: the shared panel.
+struct PanelPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+};
+
 // A one-line text drawn with its top-left corner at (x, y).
 struct FigureText {
     int x;
@@ -44,6 +53,7 @@ struct ExerciseDefinition {
     AnswerCheck check = {};
     // The boxes' texts (each at most 11 characters), in the order of `boxes`.
     bool (*accepts)(std::span<const std::string> answers) = nullptr;
+    PanelPlace panel = {};           // where the hint and the solution go
     const char* hint = nullptr;      // panel text of kind 1
     const char* solution = nullptr;  // panel text of kind 2
     // Figure texts with raised or lowered parts (mathematical text), drawn after the

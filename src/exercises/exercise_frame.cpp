@@ -77,21 +77,81 @@ bool linesFit(const Canvas& canvas, std::string_view text, int width) {
     return true;
 }
 
-void drawPanel(Canvas& canvas, const SolutionPanel& panel, const char* text) {
-    const Rect box = solutionPanelRect(panel);
+// The words of a line that does not fit broken into lines that do, at blanks.
+void wrapLine(const Canvas& canvas, std::string_view line, int width, std::string& out) {
+    std::string current;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) end = line.size();
+        const std::string_view word = line.substr(start, end - start);
+        std::string longer = current.empty() ? std::string(word) : current + ' ' + std::string(word);
+        if (!current.empty() && canvas.textWidth(longer) > width) {
+            out += current + '\n';
+            current = std::string(word);
+        } else {
+            current = std::move(longer);
+        }
+        start = end + 1;
+    }
+    out += current;
+}
+
+// The text as the panel shows it, and its font and rectangle.
+struct PanelLayout {
+    Rect box;
+    std::string text;
+    PageFont font = PageFont::Regular;
+};
+
+// The shared panel shows the text as it is written (the narrow cut where a line
+// would be cut); an exercise's own panel wraps it to its width and takes its height.
+PanelLayout layoutPanel(Canvas& canvas, const SolutionPanel& shared, const ExerciseDefinition* exercise,
+                        const char* text) {
+    PanelLayout layout{solutionPanelRect(shared), text ? text : "", PageFont::Regular};
+    canvas.selectFont(PageFont::Regular);
+    if (!exercise || exercise->panel.width == 0) {
+        if (!linesFit(canvas, layout.text, layout.box.width() - 2 * kPanelTextInset)) layout.font = PageFont::Narrow;
+        return layout;
+    }
+    const PanelPlace& place = exercise->panel;
+    const int textWidth = place.width - 2 * kPanelTextInset;
+    std::string wrapped;
+    int lines = 0;
+    std::string_view rest = layout.text;
+    while (true) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (canvas.textWidth(line) <= textWidth)
+            wrapped += line;
+        else
+            wrapLine(canvas, line, textWidth, wrapped);
+        if (end >= rest.size()) break;
+        wrapped += '\n';
+        rest.remove_prefix(end + 1);
+    }
+    while (!wrapped.empty() && wrapped.back() == '\n') wrapped.pop_back();
+    // Blank lines the text starts with only pushed it down in the fixed panel.
+    wrapped.erase(0, std::min(wrapped.find_first_not_of('\n'), wrapped.size()));
+    for (char c : wrapped) lines += c == '\n';
+    layout.text = std::move(wrapped);
+    layout.box = Rect::fromSize(place.x, place.y, place.width, (lines + 1) * kPageLineHeight + 2 * kPanelTextInset);
+    return layout;
+}
+
+void drawPanel(Canvas& canvas, const PanelLayout& layout) {
+    const Rect& box = layout.box;
     canvas.selectBrush(StockBrush::LightGrey);
     canvas.selectPen(StockPen::Black);
     canvas.rectangle(box);
     canvas.setTextColor(kPanelTextColor);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
-    if (!text) return;
     const Rect textBox{box.left + kPanelTextInset, box.top + kPanelTextInset, box.right - kPanelTextInset,
                        box.bottom - kPanelTextInset};
-    // The narrow cut only for a text that would otherwise be cut at the panel's edge;
-    // one font for the whole text keeps its columns of blanks lined up.
-    canvas.selectFont(PageFont::Regular);
-    if (!linesFit(canvas, text, textBox.width())) canvas.selectFont(PageFont::Narrow);
-    canvas.drawText(textBox, text);
+    // One font for the whole text keeps its columns of blanks lined up.
+    canvas.selectFont(layout.font);
+    canvas.drawText(textBox, layout.text);
 }
 
 // Drawing outside a paint starts from a fresh context's state; leave it that way.
@@ -146,6 +206,11 @@ void showPanelFor(ExerciseScreen& screen, int exercise, PanelToShow show) {
 
 }  // namespace
 
+Rect exercisePanelRect(Canvas& canvas, const SolutionPanel& shared, const ExerciseDefinition* exercise,
+                       const char* text) {
+    return layoutPanel(canvas, shared, exercise, text).box;
+}
+
 Rect solutionPanelRect(const SolutionPanel& panel) {
     return Rect::fromSize(panel.x, panel.y, panel.width, panel.height);
 }
@@ -161,10 +226,9 @@ const char* panelText(const ExercisePage& page, std::span<const ExerciseDefiniti
     }
 }
 
-Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const SolutionPanel& panel) {
+Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const Rect& panelRect) {
     const int x = exerciseColumn(exercise);
     const Rect cell = Rect::inclusive(x, kStatusIconTop, x + kCellWidth, kStatusCellBottom);
-    const Rect panelRect = solutionPanelRect(panel);
     if (state.panelShown && cell.right > panelRect.left && cell.left < panelRect.right && cell.bottom > panelRect.top)
         return {cell.left, cell.top, cell.right, panelRect.top};
     return cell;
@@ -196,8 +260,11 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
         canvas.selectPen(StockPen::Black);
         drawClickWord(canvas, kCheckWord, false);
     }
-    if (state.panelShown)
-        drawPanel(canvas, screen.exercises.panel, panelText(page, screen.definitions, state.shownPanelCode));
+    if (state.panelShown) {
+        const int code = state.shownPanelCode;
+        drawPanel(canvas, layoutPanel(canvas, screen.exercises.panel, definitionOf(screen.definitions, code / 10 % 10),
+                                      panelText(page, screen.definitions, code)));
+    }
 }
 
 void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
@@ -210,7 +277,12 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
         screen.steps.hover(state.currentExercise, canvas, x, y);
         restoreFreshState(canvas);
     }
+    // A panel in the band of the buttons lies over them: they are not drawn over it.
+    const auto underPanel = [&](const Rect& button) {
+        return state.panelShown && !button.intersected(state.shownPanelRect).isEmpty();
+    };
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
+        if (underPanel(selectorButton(exercise))) continue;
         const bool over = selectorButton(exercise).contains(x, y);
         drawBitmapFile(host, canvas, exerciseColumn(exercise), kSelectorTop,
                        (over ? kSelectorHighlighted : kSelectorNormal)[indexOf(exercise)]);
@@ -228,7 +300,7 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
 
     const bool onHelp = kHelpButton.contains(x, y);
     if (!onHelp && state.panelShown) {
-        host.invalidate(solutionPanelRect(screen.exercises.panel), false);
+        host.invalidate(state.shownPanelRect, false);
         state.panelShown = 0;
     }
     if (kCheckButton.contains(x, y) && isSelected(state, page)) checkExercise(screen, state.currentExercise);
@@ -250,7 +322,11 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
 void showSolutionPanel(ExerciseScreen& screen, int code) {
     ExercisePageState& state = stateOf(screen);
     Canvas& canvas = screen.context.host.directCanvas();
-    drawPanel(canvas, screen.exercises.panel, panelText(screen.page, screen.definitions, code));
+    const PanelLayout layout =
+        layoutPanel(canvas, screen.exercises.panel, definitionOf(screen.definitions, code / 10 % 10),
+                    panelText(screen.page, screen.definitions, code));
+    drawPanel(canvas, layout);
+    state.shownPanelRect = layout.box;
     restoreFreshState(canvas);
     state.shownPanelCode = code;
     state.panelShown = 1;
@@ -287,7 +363,7 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     const SlotTransition transition = applySlotEvent(slot, right ? SlotEvent::Right : SlotEvent::Wrong);
     slot = transition.slot;
     showPanelFor(screen, exercise, transition.show);
-    host.invalidate(statusCellRepaintArea(exercise, state, screen.exercises.panel), false);
+    host.invalidate(statusCellRepaintArea(exercise, state, state.shownPanelRect), false);
 }
 
 void helpStep(ExerciseScreen& screen, int exercise) {

@@ -49,9 +49,13 @@ const char* panelText(const ExercisePage& page, const TopicExercises<State>& set
     return panelText(page, set.exercises, code);
 }
 Rect solutionPanelRect(const SolutionPanel& panel);
+// Where the panel of `exercise` shows `text`: its own place with the height of the
+// text wrapped to its width, or the shared panel.
+Rect exercisePanelRect(Canvas& canvas, const SolutionPanel& shared, const ExerciseDefinition* exercise,
+                       const char* text);
 // What a check repaints of the exercise's status cell: the whole cell, or only its
 // part above the panel where the cell reaches into the panel's columns and the panel
 // is shown.
-Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const SolutionPanel& panel);
+Rect statusCellRepaintArea(int exercise, const ExercisePageState& state, const Rect& panel);
 
 }  // namespace numira

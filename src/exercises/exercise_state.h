@@ -25,6 +25,7 @@ struct ExercisePageState {
     std::int32_t panelShown = 0;
     // The code of the text the panel shows (repaints draw it again while it is shown).
     int shownPanelCode = 0;
+    Rect shownPanelRect{};  // where it is
 };
 
 // One rectangle shared by all five pages. Its nine lines of text end above the digit

@@ -33,8 +33,10 @@ std::string textEntry(int x, int y, const char* color, const std::string& text) 
     return "text " + std::to_string(x) + " " + std::to_string(y) + " " + color + " " + testing::quoteText(text);
 }
 
-std::string panelEntry(int code) {
-    return textEntry(347, 145, "#005800", panelText(exercisePage(1), topic1Exercises(), code));
+// The first words of the panel's text (the panel wraps it to its width).
+std::string panelStart(int code) {
+    const std::string text = panelText(exercisePage(1), topic1Exercises(), code);
+    return text.substr(0, text.find_first_of(" \n"));
 }
 
 // What the whole page shows for the exercise's status cell.
@@ -54,14 +56,18 @@ void expectPanel(ExercisePageFixture& f, int code) {
     EXPECT_EQ(f.page().shownPanelCode, code);
     f.host.invalidate(std::nullopt, false);
     f.host.flushPaint();
-    EXPECT_TRUE(f.drew(panelEntry(code))) << code;
-    EXPECT_EQ(f.pixel(630, 290), kLightGrey);
-    EXPECT_EQ(f.pixel(337, 135), kBlack);  // its frame
+    EXPECT_TRUE(f.drewText(panelStart(code), "#005800")) << code;
+    const Rect panel = f.page().shownPanelRect;
+    EXPECT_EQ(f.pixel(panel.right - 3, panel.bottom - 3), kLightGrey);
+    EXPECT_EQ(f.pixel(panel.left, panel.top), kBlack);  // its frame
 }
 
 void expectNoPanel(ExercisePageFixture& f) {
     EXPECT_EQ(f.page().panelShown, 0);
-    EXPECT_NE(f.pixel(630, 290), kLightGrey);
+    const Rect panel = f.page().shownPanelRect;  // where the last one was
+    if (!panel.isEmpty()) {
+        EXPECT_NE(f.pixel(panel.right - 3, panel.bottom - 3), kLightGrey);
+    }
 }
 
 TEST(ExerciseFrame, TheEmptyPageShowsSelectorsHelpAndFreshStatusButNoCheckButton) {
@@ -263,20 +269,24 @@ TEST(ExerciseFrame, AStatusRepaintNeverCoversThePanel) {
         for (int exercise = 1; exercise <= kMaxExercisesPerPage; ++exercise) {
             const int x = exerciseColumn(exercise);
             const Rect cell = Rect::inclusive(x, 112, x + 69, 160);
-            EXPECT_EQ(statusCellRepaintArea(exercise, ExercisePageState{}, kSolutionPanelPlace), cell);
-            const Rect area = statusCellRepaintArea(exercise, shown, kSolutionPanelPlace);
+            EXPECT_EQ(statusCellRepaintArea(exercise, ExercisePageState{}, panel), cell);
+            const Rect area = statusCellRepaintArea(exercise, shown, panel);
             EXPECT_TRUE(area.intersected(panel).isEmpty()) << exercise;
             EXPECT_EQ(area, exercise >= 5 ? Rect::inclusive(x, 112, x + 69, 134) : cell) << exercise;
         }
     }
 
-    // On screen: the hint of exercise 5 stays whole after its cell is repainted.
+    // On screen: the hint of exercise 5, in the band over the status row, stays whole
+    // after its cell is repainted: as a full repaint shows it.
     ExercisePageFixture f;
     f.select(5);
     f.check();
     EXPECT_EQ(f.slot(5), (ExerciseSlot{0, 1, 0}));
-    for (int y : {136, 150, 159}) EXPECT_EQ(f.pixel(exerciseColumn(5) + 5, y), kLightGrey) << y;
-    EXPECT_EQ(f.pixel(exerciseColumn(5) + 5, 135), kBlack);
+    const Rect panel = f.page().shownPanelRect;
+    ASSERT_FALSE(panel.intersected(Rect::inclusive(exerciseColumn(5), 112, exerciseColumn(5) + 69, 160)).isEmpty());
+    const QImage afterCheck = f.host.screenImage().copy(panel.left, panel.top, panel.width(), panel.height());
+    f.repaintAll();
+    EXPECT_TRUE(f.host.screenImage().copy(panel.left, panel.top, panel.width(), panel.height()) == afterCheck);
 }
 
 TEST(ExerciseFrame, HoverHighlightsTheCheckWordAndTheButtonsUnderThePointer) {

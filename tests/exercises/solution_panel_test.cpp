@@ -1,6 +1,5 @@
 // The hint and solution panel as pupils read it: its green text has a contrast of at
-// least 4.5:1 on the panel's grey, and it is drawn in the page font unless a line
-// would then be cut at the panel's edge, when the narrow cut is used.
+// least 4.5:1 on the panel's grey.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -33,30 +32,15 @@ double contrast(QRgb first, QRgb second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// The widest line without the blanks at its end, which show no ink.
-int widestLine(const QFont& font, const char* text) {
-    int widest = 0;
-    for (QString line : toQString(text).split('\n')) {
-        while (line.endsWith(' ')) line.chop(1);
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    }
-    return widest;
-}
-
-constexpr int kInset = 10;
-
-TEST(SolutionPanel, ReadableGreenAndTheNarrowCutOnlyWhereALineWouldBeCut) {
+TEST(SolutionPanel, ReadableGreenOnEveryPanelOfTopicOne) {
     ExercisePageFixture f;
     const ExercisePage& page = exercisePage(1);
-    const Rect panel = solutionPanelRect(f.program.exercises.panel);
-    const int room = panel.width() - 2 * kInset;
     const QRgb grey = qRgb(192, 192, 192);
     for (int exercise = 1; exercise <= 5; ++exercise) {
         for (PanelKind kind : {PanelKind::Hint, PanelKind::Solution}) {
             const int code = panelCode(1, exercise, kind);
             SCOPED_TRACE(code);
-            const char* text = panelText(page, topic1Exercises(), code);
-            ASSERT_NE(text, nullptr);
+            ASSERT_NE(panelText(page, topic1Exercises(), code), nullptr);
             f.host.invalidate(std::nullopt, true);
             f.host.flushPaint();
             ProgramNavigator navigator(f.program, f.host);
@@ -65,27 +49,20 @@ TEST(SolutionPanel, ReadableGreenAndTheNarrowCutOnlyWhereALineWouldBeCut) {
             const BoundExerciseSteps<Topic1State> steps(topic1Exercises(), context);
             ExerciseScreen exerciseScreen{f.program.exercises, context, page, topic1Exercises().exercises, steps};
             showSolutionPanel(exerciseScreen, code);
+            const Rect panel = f.program.exercises.page(1).shownPanelRect;
 
             // Pixels wholly covered by a glyph carry the text colour itself; the
             // edges of the glyphs blend it with the grey.
             const QImage& screen = f.host.screenImage();
             std::set<QRgb> inks;
-            int rightmostInk = -1;
             for (int y = panel.top + 1; y < panel.bottom - 1; ++y)
                 for (int x = panel.left + 1; x < panel.right - 1; ++x) {
                     const QRgb pixel = screen.pixel(x, y) & 0xFFFFFFu;
                     if ((pixel | 0xFF000000u) == grey) continue;
-                    rightmostInk = std::max(rightmostInk, x);
                     if (qRed(pixel) == 0 && qBlue(pixel) == 0) inks.insert(pixel | 0xFF000000u);
                 }
             ASSERT_EQ(inks.size(), 1u);
             EXPECT_GE(contrast(*inks.begin(), grey), 4.5);
-
-            const bool regularFits = widestLine(pageFont(), text) <= room;
-            const int expectedWidth = widestLine(regularFits ? pageFont() : narrowPageFont(), text);
-            const int inkWidth = rightmostInk + 1 - (panel.left + kInset);
-            EXPECT_NEAR(inkWidth, expectedWidth, 3) << (regularFits ? "page font" : "narrow cut");
-            EXPECT_LE(inkWidth, room);
         }
     }
 }

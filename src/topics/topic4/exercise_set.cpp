@@ -113,6 +113,7 @@ constexpr AnswerBoxPlace kBoxes6[] = {{215, 328, 30, 20}};
 constexpr ExerciseDefinition kExercises[] = {
     {.statement = "úloha 1:\n\nUrčte, ktoré z daných čísel sú prvočísla a "
                   "ktoré zložené čísla.",
+     .panel = {335, 165, 300},
      .hint = "Stačí zisťovať deliteľnosť prvočíslami po \ndruhú odmocninu z "
              "daných čísel.",
      .solution = "Zložené čísla sú 51, 63, 94, 117, 123, 147 \na prvočísla 53, "
@@ -124,6 +125,7 @@ constexpr ExerciseDefinition kExercises[] = {
      .figureTexts = kFigures2,
      .boxes = kBoxes2,
      .accepts = topic4_answers::primesBelowRootOf1999,
+     .panel = {335, 353, 300},
      .hint = "Stačí skúmať deliteľnosť prvočíslami po \nodmocninu z čísla 1999.",
      .solution = "Keďže odmocnina z čísla 1999 je menšia \nako 45, je potrebné "
                  "overiť deliteľnosť \n"
@@ -131,6 +133,7 @@ constexpr ExerciseDefinition kExercises[] = {
     {.statement = "úloha 3:\n\nNájdite najmenšie štvorciferné prvočíslo.",
      .boxes = kBoxes3,
      .check = topic4_answers::kSmallestFourDigitPrime,
+     .panel = {335, 165, 300},
      .hint = "Najmenšie štvorciferné prvočíslo je \nv prvej desiatke "
              "štvorciferných čísel.",
      .solution = "Najmenším štvorciferným prvočíslom je \nčíslo 1009."},
@@ -138,6 +141,7 @@ constexpr ExerciseDefinition kExercises[] = {
      .figureTexts = kFigures4,
      .boxes = kBoxes4,
      .check = topic4_answers::kPowersOfProduct,
+     .panel = {335, 165, 300},
      .hint = "Súčin 18.4.98 obsahuje mocniny prvočísel \n2, 3 a 7.",
      .solution = "Prvočíselný rozklad tvorí súčin prvočísel \n2, 3, 7, pričom "
                  "prvočíslo 2 je umocnené \n"
@@ -146,12 +150,14 @@ constexpr ExerciseDefinition kExercises[] = {
                   "piatich deliteľov.",
      .boxes = kBoxes5,
      .check = topic4_answers::kFiveDivisors,
+     .panel = {335, 165, 300},
      .hint = "Hľadané číslo je mocninou prvočísla 5.",
      .solution = "Trojciferné číslo, ktoré má práve piatich \ndeliteľov, je číslo 625."},
     {.statement = "úloha 6:\n\n",
      .figureTexts = kFigures6,
      .boxes = kBoxes6,
      .check = topic4_answers::kEvenDivisors,
+     .panel = {335, 253, 300},
      .hint = "Počet párnych deliteľov určíme po \npredelení číslom 26 (= 2.13) z \n"
              "prvočíselného rozkladu výsledného čísla.",
      .solution = "Počet párnych deliteľov je 12.",

@@ -166,7 +166,7 @@ TEST(Topic3ExercisePage, ThePanelCoversNoCard) {
     CardsPage f(4);
     f.help();
     ASSERT_EQ(f.page(3).panelShown, 1);
-    const Rect panel = solutionPanelRect(f.program.exercises.panel);
+    const Rect panel = f.page(3).shownPanelRect;
     for (int card = 0; card < kCardCount; ++card) {
         const Rect frame = pickFrameArea(card);
         EXPECT_TRUE(frame.top >= panel.bottom || frame.right <= panel.left || frame.left >= panel.right) << card;
