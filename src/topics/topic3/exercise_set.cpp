@@ -169,7 +169,7 @@ constexpr ExerciseDefinition kExercises[] = {
      .drawFigures = drawCards,
      .figureTexts = kFigures6,
      .boxes = kBoxes6,
-     .panel = {335, 321, 300},
+     .panel = {335, 367, 300},
      .hint = kHint6,
      .solution = kSolution6},
 };

@@ -169,7 +169,7 @@ TEST(Topic3ExercisePage, ThePanelCoversNoCard) {
     const Rect panel = f.page(3).shownPanelRect;
     for (int card = 0; card < kCardCount; ++card) {
         const Rect frame = pickFrameArea(card);
-        EXPECT_TRUE(frame.top >= panel.bottom || frame.right <= panel.left || frame.left >= panel.right) << card;
+        EXPECT_TRUE(frame.intersected(panel).isEmpty()) << card;
     }
 }
 
