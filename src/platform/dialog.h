@@ -65,6 +65,23 @@ struct DialogTemplate {
             if (c.id == id) return &c;
         return nullptr;
     }
+    // The radio buttons of the group that holds `id`: from the group's first button
+    // (marked kGroupStart, or the first of a run of radio buttons) up to the next
+    // group's first button or the end of the run. Empty when `id` is no radio button.
+    std::span<const ControlTemplate> radioGroup(int id) const {
+        std::size_t at = 0;
+        while (at < controls.size() && controls[at].id != id) ++at;
+        if (at == controls.size() || controls[at].kind != ControlKind::RadioButton) return {};
+        std::size_t first = at;
+        while (first > 0 && !(controls[first].flags & ControlFlag::kGroupStart) &&
+               controls[first - 1].kind == ControlKind::RadioButton)
+            --first;
+        std::size_t end = first + 1;
+        while (end < controls.size() && controls[end].kind == ControlKind::RadioButton &&
+               !(controls[end].flags & ControlFlag::kGroupStart))
+            ++end;
+        return controls.subspan(first, end - first);
+    }
     // Escape and the close box send the cancel command only when the dialog has a
     // cancel button or a close box.
     bool cancelsOnEscape() const { return hasCloseBox || hasControl(kIdCancel); }

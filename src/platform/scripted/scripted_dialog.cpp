@@ -217,17 +217,7 @@ bool ScriptedDialog::execute(const std::string& command, const std::string& rest
         s->allSelected = false;
     } else if (command == "check") {
         if (control->kind == ControlKind::RadioButton) {
-            // The buttons of the group: from its group start to the next one.
-            auto& controls = m_template.controls;
-            auto me = std::find_if(controls.begin(), controls.end(), [id](auto& c) { return c.id == id; });
-            auto first = me;
-            while (first != controls.begin() && !(first->flags & ControlFlag::kGroupStart) &&
-                   std::prev(first)->kind == ControlKind::RadioButton)
-                --first;
-            for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
-                if (it != first && (it->flags & ControlFlag::kGroupStart)) break;
-                state(it->id)->checked = it->id == id;
-            }
+            for (const ControlTemplate& button : m_template.radioGroup(id)) state(button.id)->checked = button.id == id;
         } else if (control->kind == ControlKind::CheckBox) {
             s->checked = !s->checked;
         } else {

@@ -226,16 +226,7 @@ void QtDialog::command(int id, ControlEvent event) {
 
 void QtDialog::clickRadio(int id) {
     // Checking a radio button unchecks the others of its group.
-    auto& controls = m_template.controls;
-    auto me = std::find_if(controls.begin(), controls.end(), [id](auto& c) { return c.id == id; });
-    auto first = me;
-    while (first != controls.begin() && !(first->flags & ControlFlag::kGroupStart) &&
-           std::prev(first)->kind == ControlKind::RadioButton)
-        --first;
-    for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
-        if (it != first && (it->flags & ControlFlag::kGroupStart)) break;
-        setChecked(it->id, it->id == id);
-    }
+    for (const ControlTemplate& button : m_template.radioGroup(id)) setChecked(button.id, button.id == id);
     command(id, ControlEvent::Clicked);
 }
 
