@@ -47,6 +47,22 @@ constexpr int kOptionMarkerY[2] = {354, 371};
 constexpr int kButtonMarkerY[4] = {407, 424, 442, 459};
 const char* const kButtonLabels[4] = {"Nová hra", "Nastavenia", "Pravidlá hry", "Najlepšie skóre"};
 
+// The rows of the right-hand column whose marker and label form one button: the nine
+// properties, the two options and the four buttons, top to bottom, each with the
+// part of the screen its hover redraws (x 622..796, the row's y range).
+struct RowStrip {
+    int top;
+    int bottom;
+    int markerY;
+};
+constexpr RowStrip kRowStrips[15] = {
+    {173, 188, 177}, {189, 204, 193}, {206, 221, 210}, {223, 238, 227}, {242, 257, 246},
+    {260, 275, 264}, {279, 294, 283}, {298, 313, 302}, {315, 330, 319}, {350, 365, 354},
+    {367, 382, 371}, {403, 418, 407}, {420, 435, 424}, {438, 453, 442}, {455, 470, 459},
+};
+constexpr int kStripLeft = 622;
+constexpr int kStripRight = 796;
+
 // The right-hand column and its three cards.
 constexpr double kPanelLeft = 619.5;
 constexpr double kPanelRight = 797.5;
@@ -157,8 +173,9 @@ void drawPointsBadge(QPainter& painter, double middleY, int points) {
     painter.setPen(QPen(kInk, 1.2));
     painter.setBrush(fill);
     painter.drawRoundedRect(badge, 6.5, 6.5);
-    const QString text = points > 0 ? QStringLiteral("+%1").arg(points)
-                                    : points == 0 ? QStringLiteral("0") : QString::fromUtf8("−%1").arg(-points);
+    const QString text = points > 0    ? QStringLiteral("+%1").arg(points)
+                         : points == 0 ? QStringLiteral("0")
+                                       : QString::fromUtf8("−%1").arg(-points);
     const QFont font = pictureFont(9, true, true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -205,20 +222,30 @@ void drawTable(QPainter& painter, const QImage& emptyPlace) {
             painter.drawImage(QPoint(kBoardLeft + kCardPitch * column, kBoardTop + kCardPitch * row), emptyPlace);
 }
 
-// The player card: the program writes the player count at (625, 60), the name of the
-// player on turn at (625, 90), the score at (625, 110) and the points of the row under
-// the pointer at (625, 140), in black on white.
+// The label above the name, drawn by the program at (623, 76): who is on turn during
+// a game, the winner or winners after it.
+constexpr int kPanelLabelLeft = 623;
+constexpr int kPanelLabelTop = 76;
+QImage drawPanelLabel(const char* text) {
+    QImage picture = newPicture(80, 14, Qt::white);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    drawLabel(painter, 625 - kPanelLabelLeft, 83 - kPanelLabelTop, QString::fromUtf8(text), pictureFont(11, true, true),
+              darker(kSky, 0.3));
+    return picture;
+}
+
+// The player card: the program writes the player count at (625, 60), the label above
+// the name at (623, 76), the name of the player on turn at (625, 90), the score at
+// (625, 110) and the points line from (625, 135), in black on white.
 void drawPlayerCard(QPainter& painter) {
     drawPanelCard(painter, kPlayerCard);
     const QFont label = pictureFont(11, true, true);
     const QColor muted = mixColours(kInk, Qt::white, 0.35);
-    const QColor accent = darker(kSky, 0.3);
     drawLabel(painter, 648, 68, QString::fromUtf8("počet hráčov"), label, muted);
-    drawLabel(painter, 625, 83, QString::fromUtf8("Na ťahu:"), label, accent);
     drawLabel(painter, 662, 118, QString::fromUtf8("skóre"), label, muted);
     painter.setPen(QPen(kMist, 1.5));
     painter.drawLine(QPointF(kPanelLeft + 6, 132.5), QPointF(kPanelRight - 6, 132.5));
-    drawLabel(painter, 690, 149, QString::fromUtf8("za výber"), label, muted);
     // The score and the player count get a light field, so the numbers stand out.
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(kSun, 70));
@@ -226,9 +253,27 @@ void drawPlayerCard(QPainter& painter) {
     painter.drawRoundedRect(QRectF(621, 108, 37, 19), 4, 4);
 }
 
+// The row drawn in its highlighted look (index into kRowStrips), -1: none. Each row's
+// two looks are cut from a background drawn with that row lit and one with none lit.
+int gLitRow = -1;
+
+bool isLit(int markerY) { return gLitRow >= 0 && kRowStrips[gLitRow].markerY == markerY; }
+
+// A row of the right-hand column in its highlighted look: a sun field behind marker and
+// label within the row, the marker lit.
+void drawRowHighlight(QPainter& painter) {
+    const RowStrip& strip = kRowStrips[gLitRow];
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(kSun, 120));
+    painter.drawRoundedRect(
+        QRectF(kMarkerX - 1.5, strip.top + 0.5, kPanelRight - kMarkerX - 2, strip.bottom - strip.top), 5, 5);
+}
+
 void drawChoiceRow(QPainter& painter, const QImage& marker, int markerY, const QString& label, const QFont& font,
                    int points) {
-    painter.drawImage(QPoint(kMarkerX, markerY), marker);
+    const bool lit = isLit(markerY);
+    if (lit) drawRowHighlight(painter);
+    painter.drawImage(QPoint(kMarkerX, markerY), lit ? drawRowMarker(RowMarker::Choice, true) : marker);
     const double middle = markerY + kMarkerHeight / 2.0;
     drawLabel(painter, kLabelLeft, middle, label, font, kInk);
     drawPointsBadge(painter, middle, points);
@@ -272,9 +317,21 @@ void drawButtonCard(QPainter& painter, const QImage& marker) {
     const QFont font = pictureFont(size, true, false);
     const QColor colour = darker(kSky, 0.45);
     for (int i = 0; i < 4; ++i) {
-        painter.drawImage(QPoint(kMarkerX, kButtonMarkerY[i]), marker);
+        const bool lit = isLit(kButtonMarkerY[i]);
+        if (lit) drawRowHighlight(painter);
+        painter.drawImage(QPoint(kMarkerX, kButtonMarkerY[i]), lit ? drawRowMarker(RowMarker::Button, true) : marker);
         drawLabel(painter, kLabelLeft, kButtonMarkerY[i] + kMarkerHeight / 2.0, labels[i], font, colour);
     }
+}
+
+// The scoreboard card in the bottom strip, x 277..696, y 525..558: the program writes
+// one cell per player into it.
+void drawScoreboardCard(QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(277, 525, 420, 34), kInk);
+    painter.fillRect(QRect(278, 526, 418, 32), Qt::white);
+    painter.restore();
 }
 
 QImage drawBackground(const QImage& emptyPlace) {
@@ -288,12 +345,33 @@ QImage drawBackground(const QImage& emptyPlace) {
     drawOptionCard(painter, drawRowMarker(RowMarker::Choice, false));
     drawButtonCard(painter, drawRowMarker(RowMarker::Button, false));
     drawNavigationStrip(painter, kWidth, kHeight);
+    drawScoreboardCard(painter);
     return picture;
+}
+
+QImage rowStrip(const QImage& background, int row) {
+    const RowStrip& strip = kRowStrips[row];
+    return background.copy(kStripLeft, strip.top, kStripRight - kStripLeft + 1, strip.bottom - strip.top + 1);
 }
 
 void drawMemoryPictures(PictureWriter& writer) {
     const QImage emptyPlace = drawEmptyPlace();
-    writer.save("matpex/tmpl.bmp", drawBackground(emptyPlace));
+    const QImage background = drawBackground(emptyPlace);
+    writer.save("matpex/tmpl.bmp", background);
+    for (int row = 0; row < 15; ++row) {
+        char normal[32];
+        char lit[32];
+        std::snprintf(normal, sizeof normal, "matpex/r%02dn.bmp", row + 1);
+        std::snprintf(lit, sizeof lit, "matpex/r%02da.bmp", row + 1);
+        writer.save(normal, rowStrip(background, row));
+        gLitRow = row;
+        writer.save(lit, rowStrip(drawBackground(emptyPlace), row));
+        gLitRow = -1;
+    }
+    writer.save("matpex/natahu.bmp", drawPanelLabel("Na ťahu:"));
+    writer.save("matpex/vitaz.bmp", drawPanelLabel("Víťaz:"));
+    writer.save("matpex/vitazi.bmp", drawPanelLabel("Víťazi:"));
+    writer.save("matpex/koniec.bmp", drawPanelLabel("Koniec hry:"));
     writer.save("matpex/kartaB.bmp", emptyPlace);
     writer.save("matpex/kartaF.bmp", drawCardBack());
     writer.save("matpex/tz.bmp", drawRowMarker(RowMarker::Choice, false));

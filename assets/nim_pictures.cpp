@@ -8,6 +8,7 @@
 // the tray is the same colour as the bottle pictures' own, so they sit seamlessly.
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cstdio>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
@@ -61,7 +62,6 @@ const CounterRow kCounterRows[] = {
     {kNimRemainingCounter, "Zostáva"},
     {kNimCapacityCounter, "Kapacita tácky"},
 };
-
 
 QRectF toRectF(const Rect& rect) { return QRectF(rect.left, rect.top, rect.width(), rect.height()); }
 
@@ -188,8 +188,7 @@ QImage drawCarryButton(bool highlighted) {
     makeSmooth(painter);
     const QRectF face = drawButton(painter, QRectF(0, 0, picture.width(), picture.height()), kSky, highlighted, 9);
     // An arrow up, towards the storeroom, then the words.
-    drawArrow(painter, QRectF(face.left() + 5, face.top() + 4, 15, face.height() - 8), ArrowDirection::Up, kSun,
-              false);
+    drawArrow(painter, QRectF(face.left() + 5, face.top() + 4, 15, face.height() - 8), ArrowDirection::Up, kSun, false);
     TextStyle label;
     label.maximumPixelSize = 13;
     label.colour = kInk;
@@ -199,9 +198,7 @@ QImage drawCarryButton(bool highlighted) {
 
 // ---- markers ---------------------------------------------------------------------
 
-
 // ---- background --------------------------------------------------------------------
-
 
 void drawTitle(QPainter& painter) {
     const QRectF face = drawButton(painter, QRectF(6, 6, 190, 36), kGrass, false, 10);
@@ -400,11 +397,31 @@ void drawMarkers(QPainter& painter, const QImage& marker) {
     for (int y : kButtonMarkerY) painter.drawImage(QPoint(kMarkerX, y), marker);
 }
 
+// The three button rows (marker and label) that react as one button, x 622..796, and
+// the row drawn in its highlighted look (-1: none) while a lit strip is cut.
+struct RowStrip {
+    int top;
+    int bottom;
+};
+constexpr RowStrip kRowStrips[3] = {{403, 418}, {420, 435}, {438, 453}};
+constexpr int kStripLeft = 622;
+constexpr int kStripRight = 796;
+int gLitRow = -1;
+
 void drawButtonCard(QPainter& painter, const QImage& marker) {
     drawPanelCard(painter, kButtonCard);
     const QFont font = pictureFont(13, true, false);
     const QColor colour = darker(kSky, 0.45);
+    if (gLitRow >= 0) {
+        const RowStrip& strip = kRowStrips[gLitRow];
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(kSun, 120));
+        painter.drawRoundedRect(
+            QRectF(kMarkerX - 1.5, strip.top + 0.5, kPanelRight - kMarkerX - 2, strip.bottom - strip.top), 5, 5);
+    }
     drawMarkers(painter, marker);
+    if (gLitRow >= 0)
+        painter.drawImage(QPoint(kMarkerX, kButtonMarkerY[gLitRow]), drawRowMarker(RowMarker::Button, true));
     for (int i = 0; i < 3; ++i) {
         drawLabel(painter, kButtonLabelLeft, kButtonMarkerY[i] + kMarkerHeight / 2.0,
                   QString::fromUtf8(kButtonLabels[i]), font, colour);
@@ -458,6 +475,19 @@ void drawNimPictures(PictureWriter& writer) {
         // The normal carry button is cut from the background, so the two are the same pixels.
         writer.save("cernim/nim.bmp", limited, eightBits);
         writer.save("cernim/odniestN.bmp", limited.copy(kCarryButton));
+    }
+    const QImage& shown = limited.isNull() ? background : limited;
+    for (int row = 0; row < 3; ++row) {
+        const RowStrip& strip = kRowStrips[row];
+        const QRect area(kStripLeft, strip.top, kStripRight - kStripLeft + 1, strip.bottom - strip.top + 1);
+        char normal[32];
+        char lit[32];
+        std::snprintf(normal, sizeof normal, "cernim/r%02dn.bmp", row + 1);
+        std::snprintf(lit, sizeof lit, "cernim/r%02da.bmp", row + 1);
+        writer.save(normal, shown.copy(area));
+        gLitRow = row;
+        writer.save(lit, drawBackground(emptyBottlePlace, emptyTablePlace, carryButton, marker).copy(area));
+        gLitRow = -1;
     }
     writer.save("cernim/flasaA.bmp", drawBottle());
     writer.save("cernim/flasaN.bmp", emptyBottlePlace);

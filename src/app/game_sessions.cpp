@@ -52,6 +52,12 @@ bool writeBestScores(Program& program, Host& host, bool atShutDown) {
 
 void nimStartUp(Program& program) { nimSetDefaults(program.nim); }
 
+void gamesForPupil(Program& program) {
+    const std::string firstName = program.users.currentIsAccount ? program.users.current.name : std::string();
+    pexesoDefaultNames(program.memory, firstName);
+    nimDefaultNames(program.nim, firstName);
+}
+
 void enterPexesoScreen(Program& program, Host& host) {
     destroyAllPageControls(program, host);
     goToScreen(program, host, kMemoryGameScreen);

@@ -26,6 +26,9 @@ bool pexesoResetWithBestScores(Program& program, Host& host);
 bool writeBestScores(Program& program, Host& host, bool atShutDown = false);
 // NIM's settings at start and at every change of user.
 void nimStartUp(Program& program);
+// After every log-in and change of user: the games' default player names, player 1
+// the pupil's first name.
+void gamesForPupil(Program& program);
 
 // Menu command 40022: screen 31 with the running game stopped.
 void enterPexesoScreen(Program& program, Host& host);

@@ -89,6 +89,7 @@ void resetUserState(Program& program, Host& host) {
     host.clearVerdict();
     resetExerciseState(program.exercises);
     resetTopicRooms(program);
+    gamesForPupil(program);
 }
 
 void shutDown(Program& program, Host& host) {

@@ -27,7 +27,7 @@ enum class ControlKind {
 
 namespace ControlFlag {
 inline constexpr std::uint32_t kNone = 0;
-inline constexpr std::uint32_t kMasked = 1u << 0;      // password field
+inline constexpr std::uint32_t kMasked = 1u << 0;  // password field
 inline constexpr std::uint32_t kReadOnly = 1u << 1;
 inline constexpr std::uint32_t kCentred = 1u << 2;     // edit text centred
 inline constexpr std::uint32_t kSorted = 1u << 3;      // drop-down entries kept sorted
@@ -43,9 +43,11 @@ inline constexpr int kIdCancel = 2;
 struct ControlTemplate {
     int id;  // kNoId for labels that are never addressed
     ControlKind kind;
-    const char* text;  // UTF-8
+    const char* text;         // UTF-8
     int x, y, width, height;  // dialog units
     std::uint32_t flags = ControlFlag::kNone;
+    // An edit field's grey hint while it is empty (the word its label would repeat).
+    const char* placeholder = nullptr;
 };
 
 struct DialogTemplate {
@@ -85,6 +87,19 @@ struct DialogTemplate {
     // Escape and the close box send the cancel command only when the dialog has a
     // cancel button or a close box.
     bool cancelsOnEscape() const { return hasCloseBox || hasControl(kIdCancel); }
+    // What Escape presses: the cancel command where the dialog can cancel, else the
+    // only button of a dialog that just shows something (its OK or Zavrieť); kNoId
+    // where Escape does nothing (a dialog that asks a question).
+    int escapeCommand() const {
+        if (cancelsOnEscape()) return kIdCancel;
+        int onlyButton = kNoId;
+        for (const auto& c : controls) {
+            if (c.kind != ControlKind::Button && c.kind != ControlKind::DefaultButton) continue;
+            if (onlyButton != kNoId) return kNoId;
+            onlyButton = c.id;
+        }
+        return onlyButton;
+    }
 };
 
 enum class MessageIcon { Information, Stop };

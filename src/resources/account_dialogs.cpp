@@ -11,7 +11,7 @@ using namespace ids;
 
 constexpr ControlTemplate kLoginControls[] = {
     {kNoId, K::Label, "Prihlasovacie meno:", 20, 10, 64, 8},
-    {kLoginName, K::Edit, "", 20, 20, 100, 12},
+    {kLoginName, K::Edit, "", 20, 20, 100, 12, F::kNone, "Prihlasovacie meno"},
     {kNoId, K::Label, "Heslo:", 20, 38, 21, 8},
     {kLoginPassword, K::Edit, "", 20, 48, 60, 12, F::kMasked},
     {kIdOk, K::DefaultButton, "&Prihlásiť", 67, 74, 60, 14},
@@ -22,13 +22,13 @@ constexpr DialogTemplate kLogin{"ULogin", "NUMIRA - Prihlásenie užívateľa", 
 
 constexpr ControlTemplate kNewControls[] = {
     {kNoId, K::Label, "Meno:", 20, 10, 22, 8},
-    {kNewName, K::Edit, "", 20, 20, 100, 12},
+    {kNewName, K::Edit, "", 20, 20, 100, 12, F::kNone, "Meno"},
     {kNoId, K::Label, "Priezvisko:", 20, 38, 37, 8},
-    {kNewSurname, K::Edit, "", 20, 48, 100, 12},
+    {kNewSurname, K::Edit, "", 20, 48, 100, 12, F::kNone, "Priezvisko"},
     {kNoId, K::Label, "Trieda:", 20, 66, 24, 8},
-    {kNewClass, K::Edit, "", 20, 76, 40, 12},
+    {kNewClass, K::Edit, "", 20, 76, 40, 12, F::kNone, "Trieda"},
     {kNoId, K::Label, "Prihlasovacie meno:", 20, 106, 63, 8},
-    {kNewLogin, K::Edit, "", 20, 116, 100, 12},
+    {kNewLogin, K::Edit, "", 20, 116, 100, 12, F::kNone, "Prihlasovacie meno"},
     {kNoId, K::Label, "heslo:", 180, 106, 20, 8},
     {kNewPassword, K::Edit, "", 180, 116, 60, 12, F::kMasked},
     {kNoId, K::Label, "potvrdiť heslo:", 180, 134, 46, 8},
@@ -77,7 +77,8 @@ constexpr ControlTemplate kChangesControls[] = {
     {kChangesLogin, K::Edit, "", 72, 104, 100, 12, F::kReadOnly},
     {kChangeLoginButton, K::Button, "Zmeniť", 7, 103, 60, 14},
     {kChangePasswordButton, K::Button, "Zmeniť heslo", 223, 103, 70, 14},
-    {kIdCancel, K::DefaultButton, "&Zrušiť", 119, 144, 60, 14},
+    // Every change is made when its own dialog closes: this one only closes.
+    {kIdCancel, K::DefaultButton, "&Zavrieť", 119, 144, 60, 14},
 };
 constexpr DialogTemplate kChanges{"UZmeny", "NUMIRA - Zmena údajov o užívateľovi", 300, 165, true, kChangesControls};
 
@@ -137,7 +138,7 @@ constexpr ControlTemplate kPointsControls[] = {
     {1150, K::Edit, "", 118, 76, 40, 12, F::kReadOnly | F::kCentred},
     {1151, K::Edit, "", 118, 94, 40, 12, F::kReadOnly | F::kCentred},
     {1152, K::Edit, "", 118, 112, 40, 12, F::kReadOnly | F::kCentred},
-    {kIdCancel, K::DefaultButton, "&Zrušiť", 62, 137, 60, 14},
+    {kIdCancel, K::DefaultButton, "&Zavrieť", 62, 137, 60, 14},
 };
 constexpr DialogTemplate kPoints{"PrehladBodov", nullptr, 186, 158, false, kPointsControls};
 
@@ -146,9 +147,8 @@ constexpr ControlTemplate kAboutControls[] = {
     {kNoId, K::CentredLabel, "NUMIRA", 71, 18, 70, 8, F::kBold},
     {kNoId, K::CentredLabel, "Výučbový program elementárnej teórie čísel.", 29, 40, 154, 8},
     {kNoId, K::CentredLabel, "verzia 1.0", 77, 54, 58, 8},
-    {kNoId, K::CentredLabel, "Vývojový tím NUMIRA", 46, 67, 120, 8},
-    {kNoId, K::Label, "email:", 41, 82, 22, 8},
-    {kNoId, K::Label, "numira@example.org", 65, 82, 100, 8},
+    {kNoId, K::CentredLabel, "Licencia: GNU GPL, verzia 3 alebo novšia", 21, 67, 170, 8},
+    {kNoId, K::CentredLabel, "© 2026 Vývojový tím NUMIRA", 36, 82, 140, 8},
     {kIdOk, K::DefaultButton, "OK", 76, 105, 60, 14},
 };
 constexpr DialogTemplate kAbout{"OPrograme", nullptr, 211, 126, false, kAboutControls};

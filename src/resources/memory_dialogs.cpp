@@ -58,36 +58,36 @@ constexpr auto bestScoreControls() {
         controls[next++] = {row.name, K::Edit, "", 32, y, kNameWidth, kFieldHeight, kShown};
         controls[next++] = {row.score, K::Edit, "", 137, y, kScoreWidth, kFieldHeight, kShown};
     }
-    controls[next++] = {kIdOk, K::DefaultButton, "&Zrušiť", 63, 209, kButtonWidth, kButtonHeight};
+    controls[next++] = {kIdOk, K::DefaultButton, "&Zavrieť", 63, 209, kButtonWidth, kButtonHeight};
     return controls;
 }
 constexpr auto kBestScoreControls = bestScoreControls();
 constexpr DialogTemplate kBestScores{"Hry31Skore", nullptr, 186, 230, false, kBestScoreControls};
 
-// ---- Hry31Gratulacia ----------------------------------------------------------
+// ---- Hry31Gratulacia: the winners with their points as centred lines ------------
 constexpr ControlTemplate kCongratulationControls[] = {
-    {1105, K::Edit, "", 33, 7, kNameWidth, kFieldHeight, kShown | F::kCentred},
-    {1106, K::Edit, "", 33, 22, kNameWidth, kFieldHeight, kShown | F::kCentred},
-    {1107, K::Edit, "", 33, 37, kNameWidth, kFieldHeight, kShown | F::kCentred},
-    {1108, K::Edit, "", 33, 52, kNameWidth, kFieldHeight, kShown | F::kCentred},
-    {1109, K::Edit, "", 33, 67, kNameWidth, kFieldHeight, kShown | F::kCentred},
+    {1105, K::CentredLabel, "", 13, 9, 140, 8, F::kBold},
+    {1106, K::CentredLabel, "", 13, 24, 140, 8, F::kBold},
+    {1107, K::CentredLabel, "", 13, 39, 140, 8, F::kBold},
+    {1108, K::CentredLabel, "", 13, 54, 140, 8, F::kBold},
+    {1109, K::CentredLabel, "", 13, 69, 140, 8, F::kBold},
     {kNoId, K::Label, "Gratulujem!!!", 62, 87, 45, 8, F::kBold},
     {kNoId, K::Label, "V tejto hre ste dosiahli najviac bodov", 25, 96, 120, 8},
     {kIdOk, K::DefaultButton, "&OK", 52, 111, kButtonWidth, kButtonHeight},
 };
 constexpr DialogTemplate kCongratulation{"Hry31Gratulacia", nullptr, 165, 132, false, kCongratulationControls};
 
-// ---- Hry31PrehladBodov: player rows at y 20, 35, .. 80 --------------------------
+// ---- Hry31PrehladBodov: the standings, rows at y 22, 37, .. 82 ------------------
 constexpr auto finalScoreControls() {
     std::array<ControlTemplate, 2 + 2 * kFinalScoreFields.size()> controls{};
     std::size_t next = 0;
     controls[next++] = {kNoId, K::Label, "Skóre", 63, 7, 20, 8, F::kBold};
     for (std::size_t k = 0; k < kFinalScoreFields.size(); ++k) {
-        const int y = 20 + 15 * static_cast<int>(k);
-        controls[next++] = {kFinalScoreFields[k].name, K::Edit, "", 7, y, kNameWidth, kFieldHeight, kShown};
-        controls[next++] = {kFinalScoreFields[k].score, K::Edit, "", 118, y, kScoreWidth, kFieldHeight, kShown};
+        const int y = 22 + 15 * static_cast<int>(k);
+        controls[next++] = {kFinalScoreFields[k].name, K::Label, "", 12, y, kNameWidth, 8};
+        controls[next++] = {kFinalScoreFields[k].score, K::CentredLabel, "", 112, y, 26, 8};
     }
-    controls[next++] = {kIdOk, K::DefaultButton, "&Zrušiť", 43, 101, kButtonWidth, kButtonHeight};
+    controls[next++] = {kIdOk, K::DefaultButton, "&Zavrieť", 43, 101, kButtonWidth, kButtonHeight};
     return controls;
 }
 constexpr auto kFinalScoreControls = finalScoreControls();
@@ -134,7 +134,7 @@ constexpr auto rulesControls() {
         const RulesLine& line = kRulesText[k];
         controls[next++] = {kNoId, K::Label, line.text, line.x, y, 293 - line.x, 8};
     }
-    controls[next++] = {kIdCancel, K::DefaultButton, "&Zrušiť", 119, 230, kButtonWidth, kButtonHeight};
+    controls[next++] = {kIdCancel, K::DefaultButton, "&Zavrieť", 119, 230, kButtonWidth, kButtonHeight};
     return controls;
 }
 constexpr auto kRulesControls = rulesControls();

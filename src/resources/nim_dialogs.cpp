@@ -40,17 +40,17 @@ constexpr ControlTemplate kSettingsControls[] = {
 };
 constexpr DialogTemplate kSettings{"Hry32Nastavenia", nullptr, 243, 177, false, kSettingsControls};
 
-// The end-of-game dialogs close only on OK: they have no cancel button, so Escape
-// does nothing.
+// The end-of-game dialogs close on their one button, OK (Escape presses it too); the
+// name stands above the text in bold.
 constexpr ControlTemplate kCongratulationControls[] = {
-    {kNimWinnerName, K::Edit, "", 31, 27, 100, 12, F::kReadOnly | F::kCentred},
+    {kNimWinnerName, K::CentredLabel, "", 11, 27, 140, 8, F::kBold},
     {kNoId, K::Label, "Gratulujem k víťazstvu!!!", 41, 44, 80, 8},
     {kIdOk, K::DefaultButton, "&OK", 51, 70, 60, 14},
 };
 constexpr DialogTemplate kCongratulation{"Hry32Gratulacia", nullptr, 162, 91, false, kCongratulationControls};
 
 constexpr ControlTemplate kLossControls[] = {
-    {kNimLoserName, K::Edit, "", 31, 27, 100, 12, F::kReadOnly | F::kCentred},
+    {kNimLoserName, K::CentredLabel, "", 11, 27, 140, 8, F::kBold},
     {kNoId, K::Label, "Je mi ľúto, prehrali ste.", 44, 44, 72, 8},
     {kIdOk, K::DefaultButton, "&OK", 51, 70, 60, 14},
 };
@@ -67,7 +67,7 @@ constexpr ControlTemplate kRulesControls[] = {
     {kNoId, K::Label, "do komory", 21, 61, 272, 8},
     {kNoId, K::Label, "   -   hru vyhráva ten hráč, ktorý zoberie poslednú fľašu zo stola a odnesie ju do komory", 7,
      73, 286, 8},
-    {kIdCancel, K::DefaultButton, "&Zrušiť", 119, 97, 60, 14},
+    {kIdCancel, K::DefaultButton, "&Zavrieť", 119, 97, 60, 14},
 };
 constexpr DialogTemplate kRules{"Hry32PravidlaCerNim", nullptr, 300, 118, false, kRulesControls};
 

@@ -20,6 +20,12 @@ constexpr const char* kBadNewUser = "Niektoré z políčok nie je vyplnené aleb
 constexpr const char* kLoginTaken = "Užívateľ so zadaným prihlasovacím menom už existuje.";
 constexpr const char* kWrongPassword = "Nesprávne zadané heslo!";
 
+// Names the account just created; what the pupil typed stands in quotation marks.
+std::string accountCreatedMessage(const CurrentUser& user) {
+    return "Bol vytvorený nový užívateľ „" + user.name + " " + user.surname + "“ s prihlasovacím menom „" + user.login +
+           "“.";
+}
+
 bool validateNewUser(const Dialog& dialog) {
     for (int id : {kNewName, kNewSurname, kNewClass, kNewLogin})
         if (!isFilledText(dialog.itemText(id))) return false;
@@ -51,15 +57,9 @@ class NewUserHandler : public DialogHandler {
 public:
     explicit NewUserHandler(const UsersState& state) : m_state(state) {}
 
-    void onOpen(Dialog& dialog) override {
-        const CurrentUser& user = m_state.current;
-        dialog.setItemText(kNewName, user.name);
-        dialog.setItemText(kNewSurname, user.surname);
-        dialog.setItemText(kNewClass, user.schoolClass);
-        dialog.setItemText(kNewLogin, user.login);
-        dialog.setItemText(kNewPassword, user.password);
-        dialog.setItemText(kNewConfirmation, user.password);
-    }
+    // Every field starts empty, its word shown as a grey hint: a new account is made
+    // by typing its values, with nothing to delete first.
+    void onOpen(Dialog& dialog) override { dialog.setFocus(kNewName); }
 
     void onCommand(Dialog& dialog, int id, ControlEvent) override {
         if (id == kIdCancel) {
@@ -124,6 +124,7 @@ void runNewUser(UsersState& state, Host& host, const RunOwned& runOwned, const s
         host.setTitle(userTitle(state.current));
     else
         state.loggedIn = 1;
+    host.messageBox(kMessageCaption, accountCreatedMessage(state.current), MessageIcon::Information);
 }
 
 class LoginHandler : public DialogHandler {
@@ -131,7 +132,9 @@ public:
     LoginHandler(UsersState& state, Host& host) : m_state(state), m_host(host) {}
 
     void onOpen(Dialog& dialog) override {
-        dialog.setItemText(kLoginName, m_state.current.login);
+        // The previous pupil's log-in name stays; before anybody has logged in the
+        // field is empty and shows its grey hint.
+        dialog.setItemText(kLoginName, m_state.currentIsAccount ? m_state.current.login : "");
         dialog.setItemText(kLoginPassword, "");
         dialog.setFocus(kLoginName);
     }
@@ -144,7 +147,7 @@ public:
                     m_state, m_host,
                     [&dialog](const DialogTemplate& t, DialogHandler& h) { return dialog.runChildDialog(t, h); },
                     [] {});
-                dialog.setItemText(kLoginName, m_state.current.login);
+                dialog.setItemText(kLoginName, m_state.currentIsAccount ? m_state.current.login : "");
                 dialog.setItemText(kLoginPassword, "");
                 dialog.setFocus(kLoginPassword);
                 break;
@@ -178,7 +181,9 @@ private:
         const bool matched = tryLogIn() || (refreshAccounts(m_state, m_host) && tryLogIn());
         if (!matched) {
             dialog.messageBox(kMessageCaption, kWrongLogin, MessageIcon::Stop);
-            dialog.setFocus(kLoginName);
+            // The name is usually right: the password is typed again.
+            dialog.setItemText(kLoginPassword, "");
+            dialog.setFocus(kLoginPassword);
             return;
         }
         m_host.setTitle(userTitle(state.current));
@@ -212,7 +217,7 @@ public:
             const std::string typed = dialog.itemText(kOpenPassword);
             if (!record || !recordPasswordMatches(*record, typed)) {
                 dialog.messageBox(kMessageCaption, kWrongPassword, MessageIcon::Stop);
-                dialog.selectAllText(kOpenPassword);
+                dialog.setItemText(kOpenPassword, "");
                 dialog.setFocus(kOpenPassword);
                 return;
             }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <functional>
 
+#include "app/game_sessions.h"
 #include "app/lifecycle.h"
 #include "app/screen_table.h"
 #include "exercises/exercise_pages.h"
@@ -117,6 +118,9 @@ TEST(AccountSwitch, TheWindowShowsTheFreshStateAfterwards) {
 
         RunningProgram fresh(folder);
         fresh.start();
+        // The same pupil as in `run`: the games' player 1 bears the pupil's name.
+        fresh.program.users = run.program.users;
+        gamesForPupil(fresh.program);
         fresh.show(c.screenAfter);
         EXPECT_TRUE(run.host.shot() == fresh.host.shot());
         EXPECT_EQ(run.host.editBoxes().size(), fresh.host.editBoxes().size());

@@ -19,6 +19,10 @@
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
 #include "ui/math_text.h"
+#include "ui/player_names.h"
+#include "ui/slovak_plural.h"
+#include "games/memory/properties.h"
+#include "games/nim/rules.h"
 #include "exercises/exercise_pages.h"
 #include "platform/scripted/test_host.h"
 #include "resources/dialog_list.h"
@@ -143,6 +147,23 @@ void addPictureLabels(std::vector<ShownText>& texts) {
     }
 }
 
+// What the game boards write as a game goes on: the wrong claims, the moves of NIM
+// with every count a tray holds, the points and the player names by default.
+void addGameTexts(std::vector<ShownText>& texts) {
+    for (const PexesoProperty& property : kPexesoProperties) texts.push_back({property.wrongClaim, "memory board"});
+    for (int points = -5; points <= 30; ++points)
+        texts.push_back({countWithNoun(points, kPointsForms), "memory board"});
+    texts.push_back({"nikto za výber", "memory board"});
+    for (int player = 1; player <= 5; ++player) texts.push_back({defaultPlayerName(player, ""), "player names"});
+    NimGame nim;
+    nim.vsComputer = false;
+    for (NimTurn mover : {NimTurn::Computer, NimTurn::Player2})
+        for (int count = 1; count <= kNimTrayPlaces; ++count) {
+            nim.lastMove = {mover, count};
+            texts.push_back({nimMoveLine(nim), "NIM board"});
+        }
+}
+
 // The messages the other test programs saw the program show.
 int addShownMessages(std::vector<ShownText>& texts) {
     int files = 0;
@@ -151,8 +172,11 @@ int addShownMessages(std::vector<ShownText>& texts) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream file(entry.path());
         ++files;
+        // A message quotes what the pupil typed (names, log-in names) in „ “: no words to check.
+        static const std::regex typed("„[^“]*“");
         for (std::string line; std::getline(file, line);)
-            texts.push_back({line, "message (" + entry.path().stem().string() + " tests)"});
+            texts.push_back(
+                {std::regex_replace(line, typed, ""), "message (" + entry.path().stem().string() + " tests)"});
     }
     return files;
 }
@@ -199,6 +223,7 @@ std::vector<ShownText> allShownTexts() {
     addTemplateTexts(texts);
     addExerciseTexts(texts);
     addPictureLabels(texts);
+    addGameTexts(texts);
     if (addShownMessages(texts) == 0)
         std::printf("note: no message logs yet in %s; run the whole ctest to check the messages too\n",
                     NUMIRA_SHOWN_TEXTS_DIR);

@@ -253,7 +253,7 @@ TEST(FailedWrite, OfTheSaveCommandOnlyShowsTheMessage) {
     EXPECT_EQ(folder.readFile("DATA/users.dat"), before);
 }
 
-TEST(NewAccountFromTheMenu, OwnDataUnchangedIsRefused) {
+TEST(NewAccountFromTheMenu, StartsEmptyAndRefusesTheOwnLoginName) {
     WorkDir folder;
     writeAccountsFolder(folder, {jano()});
     ProgramRun run(folder);
@@ -262,11 +262,10 @@ TEST(NewAccountFromTheMenu, OwnDataUnchangedIsRefused) {
         .lines("menu 40001\n")
         .look("UNovy",
               [](ScriptedDialog& dialog) {
-                  const std::pair<int, const char*> shown[] = {{1023, "Ján"},  {1024, "Novák"}, {1025, "6.B"},
-                                                               {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
-                  for (const auto& [id, text] : shown) EXPECT_EQ(dialog.itemText(id), text) << id;
+                  // A new pupil types the values; nothing of the logged-in pupil is shown.
+                  for (int id : {1023, 1024, 1025, 1026, 1027, 1028}) EXPECT_EQ(dialog.itemText(id), "") << id;
               })
-        .lines("press 1\n")
+        .lines("set 1023 Ján\nset 1024 Novák\nset 1025 6.B\nset 1026 jano\nset 1027 x\nset 1028 x\npress 1\n")
         .look("UNovy", [](ScriptedDialog& dialog) { EXPECT_EQ(dialog.focusedId(), 1026); })
         .lines("press 2\n");
     EXPECT_EQ(run.run(), 0);
@@ -367,9 +366,9 @@ TEST(OpenAccount, ListIsSortedAndShowsTheSelectedRecord) {
         .lines("set 1039 heslo\npress 1\n")
         .look("UOtvorit",
               [](ScriptedDialog& dialog) {
+                  // A wrong password is typed again into the emptied field.
                   EXPECT_EQ(dialog.focusedId(), 1039);
-                  EXPECT_TRUE(dialog.isTextSelected(1039));
-                  EXPECT_EQ(dialog.itemText(1039), "heslo");
+                  EXPECT_EQ(dialog.itemText(1039), "");
                   EXPECT_EQ(dialog.itemText(1035), "Zuzana");
               })
         .lines("set 1039 kvet\nkey enter\npress 1033\nmenu 40005\n")

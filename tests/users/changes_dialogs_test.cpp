@@ -302,7 +302,7 @@ TEST(PasswordChange, LaterChangesAskForTheNewPassword) {
                                                  "title \"Numira, v1.0 - Jano Novák, 6.B\"", "end UZmenyMeno 1"}));
 }
 
-TEST(ChangeDialogs, EscapeClosesEachOfThem) {
+TEST(ChangeDialogs, EscapeClosesEachOfThemTheAboutBoxAndThePointsOverview) {
     struct Case {
         const char* name;
         int button;
@@ -314,15 +314,15 @@ TEST(ChangeDialogs, EscapeClosesEachOfThem) {
                           {"UZmenyHeslo", 1069}};
     std::string script = logInLines("jano", "tajne") + "menu 40004\n";
     for (const Case& c : cases) script += "press " + std::to_string(c.button) + "\nkey escape\n";
-    script += "key escape\nmenu 40012\nkey escape\nkey enter\n";
+    script += "key escape\nmenu 40012\nkey escape\nmenu 40011\nkey escape\n";
     WorkDir folder;
     writeAccountsFolder(folder, {jano()});
     const auto result = runDrive(folder, script);
     for (const Case& c : cases)
         EXPECT_TRUE(hasLine(result.transcript, std::string("end ") + c.name + " 2")) << result.transcript;
-    // The About box has no cancel button: Escape leaves it open, Enter closes it.
-    EXPECT_TRUE(
-        linesInOrder(result.transcript, {"end UZmenyHeslo 2", "end UZmeny 2", "dialog OPrograme", "end OPrograme 1"}));
+    // The About box and the points overview close with Escape too.
+    EXPECT_TRUE(linesInOrder(result.transcript, {"end UZmenyHeslo 2", "end UZmeny 2", "dialog OPrograme",
+                                                 "end OPrograme 1", "dialog PrehladBodov", "end PrehladBodov 2"}));
     EXPECT_EQ(result.transcript.find("error"), std::string::npos) << result.transcript;
 }
 

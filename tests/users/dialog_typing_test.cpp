@@ -28,8 +28,8 @@ struct TypingCase {
 
 TEST(NewAccountDialog, TypingReplacesTheFilledInTextOfTheFocusedField) {
     const TypingCase cases[] = {
-        {"from the log-in dialog", "press 1031\n", "Meno", "press 2\n"},
-        {"from the menu", logInLines("jano", "tajne") + "menu 40001\n", "Ján", "press 2\nmenu 40005\n"},
+        {"from the log-in dialog", "press 1031\n", "", "press 2\n"},
+        {"from the menu", logInLines("jano", "tajne") + "menu 40001\n", "", "press 2\nmenu 40005\n"},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,14 +50,21 @@ std::string newAccountLines(const std::map<int, std::string>& fields) {
 
 const std::map<int, std::string> kNewJano = {{1023, "Ján"},  {1024, "Novák"}, {1025, "6.B"},
                                              {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
+constexpr const char* kCreatedJano =
+    "message \"NUMIRA\" info \"Bol vytvorený nový užívateľ „Ján Novák“ s prihlasovacím menom „jano“.\"";
 
-TEST(LoginDialog, OpensWithThePlaceholderLoginNameFocused) {
+const std::map<int, std::string> kNewJano = {{1023, "Ján"},  {1024, "Novák"}, {1025, "6.B"},
+                                             {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
+
+TEST(LoginDialog, OpensEmptyWithTheLoginNameFieldFocused) {
     WorkDir folder;
     writeAccountsFolder(folder, {jano()});
     ProgramRun run(folder);
     run.look("ULogin",
              [](ScriptedDialog& dialog) {
-                 EXPECT_EQ(dialog.itemText(1029), "Prihlasovacie meno");
+                 // The words are the fields' grey hints, not their text.
+                 EXPECT_EQ(dialog.itemText(1029), "");
+                 EXPECT_STREQ(dialog.dialogTemplate().control(1029)->placeholder, "Prihlasovacie meno");
                  EXPECT_EQ(dialog.itemText(1030), "");
                  EXPECT_EQ(dialog.focusedId(), 1029);
              })
@@ -76,25 +83,35 @@ TEST(LoginDialog, NewAccountThenLogInGivesThePupilsTitle) {
               "dialog UNovy\n"
               "end UNovy 1\n"
               "write DATA/users.dat\n"
+              "message \"NUMIRA\" info \"Bol vytvorený nový užívateľ „Ján Novák“ s prihlasovacím menom „jano“.\"\n"
               "title \"Numira, v1.0 - Ján Novák, 6.B\"\n"
               "end ULogin 1\n"
               "exit 0\n");
     EXPECT_EQ(result.exitCode, 0);
 }
 
-TEST(LoginDialog, AfterANewAccountOnlyItsPasswordIsAskedFor) {
+// The new account is made by typing its values into the empty fields, Tab between
+// them: nothing has to be deleted first.
+TEST(LoginDialog, AfterANewAccountTypedInOnlyItsPasswordIsAskedFor) {
     WorkDir folder;
     folder.writeDefaultDataFiles();
     ProgramRun run(folder);
     run.lines("press 1031")
         .look("UNovy",
               [](ScriptedDialog& dialog) {
-                  const std::map<int, std::string> placeholders = {{1023, "Meno"},   {1024, "Priezvisko"},
-                                                                   {1025, "Trieda"}, {1026, "Prihlasovacie meno"},
-                                                                   {1027, ""},       {1028, ""}};
-                  for (const auto& [id, text] : placeholders) EXPECT_EQ(dialog.itemText(id), text) << id;
+                  const std::map<int, const char*> hints = {{1023, "Meno"},   {1024, "Priezvisko"},
+                                                            {1025, "Trieda"}, {1026, "Prihlasovacie meno"},
+                                                            {1027, nullptr},  {1028, nullptr}};
+                  for (const auto& [id, hint] : hints) {
+                      EXPECT_EQ(dialog.itemText(id), "") << id;
+                      const char* shown = dialog.dialogTemplate().control(id)->placeholder;
+                      EXPECT_EQ(shown ? std::string(shown) : "", hint ? std::string(hint) : "") << id;
+                  }
+                  EXPECT_EQ(dialog.focusedId(), 1023);
               })
-        .lines(newAccountLines(kNewJano))
+        .lines(
+            "type Ján\nkey tab\ntype Novák\nkey tab\ntype 6.B\nkey tab\ntype jano\nkey tab\ntype tajne\n"
+            "key tab\ntype tajne\nkey enter\n")
         .look("ULogin",
               [](ScriptedDialog& dialog) {
                   EXPECT_EQ(dialog.itemText(1029), "jano");
@@ -103,7 +120,9 @@ TEST(LoginDialog, AfterANewAccountOnlyItsPasswordIsAskedFor) {
               })
         .lines("set 1030 tajne\npress 1\nclose\n");
     EXPECT_EQ(run.run(), 0);
-    EXPECT_TRUE(hasLine(run.transcript(), "title \"Numira, v1.0 - Ján Novák, 6.B\""));
+    EXPECT_TRUE(
+        linesInOrder(run.transcript(), {"end UNovy 1", kCreatedJano, "title \"Numira, v1.0 - Ján Novák, 6.B\""}))
+        << run.transcript();
 }
 
 TEST(LoginDialog, CancelledNewAccountRestoresTheFields) {
@@ -113,7 +132,7 @@ TEST(LoginDialog, CancelledNewAccountRestoresTheFields) {
     run.lines("set 1029 jano\nset 1030 tajne\npress 1031\nset 1026 niekto\npress 2\n")
         .look("ULogin",
               [](ScriptedDialog& dialog) {
-                  EXPECT_EQ(dialog.itemText(1029), "Prihlasovacie meno");
+                  EXPECT_EQ(dialog.itemText(1029), "");
                   EXPECT_EQ(dialog.itemText(1030), "");
                   EXPECT_EQ(dialog.focusedId(), 1030);
               })
@@ -122,8 +141,8 @@ TEST(LoginDialog, CancelledNewAccountRestoresTheFields) {
     EXPECT_FALSE(hasLine(run.transcript(), "write DATA/users.dat"));
 }
 
-// Every pair that matches no account gets the same message; both fields keep what was
-// typed and the log-in name field gets the focus.
+// Every pair that matches no account gets the same message; the log-in name stays, the
+// password field is emptied and gets the focus.
 TEST(LoginDialog, RefusesEveryPairThatMatchesNoAccount) {
     struct Case {
         const char* what;
@@ -149,8 +168,8 @@ TEST(LoginDialog, RefusesEveryPairThatMatchesNoAccount) {
             .look("ULogin",
                   [&](ScriptedDialog& dialog) {
                       EXPECT_EQ(dialog.itemText(1029), c.login);
-                      EXPECT_EQ(dialog.itemText(1030), c.password);
-                      EXPECT_EQ(dialog.focusedId(), 1029);
+                      EXPECT_EQ(dialog.itemText(1030), "");
+                      EXPECT_EQ(dialog.focusedId(), 1030);
                   })
             .lines(kQuit);
         EXPECT_EQ(run.run(), 0);

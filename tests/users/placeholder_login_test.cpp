@@ -12,7 +12,7 @@ TEST(PlaceholderLogin, AnAccountNamedLikeThePlaceholderIsSavedAtLogOut) {
     folder.writeDefaultDataFiles();
     folder.writeFile("DATA/users.dat", "Eva\nMal\xE1\n5.A\nPrihlasovacie meno\nheslo\n0\n0\n0\n0\n0");
     const auto result = testing::runDrive(folder,
-                                          "set 1030 heslo\npress 1\n"  // the field already holds the name
+                                          "set 1029 Prihlasovacie meno\nset 1030 heslo\npress 1\n"
                                           "menu 40005\npress 1081\n");
     EXPECT_NE(result.transcript.find("title \"Numira, v1.0 - Eva Malá, 5.A\""), std::string::npos) << result.transcript;
     const std::size_t logOut = result.transcript.find("title \"Numira, v1.0\"\n", 20);

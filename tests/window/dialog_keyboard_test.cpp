@@ -13,6 +13,8 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
+#include "resources/memory_dialogs.h"
+#include "resources/nim_dialogs.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 
@@ -60,24 +62,32 @@ struct OpenDialog {
 
 struct KeyCase {
     const DialogTemplate* dialog;
-    int typedInto;       // the field Enter is pressed in, kNoId: the dialog itself
-    int defaultButton;   // what Enter presses
-    bool escapeCancels;  // whether Escape sends the cancel command
+    int typedInto;      // the field Enter is pressed in, kNoId: the dialog itself
+    int defaultButton;  // what Enter presses
+    int escapePresses;  // what Escape presses, kNoId: nothing
 };
 
 std::vector<KeyCase> keyCases() {
     using namespace dialogs;
     return {
-        {&loginDialog(), 1030, kIdOk, false},
-        {&newUserDialog(), 1026, kIdOk, true},
-        {&openUserDialog(), 1039, kIdOk, true},
-        {&saveChangesDialog(), kNoId, 1032, false},
-        {&changesDialog(), kNoId, kIdCancel, true},
-        {&fieldChangeDialog(ChangedField::Name).dialogTemplate, 1071, kIdOk, true},
-        {&fieldChangeDialog(ChangedField::Login).dialogTemplate, 1076, kIdOk, true},
-        {&passwordChangeDialog(), 1080, kIdOk, true},
-        {&pointsOverviewDialog(), kNoId, kIdCancel, true},
-        {&aboutDialog(), kNoId, kIdOk, false},
+        // The two dialogs that ask something: Escape does nothing.
+        {&loginDialog(), 1030, kIdOk, kNoId},
+        {&saveChangesDialog(), kNoId, 1032, kNoId},
+        {&newUserDialog(), 1026, kIdOk, kIdCancel},
+        {&openUserDialog(), 1039, kIdOk, kIdCancel},
+        {&changesDialog(), kNoId, kIdCancel, kIdCancel},
+        {&fieldChangeDialog(ChangedField::Name).dialogTemplate, 1071, kIdOk, kIdCancel},
+        {&fieldChangeDialog(ChangedField::Login).dialogTemplate, 1076, kIdOk, kIdCancel},
+        {&passwordChangeDialog(), 1080, kIdOk, kIdCancel},
+        {&pointsOverviewDialog(), kNoId, kIdCancel, kIdCancel},
+        // Dialogs that only show something: Escape presses their one button.
+        {&aboutDialog(), kNoId, kIdOk, kIdOk},
+        {&memoryBestScoresDialog(), kNoId, kIdOk, kIdOk},
+        {&memoryCongratulationDialog(), kNoId, kIdOk, kIdOk},
+        {&memoryFinalScoresDialog(), kNoId, kIdOk, kIdOk},
+        {&memoryRulesDialog(), kNoId, kIdCancel, kIdCancel},
+        {&nimCongratulationDialog(), kNoId, kIdOk, kIdOk},
+        {&nimLossDialog(), kNoId, kIdOk, kIdOk},
     };
 }
 
@@ -97,11 +107,11 @@ TEST_P(DialogKeys, EnterPressesTheDefaultButton) {
     EXPECT_EQ(open.recorder.clicked, std::vector<int>{c.defaultButton});
 }
 
-TEST_P(DialogKeys, EscapeCancelsOnlyWhereTheDialogCan) {
+TEST_P(DialogKeys, EscapeClosesWhereTheDialogHasACancelOrCloseMeaning) {
     const KeyCase& c = GetParam();
     OpenDialog open(*c.dialog);
     QTest::keyClick(&open.dialog, Qt::Key_Escape);
-    EXPECT_EQ(open.recorder.clicked, c.escapeCancels ? std::vector<int>{kIdCancel} : std::vector<int>{});
+    EXPECT_EQ(open.recorder.clicked, c.escapePresses == kNoId ? std::vector<int>{} : std::vector<int>{c.escapePresses});
     // The dialog closes only when its handler ends it.
     EXPECT_TRUE(open.dialog.isVisible());
 }

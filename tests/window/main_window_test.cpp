@@ -73,7 +73,9 @@ TEST(MainWindow, LogsInWalksToTheMainMenuAndClosesSaving) {
         if (!dialog) return false;
         auto edits = dialog->findChildren<QLineEdit*>();
         if (edits.size() != 2) return false;
-        EXPECT_EQ(edits[0]->text(), QStringLiteral("Prihlasovacie meno"));
+        // Empty, with the word as Qt's grey placeholder.
+        EXPECT_EQ(edits[0]->text(), QString());
+        EXPECT_EQ(edits[0]->placeholderText(), QStringLiteral("Prihlasovacie meno"));
         EXPECT_EQ(edits[1]->echoMode(), QLineEdit::Password);
         edits[0]->setText("jano");
         QTest::keyClicks(edits[1], "tajne");
@@ -104,6 +106,91 @@ TEST(MainWindow, LogsInWalksToTheMainMenuAndClosesSaving) {
     const std::string accounts = folder.readFile("DATA/users.dat");
     EXPECT_EQ(accounts.find("tajne"), std::string::npos);
     EXPECT_NE(accounts.find("$argon2id$"), std::string::npos);
+}
+
+// A wrong password: after the message the password field is empty and has the focus,
+// the log-in name stays. Then Escape closes the About box and the points overview.
+TEST(MainWindow, AWrongPasswordIsTypedAgainAndEscapeClosesTheShowingDialogs) {
+    application();
+    testing::Deadline deadline;
+    testing::WorkDir folder;
+    folder.writeDataFilesWithPupil();
+    QtHost host(folder.path());
+    QLineEdit* name = nullptr;
+    QLineEdit* password = nullptr;
+    QString nameAfter, passwordAfter;
+    bool passwordFocused = false;
+    QStringList closedByEscape;
+    auto trigger = [](const QString& text) {
+        for (QAction* menu : mainWindow()->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == text) item->trigger();
+    };
+    // Escape on the dialog that opens next; notes its name.
+    auto escapeNext = [&]() -> std::function<bool()> {
+        return [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return false;
+            const QString shown = dialog->objectName();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            // The next step waits until no dialog is open: one left open runs into the deadline.
+            closedByEscape << shown;
+            return true;
+        };
+    };
+    runSteps({
+        [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return false;
+            auto edits = dialog->findChildren<QLineEdit*>();
+            name = edits.value(0);
+            password = edits.value(1);
+            QTest::keyClicks(name, "jano");
+            QTest::keyClicks(password, "zle");
+            // The message box runs inside the click.
+            runSteps({[&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return false;
+                box->accept();
+                return true;
+            }});
+            QTest::mouseClick(buttonNamed(dialog, "&Prihlásiť"), Qt::LeftButton);
+            return true;
+        },
+        [&] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return false;
+            nameAfter = name->text();
+            passwordAfter = password->text();
+            // The dialog's focus widget (offscreen, the window itself may not be active).
+            passwordFocused = password->window()->focusWidget() == password;
+            QTest::keyClicks(password, "tajne");
+            QTest::keyClick(password, Qt::Key_Return);
+            return true;
+        },
+        // A menu command runs its dialog inside the trigger: the Escape step is queued first.
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            runSteps({escapeNext()});
+            trigger("&O programe NUMIRA...");
+            return true;
+        },
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            runSteps({escapeNext()});
+            trigger("&Prehľad bodov");
+            return true;
+        },
+        [&] {
+            if (QApplication::activeModalWidget()) return false;
+            mainWindow()->close();
+            return true;
+        },
+    });
+    EXPECT_EQ(runNumira(host), 0);
+    EXPECT_EQ(nameAfter, QStringLiteral("jano"));
+    EXPECT_EQ(passwordAfter, QString());
+    EXPECT_TRUE(passwordFocused);
+    EXPECT_EQ(closedByEscape, (QStringList{"OPrograme", "PrehladBodov"}));
 }
 
 TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
@@ -188,7 +275,7 @@ TEST(MainWindow, SolvesAnExerciseAndThePointsReachTheOverviewAndTheFile) {
                 QWidget* dialog = QApplication::activeModalWidget();
                 if (!dialog) return false;
                 pointsShown = dialog->findChildren<QLineEdit*>().value(0)->text();
-                QTest::mouseClick(buttonNamed(dialog, "&Zrušiť"), Qt::LeftButton);
+                QTest::mouseClick(buttonNamed(dialog, "&Zavrieť"), Qt::LeftButton);
                 return true;
             }});
             for (QAction* menu : mainWindow()->menuBar()->actions())

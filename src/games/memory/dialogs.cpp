@@ -22,7 +22,7 @@ struct FieldText {
 };
 
 // A dialog that only shows texts: its fields are filled on opening and its one
-// button (id 1) closes it.
+// button (id 1; Escape presses it too) closes it.
 class ShowingHandler : public DialogHandler {
 public:
     explicit ShowingHandler(std::vector<FieldText> fields) : m_fields(std::move(fields)) {}
@@ -99,11 +99,13 @@ void showPexesoCongratulation(Host& host, const std::array<std::string, kMaxPlay
     host.runDialog(dialogs::memoryCongratulationDialog(), handler);
 }
 
-void showPexesoFinalScores(Host& host, std::span<const PexesoPlayer> players) {
+void showPexesoFinalScores(Host& host, const PexesoFinalScores& scores) {
     std::vector<FieldText> fields;
-    for (std::size_t player = 0; player < players.size() && player < kFinalScoreFields.size(); ++player) {
-        fields.push_back({kFinalScoreFields[player].name, players[player].name});
-        fields.push_back({kFinalScoreFields[player].score, std::to_string(players[player].score)});
+    const std::vector<PexesoStanding> standings = pexesoStandings(scores);
+    for (std::size_t row = 0; row < standings.size() && row < kFinalScoreFields.size(); ++row) {
+        const PexesoPlayer& player = scores.players[static_cast<std::size_t>(standings[row].player)];
+        fields.push_back({kFinalScoreFields[row].name, std::to_string(standings[row].place) + ". " + player.name});
+        fields.push_back({kFinalScoreFields[row].score, std::to_string(player.score)});
     }
     ShowingHandler handler(std::move(fields));
     host.runDialog(dialogs::memoryFinalScoresDialog(), handler);

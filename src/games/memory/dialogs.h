@@ -34,7 +34,7 @@ int runPexesoSettings(PexesoGame& game, Host& host);
 void showPexesoBestScores(const PexesoGame& game, Host& host);
 // Hry31Gratulacia with the lines of `congratulationLines`.
 void showPexesoCongratulation(Host& host, const std::array<std::string, kMaxPlayers>& lines);
-// Hry31PrehladBodov: the name and score of every player who took part.
-void showPexesoFinalScores(Host& host, std::span<const PexesoPlayer> players);
+// Hry31PrehladBodov: the standings, best first: "1. Eva" and her points per row.
+void showPexesoFinalScores(Host& host, const PexesoFinalScores& scores);
 
 }  // namespace numira

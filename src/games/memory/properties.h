@@ -20,19 +20,20 @@ struct PexesoProperty {
     PropertyTest test;
     int divisor;  // for BothDivisibleBy only
     int points;
-    const char* label;  // as the background picture shows it
+    const char* label;       // as the background picture shows it
+    const char* wrongClaim;  // the points line after a claim that does not hold (two lines)
 };
 
 inline constexpr std::array<PexesoProperty, 9> kPexesoProperties = {{
-    {1, PropertyTest::BothDivisibleBy, 2, 1, "obe párne"},
-    {2, PropertyTest::BothOdd, 0, 1, "obe nepárne"},
-    {3, PropertyTest::BothPrime, 0, 5, "obe prvočísla"},
-    {4, PropertyTest::EqualDigitSum, 0, 2, "rovnaký ciferný súčet"},
-    {5, PropertyTest::BothDivisibleBy, 3, 3, "obe deliteľné 3"},
-    {6, PropertyTest::BothDivisibleBy, 4, 3, "obe deliteľné 4"},
-    {7, PropertyTest::BothDivisibleBy, 5, 2, "obe deliteľné 5"},
-    {8, PropertyTest::BothDivisibleBy, 6, 4, "obe deliteľné 6"},
-    {9, PropertyTest::OneDividesOther, 0, 4, "jedno delí druhé"},
+    {1, PropertyTest::BothDivisibleBy, 2, 1, "obe párne", "Nesprávne: čísla nie sú\nobe párne."},
+    {2, PropertyTest::BothOdd, 0, 1, "obe nepárne", "Nesprávne: čísla nie sú\nobe nepárne."},
+    {3, PropertyTest::BothPrime, 0, 5, "obe prvočísla", "Nesprávne: čísla nie sú\nobe prvočísla."},
+    {4, PropertyTest::EqualDigitSum, 0, 2, "rovnaký ciferný súčet", "Nesprávne: čísla nemajú\nrovnaký ciferný súčet."},
+    {5, PropertyTest::BothDivisibleBy, 3, 3, "obe deliteľné 3", "Nesprávne: čísla nie sú\nobe deliteľné 3."},
+    {6, PropertyTest::BothDivisibleBy, 4, 3, "obe deliteľné 4", "Nesprávne: čísla nie sú\nobe deliteľné 4."},
+    {7, PropertyTest::BothDivisibleBy, 5, 2, "obe deliteľné 5", "Nesprávne: čísla nie sú\nobe deliteľné 5."},
+    {8, PropertyTest::BothDivisibleBy, 6, 4, "obe deliteľné 6", "Nesprávne: čísla nie sú\nobe deliteľné 6."},
+    {9, PropertyTest::OneDividesOther, 0, 4, "jedno delí druhé", "Nesprávne: ani jedno číslo\nnedelí druhé."},
 }};
 
 // nullptr outside 1..9.

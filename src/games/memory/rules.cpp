@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/player_names.h"
+#include "ui/slovak_plural.h"
+
 namespace numira {
 namespace {
 
 void nextPlayer(PexesoGame& game) { game.currentPlayer = (game.currentPlayer + 1) % game.playerCount; }
 
-bool acceptsChoice(const PexesoGame& game) {
-    return game.gameRunning && pexesoPhaseRow(game.phase).acceptsChoice;
-}
+bool acceptsChoice(const PexesoGame& game) { return game.gameRunning && pexesoPhaseRow(game.phase).acceptsChoice; }
 
 // Both cards back face down; no score changes.
 TurnResult returnPair(PexesoGame& game) {
@@ -21,6 +22,7 @@ TurnResult returnPair(PexesoGame& game) {
     game.card(game.secondCard).onBoard = true;
     game.phase = kPhaseAfterChoice;
     nextPlayer(game);
+    game.lastTurn = result;
     return result;
 }
 
@@ -33,6 +35,7 @@ TurnResult removePair(PexesoGame& game, TurnOutcome outcome, int points) {
     game.players[game.currentPlayer].score += points;
     nextPlayer(game);
     result.gameOver = game.cardsLeft == 0;
+    game.lastTurn = result;
     return result;
 }
 
@@ -65,7 +68,15 @@ void pexesoReset(PexesoGame& game, RandomGenerator& random, std::int64_t clockSe
     random.seed(clockSeconds);
     dealBoard(game, random);
     game.bestScores = bestScores;
-    for (int i = 0; i < kMaxPlayers; ++i) game.players[i] = {"Hrac" + std::to_string(i + 1), 0};
+    game.lastTurn.reset();
+    game.wrongClaimProperty = 0;
+    game.finishedGame.reset();
+    for (auto& player : game.players) player.score = 0;
+    pexesoDefaultNames(game, {});
+}
+
+void pexesoDefaultNames(PexesoGame& game, std::string_view pupilFirstName) {
+    for (int i = 0; i < kMaxPlayers; ++i) game.players[i].name = defaultPlayerName(i + 1, pupilFirstName);
 }
 
 PexesoRedraw pexesoNewGame(PexesoGame& game, RandomGenerator& random, std::int64_t clockSeconds) {
@@ -78,6 +89,9 @@ PexesoRedraw pexesoNewGame(PexesoGame& game, RandomGenerator& random, std::int64
     dealBoard(game, random);
     for (auto& player : game.players) player.score = 0;
     game.currentPlayer = 0;
+    game.lastTurn.reset();
+    game.wrongClaimProperty = 0;
+    game.finishedGame.reset();
     return {.board = true, .playerPanel = true, .pointsLine = true};
 }
 
@@ -95,18 +109,17 @@ PickResult pickCard(PexesoGame& game, CardPlace place) {
     game.card(place).onBoard = false;
     const bool first = game.phase == PexesoPhase::SecondCard;
     (first ? game.firstCard : game.secondCard) = place;
-    return {first ? PickOutcome::FirstCardUp : PickOutcome::SecondCardUp, place, game.card(place).number};
+    const bool cleared = game.wrongClaimProperty != 0;
+    game.wrongClaimProperty = 0;
+    return {first ? PickOutcome::FirstCardUp : PickOutcome::SecondCardUp, place, game.card(place).number, cleared};
 }
 
 std::vector<CardPlace> pexesoTurnedUpCards(const PexesoGame& game) {
     switch (game.phase) {
-        case PexesoPhase::SecondCard:
-            return {game.firstCard};
-        case PexesoPhase::ChooseProperty:
-            return {game.firstCard, game.secondCard};
+        case PexesoPhase::SecondCard: return {game.firstCard};
+        case PexesoPhase::ChooseProperty: return {game.firstCard, game.secondCard};
         case PexesoPhase::NotDealt:
-        case PexesoPhase::FirstCard:
-            break;
+        case PexesoPhase::FirstCard: break;
     }
     return {};
 }
@@ -122,8 +135,12 @@ TurnResult claimProperty(PexesoGame& game, int propertyNumber) {
     if (property == nullptr || !acceptsChoice(game)) return {};
     if (propertyHolds(*property, game.card(game.firstCard).number, game.card(game.secondCard).number))
         return removePair(game, TurnOutcome::PairClaimed, property->points);
-    if (game.cardsLeft == 2) return removePair(game, TurnOutcome::PairDiscarded, kDiscardPoints);
-    return returnPair(game);
+    TurnResult result =
+        game.cardsLeft == 2 ? removePair(game, TurnOutcome::PairDiscarded, kDiscardPoints) : returnPair(game);
+    result.wrongClaim = propertyNumber;
+    game.lastTurn = result;
+    game.wrongClaimProperty = propertyNumber;
+    return result;
 }
 
 TurnResult passTurn(PexesoGame& game) {
@@ -152,13 +169,31 @@ std::array<std::string, kMaxPlayers> congratulationLines(const PexesoFinalScores
     static constexpr int kFirstLine[kMaxPlayers + 1] = {0, 2, 1, 1, 0, 0};
     std::array<std::string, kMaxPlayers> lines;
     const int count = std::min<int>(static_cast<int>(scores.winners.size()), kMaxPlayers);
-    for (int i = 0; i < count; ++i) lines[kFirstLine[count] + i] = scores.players[scores.winners[i]].name;
+    for (int i = 0; i < count; ++i) {
+        const PexesoPlayer& winner = scores.players[scores.winners[i]];
+        lines[kFirstLine[count] + i] = winner.name + " – " + countWithNoun(winner.score, kPointsForms);
+    }
     return lines;
+}
+
+std::vector<PexesoStanding> pexesoStandings(const PexesoFinalScores& scores) {
+    std::vector<PexesoStanding> standings;
+    for (int i = 0; i < static_cast<int>(scores.players.size()); ++i) standings.push_back({1, i});
+    std::stable_sort(standings.begin(), standings.end(), [&](const PexesoStanding& a, const PexesoStanding& b) {
+        return scores.players[a.player].score > scores.players[b.player].score;
+    });
+    for (std::size_t k = 1; k < standings.size(); ++k) {
+        const bool tied = scores.players[standings[k].player].score == scores.players[standings[k - 1].player].score;
+        standings[k].place = tied ? standings[k - 1].place : static_cast<int>(k) + 1;
+    }
+    return standings;
 }
 
 PexesoRedraw pexesoEndGame(PexesoGame& game, RandomGenerator& random, std::int64_t clockSeconds) {
     insertBestScores(game);
+    PexesoFinalScores result = pexesoFinalScores(game);
     PexesoRedraw redraw = pexesoNewGame(game, random, clockSeconds);
+    game.finishedGame = std::move(result);
     game.gameRunning = false;
     return redraw;
 }
@@ -176,7 +211,10 @@ PexesoRedraw pexesoApplySettings(PexesoGame& game, std::span<const std::string> 
     }
     game.currentPlayer = 0;
     game.gameRunning = false;
-    return {.board = false, .playerPanel = true, .playerCount = true};
+    game.lastTurn.reset();
+    game.wrongClaimProperty = 0;
+    game.finishedGame.reset();
+    return {.board = false, .playerPanel = true, .playerCount = true, .pointsLine = true};
 }
 
 }  // namespace numira

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/memory/best_score_table.h"
@@ -70,6 +71,38 @@ inline constexpr PexesoPhase kPhaseAfterChoice = PexesoPhase::FirstCard;
 
 const PexesoPhaseRow& pexesoPhaseRow(PexesoPhase phase);
 
+enum class TurnOutcome {
+    Ignored,        // not a choice the game accepts now: nothing changed
+    PairClaimed,    // the property holds: both places are empty now, points gained
+    PairReturned,   // both cards face down again (pass, or a wrong claim with more cards left)
+    PairDiscarded,  // both places are empty now, one point lost (discard, or a wrong last claim)
+};
+
+struct TurnResult {
+    TurnOutcome outcome = TurnOutcome::Ignored;
+    CardPlace firstCard;
+    CardPlace secondCard;
+    int player = 0;         // whose turn ended
+    int pointsChange = 0;   // added to that player's score
+    bool gameOver = false;  // the board is empty: run the end of the game
+    int wrongClaim = 0;     // the property claimed although it does not hold, 0: none
+
+    // Draw `bmp/matpex/kartaB.bmp` at both places at once.
+    bool pairRemoved() const { return outcome == TurnOutcome::PairClaimed || outcome == TurnOutcome::PairDiscarded; }
+    // Repaint both places (face down again).
+    bool pairReturned() const { return outcome == TurnOutcome::PairReturned; }
+    // Repaint the player panel: the next player is on turn.
+    bool playerPanelChanged() const { return outcome != TurnOutcome::Ignored; }
+};
+
+// The result of a finished game as the two end-of-game dialogs show it.
+struct PexesoFinalScores {
+    std::vector<PexesoPlayer> players;  // the players that took part, in order
+    // Indices of the players whose score equals the maximum of 0 and the best score;
+    // empty when every score is negative (no congratulation then).
+    std::vector<int> winners;
+};
+
 struct PexesoGame {
     std::array<PexesoCard, kBoardCards> board{};  // index 13 * row + column
     std::array<PexesoPlayer, kMaxPlayers> players;
@@ -83,6 +116,14 @@ struct PexesoGame {
     bool gameRunning = false;      // cards can be turned up only while it is set
     CardPlace firstCard;
     CardPlace secondCard;
+    // What the board says about the last choice: its points beside the player's name
+    // until the next choice, and a wrong claim's words in the points line until the
+    // next card is turned up (the property's number, 0: none).
+    std::optional<TurnResult> lastTurn;
+    int wrongClaimProperty = 0;
+    // The result of the game that ended last, shown on the board until the next game
+    // or accepted settings.
+    std::optional<PexesoFinalScores> finishedGame;
     BestScoreTable bestScores;
     // The table as this copy last read or wrote DATA/skore.dat (none before the first
     // read): a write merges in what other copies added since.
@@ -103,7 +144,7 @@ struct PexesoRedraw {
     bool pointsLine = false;  // the points line under the player panel
 };
 
-// Start-up and every account switch: two players "Hrac1" .. "Hrac5" with 0 points,
+// Start-up and every account switch: two players "Hráč 1" .. "Hráč 5" with 0 points,
 // phase NotDealt, not running, a board dealt from the clock-seeded generator, and the
 // best-score table the caller has read from DATA/skore.dat.
 void pexesoReset(PexesoGame& game, RandomGenerator& random, std::int64_t clockSeconds,
@@ -113,6 +154,10 @@ void pexesoReset(PexesoGame& game, RandomGenerator& random, std::int64_t clockSe
 // Names and the player count stay. `gameRunning` is left to the caller, which sets it
 // right after (the end of a game deals a board that cannot be played yet).
 PexesoRedraw pexesoNewGame(PexesoGame& game, RandomGenerator& random, std::int64_t clockSeconds);
+
+// Every change of pupil: player 1 takes the pupil's first name, the others "Hráč 2",
+// "Hráč 3", ... (nobody logged in: "Hráč 1" too).
+void pexesoDefaultNames(PexesoGame& game, std::string_view pupilFirstName);
 
 // Seeds nothing: fills the board column by column, top to bottom, with numbers drawn
 // until one is below 100, every card face down.
@@ -128,6 +173,7 @@ struct PickResult {
     PickOutcome outcome = PickOutcome::Ignored;
     CardPlace place;  // draw the face at once: `cardFacePicture(number)` at the place
     int number = 0;
+    bool pointsLineCleared = false;  // a wrong claim's words left the points line
 };
 
 PickResult pickCard(PexesoGame& game, CardPlace place);
@@ -140,29 +186,6 @@ std::vector<CardPlace> pexesoTurnedUpCards(const PexesoGame& game);
 // "bmp/matpex/c00.bmp" .. "bmp/matpex/c99.bmp".
 std::string cardFacePicture(int number);
 
-enum class TurnOutcome {
-    Ignored,        // not a choice the game accepts now: nothing changed
-    PairClaimed,    // the property holds: both places are empty now, points gained
-    PairReturned,   // both cards face down again (pass, or a wrong claim with more cards left)
-    PairDiscarded,  // both places are empty now, one point lost (discard, or a wrong last claim)
-};
-
-struct TurnResult {
-    TurnOutcome outcome = TurnOutcome::Ignored;
-    CardPlace firstCard;
-    CardPlace secondCard;
-    int player = 0;        // whose turn ended
-    int pointsChange = 0;  // added to that player's score
-    bool gameOver = false;  // the board is empty: run the end of the game
-
-    // Draw `bmp/matpex/kartaB.bmp` at both places at once.
-    bool pairRemoved() const { return outcome == TurnOutcome::PairClaimed || outcome == TurnOutcome::PairDiscarded; }
-    // Repaint both places (face down again).
-    bool pairReturned() const { return outcome == TurnOutcome::PairReturned; }
-    // Repaint the player panel: the next player is on turn.
-    bool playerPanelChanged() const { return outcome != TurnOutcome::Ignored; }
-};
-
 // A click on property row 1..9. A property that does not hold is a pass, or on the last
 // pair a discard: a wrong claim costs nothing during the game but one point at its end.
 TurnResult claimProperty(PexesoGame& game, int propertyNumber);
@@ -171,18 +194,19 @@ TurnResult passTurn(PexesoGame& game);
 // "vymazať karty": always possible while both cards are up.
 TurnResult discardPair(PexesoGame& game);
 
-// The result of a finished game as the two end-of-game dialogs show it.
-struct PexesoFinalScores {
-    std::vector<PexesoPlayer> players;  // the players that took part, in order
-    // Indices of the players whose score equals the maximum of 0 and the best score;
-    // empty when every score is negative (no congratulation then).
-    std::vector<int> winners;
-};
-
 PexesoFinalScores pexesoFinalScores(const PexesoGame& game);
 
+// The places of the standings: players by score, best first (in player order among
+// equal scores), equal scores sharing their place number.
+struct PexesoStanding {
+    int place = 1;   // 1, 2, ...
+    int player = 0;  // index into PexesoFinalScores::players
+};
+std::vector<PexesoStanding> pexesoStandings(const PexesoFinalScores& scores);
+
 // The five centred lines of the congratulation dialog (fields 1105..1109) with the
-// winners' names in player order, placed so that they stay centred.
+// winners' names and points ("Eva – 12 bodov") in player order, placed so that they
+// stay centred.
 std::array<std::string, kMaxPlayers> congratulationLines(const PexesoFinalScores& scores);
 
 // The end of the game, after the two dialogs have been shown: the best scores are

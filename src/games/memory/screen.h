@@ -22,5 +22,7 @@ struct MemoryRoom {
 void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas);
 void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
 void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+// Draws the points line at once (on the panel's white), outside a paint.
+void paintPexesoPointsLine(const PexesoGame& game, Canvas& canvas);
 
 }  // namespace numira

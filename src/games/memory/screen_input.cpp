@@ -1,5 +1,6 @@
 // Clicks and pointer movements on screen 31: the navigation bar, the four buttons, the
 // card places and the choices for a pair, and the end of a game.
+#include <cstdio>
 #include <string>
 
 #include "games/memory/dialogs.h"
@@ -19,9 +20,12 @@ void invalidate(Host& host, const Rect& area) { host.invalidate(area, false); }
 
 void requestRedraw(Host& host, const PexesoRedraw& redraw) {
     if (redraw.board) invalidate(host, kBoardRect);
+    // The scoreboard shows every player's points and whose turn it is.
     if (redraw.playerPanel) {
+        invalidate(host, kPanelLabelRect);
         invalidate(host, kPlayerNameRect);
         invalidate(host, kPlayerScoreRect);
+        invalidate(host, kScoreboardRect);
     }
     if (redraw.playerCount) invalidate(host, kPlayerCountRect);
     if (redraw.pointsLine) invalidate(host, kPointsRect);
@@ -38,11 +42,17 @@ void finishGame(MemoryRoom& room, Host& host) {
     const PexesoFinalScores scores = pexesoFinalScores(room.memory);
     // Nobody is congratulated when every score is negative.
     if (!scores.winners.empty()) showPexesoCongratulation(host, congratulationLines(scores));
-    showPexesoFinalScores(host, scores.players);
+    showPexesoFinalScores(host, scores);
     requestRedraw(host, pexesoEndGame(room.memory, room.random, host.clockSeconds()));
 }
 
 void showTurnResult(MemoryRoom& room, Host& host, const TurnResult& result) {
+    if (result.wrongClaim != 0) {
+        // Said while both cards are still up; then the turn passes.
+        paintPexesoPointsLine(room.memory, host.directCanvas());
+        host.sleepAndShow(kWrongClaimPauseMs);
+        invalidate(host, kPointsRect);
+    }
     if (result.pairRemoved()) {
         drawAtPlace(host, result.firstCard, kEmptyPlace);
         drawAtPlace(host, result.secondCard, kEmptyPlace);
@@ -86,7 +96,7 @@ void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     PexesoGame& game = room.memory;
     // Every way off the screen stops the game (after the log-in that KONIEC opens).
     if (navBarHit(kNavTargets, x, y)) {
-            clickNavBar(room.navigator, kNavTargets, x, y);
+        clickNavBar(room.navigator, kNavTargets, x, y);
         game.gameRunning = false;
     }
     for (const ButtonRow& button : kButtonRows)
@@ -95,8 +105,12 @@ void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
         for (int column = 0; column < kBoardColumns; ++column) {
             const CardPlace place{row, column};
             if (!cardClickArea(place).contains(x, y)) continue;
+            // A click on the board while no game runs starts one, as "Nová hra" does;
+            // the card clicked is then turned up on the new board.
+            if (!game.gameRunning) pressButton(room, host, PexesoButton::NewGame);
             const PickResult picked = pickCard(game, place);
             if (picked.outcome != PickOutcome::Ignored) drawAtPlace(host, picked.place, cardFacePicture(picked.number));
+            if (picked.pointsLineCleared) invalidate(host, kPointsRect);
         }
     }
     for (const ChoiceRow& choice : kChoiceRows)
@@ -108,10 +122,10 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
     hoverNavBar(host, canvas, kNavTargets, x, y);
     bool onChoice = false;
+    int strip = 1;
     for (const ChoiceRow& choice : kChoiceRows) {
         const bool inside = choice.row.area().contains(x, y);
-        const Point marker = choice.row.marker();
-        drawBitmapFile(host, canvas, marker.x, marker.y, inside ? kChoiceMarkerLit : kChoiceMarker);
+        drawBitmapFile(host, canvas, kRowStripLeft, choice.row.top, rowStripPicture(strip++, inside));
         if (!inside) continue;
         onChoice = true;
         if (game.hoverPoints != choice.shownPoints) {
@@ -123,11 +137,16 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
         game.hoverPoints = kNoHoverPoints;
         invalidate(host, kPointsRect);
     }
-    for (const ButtonRow& button : kButtonRows) {
-        const Point marker = button.row.marker();
-        drawBitmapFile(host, canvas, marker.x, marker.y,
-                       button.row.area().contains(x, y) ? kButtonMarkerLit : kButtonMarker);
-    }
+    // The words of a wrong claim stay until the next card (repainting shows them again).
+    for (const ButtonRow& button : kButtonRows)
+        drawBitmapFile(host, canvas, kRowStripLeft, button.row.top,
+                       rowStripPicture(strip++, button.row.area().contains(x, y)));
+}
+
+std::string pexeso_layout::rowStripPicture(int row, bool lit) {
+    char path[32];
+    std::snprintf(path, sizeof path, "bmp/matpex/r%02d%c.bmp", row, lit ? 'a' : 'n');
+    return path;
 }
 
 }  // namespace numira

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "games/memory/properties.h"
 #include "games/memory/rules.h"
 #include "platform/geometry.h"
+#include "platform/image.h"
 #include "ui/nav_bar.h"
 
 namespace numira::pexeso_layout {
@@ -39,14 +41,35 @@ inline constexpr Rect kBoardRect{4, 53, 613, 521};
 // The player panel: texts drawn at the top-left corner of each rectangle, which holds
 // one 16-pixel line (the points line a little more).
 inline constexpr Rect kPlayerCountRect = Rect::inclusive(625, 60, 640, 75);
+// Above the name: "Na ťahu:" during a game, "Víťaz:" or "Víťazi:" after it (pictures).
+inline constexpr Rect kPanelLabelRect = Rect::inclusive(623, 76, 702, 89);
 inline constexpr Rect kPlayerNameRect = Rect::inclusive(625, 90, 794, 105);
 inline constexpr Rect kPlayerScoreRect = Rect::inclusive(625, 110, 650, 125);
-inline constexpr Rect kPointsRect = Rect::inclusive(625, 140, 680, 160);
+// The points of the row under the pointer ("1 bod", then "za výber" at kPointsWordsX),
+// or two lines about a wrong claim.
+inline constexpr Rect kPointsRect = Rect::inclusive(625, 135, 795, 164);
+inline constexpr int kPointsTextTop = 140;
+inline constexpr int kPointsWordsX = 690;
 
-// The right-hand column: every row reacts within x 624..644; its marker is drawn at
-// (624, markerY).
+// The scoreboard in the bottom strip: one cell per player, name (with the points of
+// the last choice at the cell's right) over the score; the player on turn, or after
+// the game the winners, on a light sun field.
+inline constexpr Rect kScoreboardRect{277, 525, 697, 559};
+inline constexpr int kScoreboardCellWidth = 84;
+constexpr Rect scoreboardCell(int player) {
+    const int left = kScoreboardRect.left + 1 + kScoreboardCellWidth * player;
+    return {left, kScoreboardRect.top + 1, left + kScoreboardCellWidth - 1, kScoreboardRect.bottom - 1};
+}
+inline constexpr Rgb kTurnField{255, 236, 160};  // the palette's sun, lightened
+inline constexpr Rgb kGainInk{46, 125, 50};      // grass, darkened
+inline constexpr Rgb kLossInk{200, 40, 40};      // coral, darkened
+inline constexpr Rgb kMutedInk{110, 112, 128};   // the panel's quiet labels
+inline constexpr int kWrongClaimPauseMs = 1400;  // the wrong claim is read with the cards up
+
+// The right-hand column: a row is its marker, drawn at (624, markerY), and the label
+// beside it; the whole row reacts, x 624..795.
 inline constexpr int kColumnLeft = 624;
-inline constexpr int kColumnRight = 644;
+inline constexpr int kColumnRight = 795;
 
 struct ColumnRow {
     int top;
@@ -103,5 +126,15 @@ inline constexpr const char* kChoiceMarker = "bmp/matpex/tz.bmp";
 inline constexpr const char* kChoiceMarkerLit = "bmp/matpex/sz.bmp";
 inline constexpr const char* kButtonMarker = "bmp/matpex/sm.bmp";
 inline constexpr const char* kButtonMarkerLit = "bmp/matpex/tm.bmp";
+// A row's marker and label as one picture at (kRowStripLeft, the row's top), for the
+// hover: rows 1..9 the properties, 10 and 11 the options, 12..15 the buttons.
+inline constexpr int kRowStripLeft = 622;
+std::string rowStripPicture(int row, bool lit);  // "bmp/matpex/r01n.bmp", "…r01a.bmp"
+inline constexpr int kFirstButtonStrip = 12;
+
+inline constexpr const char* kOnTurnLabel = "bmp/matpex/natahu.bmp";
+inline constexpr const char* kWinnerLabel = "bmp/matpex/vitaz.bmp";
+inline constexpr const char* kWinnersLabel = "bmp/matpex/vitazi.bmp";
+inline constexpr const char* kNoWinnerLabel = "bmp/matpex/koniec.bmp";
 
 }  // namespace numira::pexeso_layout

@@ -24,9 +24,10 @@ constexpr ElementLayout kLayouts[] = {
     {NimElementKind::CarriedCounter, 1, 1, 625, 229, 30, 20, 0, 0},
     {NimElementKind::RemainingCounter, 1, 1, 625, 262, 30, 20, 0, 0},
     {NimElementKind::CapacityCounter, 1, 1, 625, 316, 30, 20, 0, 0},
+    {NimElementKind::MoveLine, 1, 1, 320, 338, 290, 20, 0, 0},  // above the carry-away button
 };
 
-static_assert(std::size(kLayouts) == 8, "one layout per element kind");
+static_assert(std::size(kLayouts) == 9, "one layout per element kind");
 
 const ElementLayout& layoutOf(NimElementKind kind) { return kLayouts[static_cast<int>(kind)]; }
 
@@ -63,8 +64,8 @@ Rect nimElementRect(NimElement element) {
     const ElementLayout& layout = layoutOf(element.kind);
     const int column = element.index % layout.perRow;
     const int row = element.index / layout.perRow;
-    return Rect::fromSize(layout.left + layout.columnStep * column, layout.top + layout.rowStep * row,
-                          layout.width, layout.height);
+    return Rect::fromSize(layout.left + layout.columnStep * column, layout.top + layout.rowStep * row, layout.width,
+                          layout.height);
 }
 
 void NimChanges::add(NimElement element) {

@@ -26,6 +26,7 @@ enum class NimElementKind {
     CarriedCounter,    // bottles carried to the storeroom
     RemainingCounter,  // bottles not yet carried (the tray's included)
     CapacityCounter,   // the tray's capacity
+    MoveLine,          // what the last move took ("Počítač zobral 3 fľaše.")
 };
 
 struct NimElement {
@@ -43,6 +44,7 @@ inline constexpr NimElement kNimTotalCounter{NimElementKind::TotalCounter, 0};
 inline constexpr NimElement kNimCarriedCounter{NimElementKind::CarriedCounter, 0};
 inline constexpr NimElement kNimRemainingCounter{NimElementKind::RemainingCounter, 0};
 inline constexpr NimElement kNimCapacityCounter{NimElementKind::CapacityCounter, 0};
+inline constexpr NimElement kNimMoveLine{NimElementKind::MoveLine, 0};
 
 // How many elements of a kind exist (60, 7, 60 or 1).
 int nimElementCount(NimElementKind kind);
@@ -52,7 +54,7 @@ bool nimElementExists(NimElement element);
 // element that does not exist.
 Rect nimElementRect(NimElement element);
 
-inline constexpr int kNimElementTotal = 60 + 7 + 60 + 5;
+inline constexpr int kNimElementTotal = 60 + 7 + 60 + 6;
 
 // The elements one operation changed; the screen redraws exactly these.
 class NimChanges {

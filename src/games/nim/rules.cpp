@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "ui/player_names.h"
+#include "ui/slovak_plural.h"
+
 namespace numira {
 namespace {
 
@@ -27,7 +30,32 @@ int hardCount(const NimGame& game, RandomGenerator& random, std::int64_t nowSeco
     return count > game.trayCapacity ? nimRandomCount(game, random, nowSeconds) : count;
 }
 
+// "zobral 1 fľašu" and "1 fľaša do komory".
+constexpr NounForms kBottlesTaken{"fľašu", "fľaše", "fliaš"};
+constexpr NounForms kBottlesCarried{"fľaša", "fľaše", "fliaš"};
+
+// The computer's move taken over into the step of the operation it answered.
+void takeOverComputerMove(NimStep& step, NimStep& answer) {
+    step.changes |= answer.changes;
+    step.computerCount = answer.computerCount;
+    step.computerMove = std::move(answer.computerMove);
+}
+
 }  // namespace
+
+std::string nimMoveLine(const NimGame& game) {
+    const NimMoveReport& move = game.lastMove;
+    switch (move.mover) {
+        case NimTurn::Computer:
+            return std::string(kNimComputerName) + " zobral " + countWithNoun(move.count, kBottlesTaken) + ".";
+        case NimTurn::Player1:
+        case NimTurn::Player2:
+            return (move.mover == NimTurn::Player1 ? game.player1Name : game.player2Name) + ": " +
+                   countWithNoun(move.count, kBottlesCarried) + " do komory.";
+        case NimTurn::ComputerToOpen: break;
+    }
+    return {};
+}
 
 bool nimRefused(NimOutcome outcome) {
     switch (outcome) {
@@ -37,14 +65,17 @@ bool nimRefused(NimOutcome outcome) {
         case NimOutcome::TrayFull:
         case NimOutcome::PlaceEmpty:
         case NimOutcome::TrayEmpty:
-        case NimOutcome::NoBottlesLeft:
-            return true;
-        default:
-            return false;
+        case NimOutcome::NoBottlesLeft: return true;
+        default: return false;
     }
 }
 
 void nimSetDefaults(NimGame& game) { game = NimGame{}; }
+
+void nimDefaultNames(NimGame& game, std::string_view pupilFirstName) {
+    game.player1Name = defaultPlayerName(1, pupilFirstName);
+    game.player2Name = defaultPlayerName(2, pupilFirstName);
+}
 
 NimStep nimResetBoard(NimGame& game) {
     game.turn = static_cast<NimTurn>(game.starter);
@@ -54,6 +85,7 @@ NimStep nimResetBoard(NimGame& game) {
     game.trayCount = 0;
     game.tableCells = nimFreshTable(game.bottleTotal);
     game.traySlots.fill(TraySlot{});
+    game.lastMove = {};
 
     NimStep step;
     step.outcome = NimOutcome::BoardReset;
@@ -65,6 +97,7 @@ NimStep nimResetBoard(NimGame& game) {
     step.changes.add(kNimCarriedCounter);
     step.changes.add(kNimRemainingCounter);
     step.changes.add(kNimCapacityCounter);
+    step.changes.add(kNimMoveLine);
     return step;
 }
 
@@ -73,8 +106,7 @@ NimStep nimNewGame(NimGame& game, RandomGenerator& random, std::int64_t nowSecon
     step.outcome = NimOutcome::GameStarted;
     if (game.starter == NimStarter::Computer) {
         NimStep opening = nimComputerMove(game, random, nowSeconds);
-        step.changes |= opening.changes;
-        step.computerCount = opening.computerCount;
+        takeOverComputerMove(step, opening);
         if (opening.outcome == NimOutcome::ComputerWon) {
             // Only a board of no more bottles than the tray holds ends here; the game is over.
             step.outcome = opening.outcome;
@@ -96,8 +128,8 @@ NimStep nimTakeBottle(NimGame& game, int row, int column) {
     if (!game.tableCells[cell]) return refusal(NimOutcome::CellEmpty);
     if (game.trayCount >= game.trayCapacity) return refusal(NimOutcome::TrayFull);
 
-    const auto freePlace = std::find_if(game.traySlots.begin(), game.traySlots.end(),
-                                        [](const TraySlot& slot) { return !slot.occupied; });
+    const auto freePlace =
+        std::find_if(game.traySlots.begin(), game.traySlots.end(), [](const TraySlot& slot) { return !slot.occupied; });
     if (freePlace == game.traySlots.end()) return refusal(NimOutcome::TrayFull);
 
     NimStep step;
@@ -137,6 +169,8 @@ NimStep nimCarryTray(NimGame& game, RandomGenerator& random, std::int64_t nowSec
 
     NimStep step;
     const int firstShelfPlace = game.carriedCount;
+    game.lastMove = {game.turn, game.trayCount};
+    step.changes.add(kNimMoveLine);
     game.carriedCount += game.trayCount;
     int moved = 0;
     for (int place = 0; place < kNimTrayPlaces; ++place) {
@@ -170,10 +204,9 @@ NimStep nimCarryTray(NimGame& game, RandomGenerator& random, std::int64_t nowSec
     step.outcome = NimOutcome::TurnPassed;
     if (game.turn == NimTurn::Computer) {
         NimStep answer = nimComputerMove(game, random, nowSeconds);
-        step.changes |= answer.changes;
-        step.computerCount = answer.computerCount;
-        step.outcome = answer.outcome == NimOutcome::ComputerWon ? NimOutcome::ComputerWon
-                                                                 : NimOutcome::ComputerAnswered;
+        takeOverComputerMove(step, answer);
+        step.outcome =
+            answer.outcome == NimOutcome::ComputerWon ? NimOutcome::ComputerWon : NimOutcome::ComputerAnswered;
         step.endDialog = answer.endDialog;
         step.endDialogName = answer.endDialogName;
         step.winner = answer.winner;
@@ -185,17 +218,19 @@ NimStep nimComputerMove(NimGame& game, RandomGenerator& random, std::int64_t now
     if (game.remainingCount() <= 0 || game.trayCount != 0 || game.tableCount <= 0)
         return refusal(NimOutcome::NoBottlesLeft);
 
-    const int count = std::min(game.easyPlay ? nimRandomCount(game, random, nowSeconds)
-                                             : hardCount(game, random, nowSeconds),
-                               std::min(game.tableCount, kNimTrayPlaces));
+    const int count =
+        std::min(game.easyPlay ? nimRandomCount(game, random, nowSeconds) : hardCount(game, random, nowSeconds),
+                 std::min(game.tableCount, kNimTrayPlaces));
     if (count <= 0) return refusal(NimOutcome::NoBottlesLeft);
 
     NimStep step;
     step.outcome = NimOutcome::ComputerMoved;
     step.computerCount = count;
+    NimComputerMove shown{game, {}, count};
     int taken = 0;
     for (int cell = 0; cell < kNimTableCells && taken < count; ++cell) {
         if (!game.tableCells[cell]) continue;
+        shown.cells[static_cast<std::size_t>(taken)] = cell;
         game.tableCells[cell] = false;
         step.changes.add(NimElement::tableCell(cell));
         game.traySlots[taken].occupied = true;
@@ -211,8 +246,11 @@ NimStep nimComputerMove(NimGame& game, RandomGenerator& random, std::int64_t now
         step.changes.add(NimElement::shelfPlace(game.carriedCount - count + place));
     }
     game.turn = NimTurn::Player1;
+    game.lastMove = {NimTurn::Computer, count};
     step.changes.add(kNimTurnLabel);
+    step.changes.add(kNimMoveLine);
     addCounters(step.changes);
+    step.computerMove = std::move(shown);
 
     if (game.carriedCount == game.bottleTotal) {
         step.outcome = NimOutcome::ComputerWon;

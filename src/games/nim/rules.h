@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "games/nim/elements.h"
 #include "ui/random_generator.h"
@@ -21,8 +23,8 @@ inline constexpr int kNimMinBottles = 30;
 inline constexpr int kNimMaxBottles = 60;
 inline constexpr int kNimDefaultBottles = 45;
 inline constexpr int kNimDefaultCapacity = 7;
-inline constexpr const char* kNimDefaultPlayer1Name = "Hrac1";
-inline constexpr const char* kNimDefaultPlayer2Name = "Hrac2";
+inline constexpr const char* kNimDefaultPlayer1Name = "Hráč 1";
+inline constexpr const char* kNimDefaultPlayer2Name = "Hráč 2";
 // The turn label's text while the computer has the move.
 inline constexpr const char* kNimComputerName = "Počítač";
 
@@ -49,10 +51,17 @@ constexpr std::array<bool, kNimTableCells> nimFreshTable(int bottles) {
     return cells;
 }
 
+// The last carry: who made it and how many bottles went to the storeroom.
+struct NimMoveReport {
+    NimTurn mover = NimTurn::ComputerToOpen;  // ComputerToOpen: no move yet on this board
+    int count = 0;
+    friend bool operator==(const NimMoveReport&, const NimMoveReport&) = default;
+};
+
 struct NimGame {
-    bool vsComputer = true;   // the pupil (player 1) plays against the computer
-    bool easyPlay = true;     // difficulty "Ľahká" (or "Žiadna" with two players)
-    bool running = false;     // only then do bottles, tray places and the carry button react
+    bool vsComputer = true;         // the pupil (player 1) plays against the computer
+    bool easyPlay = true;           // difficulty "Ľahká" (or "Žiadna" with two players)
+    bool running = false;           // only then do bottles, tray places and the carry button react
     bool settingsAccepted = false;  // result of the last settings dialog
     std::string player1Name = kNimDefaultPlayer1Name;
     std::string player2Name = kNimDefaultPlayer2Name;
@@ -65,6 +74,7 @@ struct NimGame {
     NimTurn turn = NimTurn::Player1;
     std::array<bool, kNimTableCells> tableCells = nimFreshTable(kNimDefaultBottles);  // 10 * row + column
     std::array<TraySlot, kNimTrayPlaces> traySlots{};
+    NimMoveReport lastMove;
 
     // Shown as "remaining": the bottles on the tray count as not yet carried.
     int remainingCount() const { return bottleTotal - carriedCount; }
@@ -100,22 +110,41 @@ enum class NimEndDialog {
     Loss,            // Hry32Prehra with `endDialogName` (always player 1)
 };
 
+// The computer's move as the screen shows it: the game just before it (the pupil's
+// carry done), and the cells it emptied, in the order their bottles went to tray
+// places 0, 1, ...
+struct NimComputerMove {
+    NimGame before;
+    std::array<int, kNimTrayPlaces> cells{};
+    int count = 0;
+};
+
 struct NimStep {
     NimOutcome outcome = NimOutcome::NotRunning;
-    NimChanges changes;             // redraw at once, before any dialog
+    NimChanges changes;  // redraw at once, before any dialog
     NimEndDialog endDialog = NimEndDialog::None;
-    std::string endDialogName;      // the name the end-of-game dialog shows
-    NimChanges changesAfterDialog;  // redraw when the dialog has been closed (at once without one)
-    NimTurn winner = NimTurn::ComputerToOpen;  // PlayerWon: Player1/Player2; ComputerWon: Computer
-    int trayPlace = -1;             // Taken/Returned: the tray place used
-    int computerCount = 0;          // bottles the computer carried during this step
+    std::string endDialogName;                    // the name the end-of-game dialog shows
+    NimChanges changesAfterDialog;                // redraw when the dialog has been closed (at once without one)
+    NimTurn winner = NimTurn::ComputerToOpen;     // PlayerWon: Player1/Player2; ComputerWon: Computer
+    int trayPlace = -1;                           // Taken/Returned: the tray place used
+    int computerCount = 0;                        // bottles the computer carried during this step
+    std::optional<NimComputerMove> computerMove;  // when the computer moved in this step
 
     bool refused() const { return nimRefused(outcome); }
 };
 
+// The line about the last move: "Počítač zobral 3 fľaše." (1 fľašu, 2–4 fľaše, 5 and more
+// fliaš) for the computer, "Eva: 3 fľaše do komory." for a player; empty before the
+// first move of a board.
+std::string nimMoveLine(const NimGame& game);
+
 // Every field back to its default (45 bottles in cells 0..44, capacity 7, against the
 // computer, easy, player 1 opens, no game running). Nothing to redraw.
 void nimSetDefaults(NimGame& game);
+
+// Every change of pupil: player 1 takes the pupil's first name ("Hráč 1" when there is
+// none), player 2 is "Hráč 2".
+void nimDefaultNames(NimGame& game, std::string_view pupilFirstName);
 
 // A fresh board from the current settings, no game running, `turn` = `starter`.
 // Changes: every shelf place, cell and tray place, the turn label and the four counters.

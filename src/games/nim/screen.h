@@ -6,7 +6,6 @@
 #include "games/nim/rules.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "games/nim/rules.h"
 #include "ui/page_context.h"
 #include "ui/random_generator.h"
 
@@ -28,8 +27,9 @@ void hoverNimScreen(NimRoom& room, Host& host, int x, int y);
 void nimInvalidate(Host& host, NimElement element);
 void nimInvalidate(Host& host, const NimChanges& changes);
 
-// What the screen does with an operation's step: redraws its changes, shows the
-// end-of-game dialog when there is one, then redraws what changed after it.
-void showNimStep(Host& host, const NimStep& step);
+// What the screen does with an operation's step: shows the computer's move when it
+// made one (its bottles glide to the tray), redraws its changes, shows the end-of-game
+// dialog when there is one, then redraws what changed after it.
+void showNimStep(NimRoom& room, Host& host, const NimStep& step);
 
 }  // namespace numira

@@ -59,7 +59,9 @@ QImage ScriptedDialog::picture() const {
         const ControlState* s = state(control.id);
         if (!s) continue;
         switch (control.kind) {
-            case ControlKind::Edit: dialog.setItemText(control.id, s->text); break;
+            case ControlKind::Edit:
+            case ControlKind::Label:
+            case ControlKind::CentredLabel: dialog.setItemText(control.id, s->text); break;
             case ControlKind::RadioButton:
             case ControlKind::CheckBox: dialog.setChecked(control.id, s->checked); break;
             case ControlKind::DropDownList:
@@ -176,7 +178,8 @@ bool ScriptedDialog::execute(const std::string& command, const std::string& rest
     auto fail = [&](const std::string& why) { m_host.note("error " + command + ": " + why); };
     if (command == "key") {
         if (rest == "escape") {
-            if (m_template.cancelsOnEscape()) this->command(kIdCancel, ControlEvent::Clicked);
+            const int pressed = m_template.escapeCommand();
+            if (pressed != kNoId) this->command(pressed, ControlEvent::Clicked);
         } else if (rest == "tab" || rest == "backtab") {
             tabTo(rest == "tab" ? 1 : -1);
         } else if (rest == "enter") {

@@ -74,7 +74,8 @@ TEST(PexesoSettingsDialog, OkRefusesEmptyOrBlankNamesButKeepsTheNewCount) {
         s.click(buttonPoint(PexesoButton::Settings));
         EXPECT_NE(s.transcript.str().find(kBadNames), std::string::npos);
         EXPECT_EQ(s.program.memory.playerCount, 3);
-        EXPECT_EQ(namesOf(s.program.memory), (std::vector<std::string>{"Hrac1", "Hrac2", "Hrac3", "Hrac4", "Hrac5"}));
+        EXPECT_EQ(namesOf(s.program.memory),
+                  (std::vector<std::string>{"Hráč 1", "Hráč 2", "Hráč 3", "Hráč 4", "Hráč 5"}));
         // The panel shows the new count.
         EXPECT_TRUE(contains(s.drawn(), textEntry({625, 60}, "\"3\"")));
     }
@@ -93,7 +94,7 @@ TEST(PexesoSettingsDialog, OkGivesTheNamesToThePlayersInTheGameAndStopsTheGame) 
     s.click(buttonPoint(PexesoButton::Settings));
     const PexesoGame& game = s.program.memory;
     EXPECT_EQ(game.playerCount, 4);
-    EXPECT_EQ(namesOf(game), (std::vector<std::string>{"Anna", "Boris Malý", "Cyril", "Dana", "Hrac5"}));
+    EXPECT_EQ(namesOf(game), (std::vector<std::string>{"Anna", "Boris Malý", "Cyril", "Dana", "Hráč 5"}));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(game.players[i].score, 0);
     EXPECT_EQ(game.currentPlayer, 0);
     EXPECT_FALSE(game.gameRunning);
@@ -101,9 +102,10 @@ TEST(PexesoSettingsDialog, OkGivesTheNamesToThePlayersInTheGameAndStopsTheGame) 
     EXPECT_TRUE(contains(s.drawn(), textEntry({625, 60}, "\"4\"")));
     EXPECT_TRUE(contains(s.drawn(), textEntry({625, 90}, "\"Anna\"")));
     EXPECT_TRUE(contains(s.drawn(), textEntry({625, 110}, "\"0\"")));
-    // The next game has to be dealt with the new-game button.
+    // A click on the board deals the next game and turns the card up on it.
     s.clickCard({1, 1});
-    EXPECT_TRUE(game.card({1, 1}).onBoard);
+    EXPECT_TRUE(game.gameRunning);
+    EXPECT_FALSE(game.card({1, 1}).onBoard);
 }
 
 TEST(PexesoSettingsDialog, TheCheckBoxClearsTheBestScoresOnlyWhenCheckedAtOk) {
@@ -150,11 +152,10 @@ TEST(PexesoSettingsDialog, ClearedBestScoresListHrac1ToHrac10AndReachTheFile) {
               "Hrac10\n0\nHrac9\n0\nHrac8\n0\nHrac7\n0\nHrac6\n0\nHrac5\n0\nHrac4\n0\nHrac3\n0\nHrac2\n0\nHrac1\n0");
 }
 
-TEST(PexesoBestScores, ListsTheBestResultFirstAndClosesOnlyWithItsButton) {
+TEST(PexesoBestScores, ListsTheBestResultFirstAndClosesWithZavrietOrEscape) {
     PexesoScreen s;
     s.program.memory.bestScores = tableWithScores({-4, -1, 0, 2, 3, 3, 8, 12, 20, 31});
     s.steps
-        .line("key escape")
         .look("Hry31Skore",
               [](ScriptedDialog& d) {
                   // Field ids of rows "1." .. "10." as the template numbers them.
@@ -168,9 +169,12 @@ TEST(PexesoBestScores, ListsTheBestResultFirstAndClosesOnlyWithItsButton) {
                       EXPECT_EQ(d.itemText(ids[rank].second), scores[rank]) << rank;
                   }
               })
-        .line("press 1");
+        .line("key escape");
     s.click(buttonPoint(PexesoButton::BestScores));
     EXPECT_NE(s.transcript.str().find("end Hry31Skore 1"), std::string::npos);
+    const ControlTemplate* close = dialogs::memoryBestScoresDialog().control(kIdOk);
+    ASSERT_NE(close, nullptr);
+    EXPECT_STREQ(close->text, "&Zavrieť");
 }
 
 TEST(PexesoRules, EighteenLinesUnderTheHeadingAndZrusitOrEscapeCloses) {

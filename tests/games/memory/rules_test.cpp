@@ -124,7 +124,7 @@ TEST(PexesoReset, GivesDefaultsAndTheTableRead) {
     EXPECT_EQ(game.phase, PexesoPhase::NotDealt);
     EXPECT_EQ(game.bestScores, table);
     for (int i = 0; i < kMaxPlayers; ++i)
-        EXPECT_EQ(game.players[i], (PexesoPlayer{"Hrac" + std::to_string(i + 1), 0}));
+        EXPECT_EQ(game.players[i], (PexesoPlayer{"Hráč " + std::to_string(i + 1), 0}));
     EXPECT_EQ(faceDownCards(game), 130);
     // Dealt, but nothing can be picked before the new-game button.
     EXPECT_EQ(pickCard(game, {3, 3}).outcome, PickOutcome::Ignored);
@@ -177,7 +177,7 @@ TEST(PexesoClaim, EveryPropertyGivesItsPoints) {
     struct Claim {
         int property, a, b, points;
     };
-    const Claim claims[] = {{1, 4, 8, 1},  {2, 3, 9, 1},   {3, 2, 97, 5}, {4, 51, 15, 2}, {5, 3, 0, 3},
+    const Claim claims[] = {{1, 4, 8, 1},   {2, 3, 9, 1},  {3, 2, 97, 5}, {4, 51, 15, 2}, {5, 3, 0, 3},
                             {6, 12, 48, 3}, {7, 5, 95, 2}, {8, 6, 0, 4},  {9, 12, 48, 4}};
     for (const Claim& claim : claims) {
         PexesoGame game = runningGame(3);
@@ -344,12 +344,8 @@ TEST(PexesoEnd, WinnersHaveTheBestScoreButAtLeastZero) {
         std::vector<int> winners;
     };
     const Case cases[] = {
-        {{7, 7}, {0, 1}},
-        {{3, 9, 2}, {1}},
-        {{-1, -4, -2}, {}},
-        {{0, -2, 0}, {0, 2}},
-        {{-3, 0}, {1}},
-        {{5, 5, 5, 5, 5}, {0, 1, 2, 3, 4}},
+        {{7, 7}, {0, 1}},     {{3, 9, 2}, {1}}, {{-1, -4, -2}, {}},
+        {{0, -2, 0}, {0, 2}}, {{-3, 0}, {1}},   {{5, 5, 5, 5, 5}, {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         PexesoGame game = runningGame(static_cast<int>(c.scores.size()));
@@ -363,17 +359,14 @@ TEST(PexesoEnd, WinnersHaveTheBestScoreButAtLeastZero) {
 }
 
 TEST(PexesoEnd, WinnerNamesStayCentredInTheFiveLines) {
+    const std::string a = "A – 3 body", b = "B – 3 body", c = "C – 3 body", d = "D – 3 body", e = "E – 3 body";
     const std::vector<std::vector<std::string>> expected = {
-        {"", "", "", "", ""},
-        {"", "", "A", "", ""},
-        {"", "A", "B", "", ""},
-        {"", "A", "B", "C", ""},
-        {"A", "B", "C", "D", ""},
-        {"A", "B", "C", "D", "E"},
+        {"", "", "", "", ""}, {"", "", a, "", ""}, {"", a, b, "", ""},
+        {"", a, b, c, ""},    {a, b, c, d, ""},    {a, b, c, d, e},
     };
     for (int count = 0; count <= 5; ++count) {
         PexesoFinalScores final;
-        for (int i = 0; i < 5; ++i) final.players.push_back({std::string(1, char('A' + i)), 0});
+        for (int i = 0; i < 5; ++i) final.players.push_back({std::string(1, char('A' + i)), 3});
         for (int i = 0; i < count; ++i) final.winners.push_back(i);
         const auto lines = congratulationLines(final);
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), expected[count]) << count << " winners";

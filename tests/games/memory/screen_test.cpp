@@ -45,11 +45,6 @@ TEST(PexesoScreen, NewGameDealsTheClocksBoardFaceDownAndPickedCardsShowTheirNumb
 
 TEST(PexesoScreen, CardsAndChoicesDoNothingOutsideTheirPhase) {
     PexesoScreen s;
-    // Before the new-game button: the board is dealt but not playable.
-    s.clickCard(kFirst);
-    EXPECT_TRUE(s.program.memory.card(kFirst).onBoard);
-    EXPECT_TRUE(placeShows(s.host, kFirst, kCardBack));
-
     s.newGame();
     const PexesoGame before = s.program.memory;
     // Properties and options before two cards are up.
@@ -80,11 +75,9 @@ constexpr int kPoints[10] = {0, 1, 1, 5, 2, 3, 3, 2, 4, 4};
 
 TEST(PexesoScreen, AClaimScoresExactlyWhenThePropertyHolds) {
     const ClaimCase cases[] = {
-        {0, 6, {1, 5, 8}},        // 0 is divisible by everything but property 9 needs non-zero numbers
-        {1, 1, {2, 4, 9}},        // not primes
-        {2, 97, {3}},
-        {51, 15, {2, 4, 5}},
-        {12, 48, {1, 5, 6, 8, 9}},
+        {0, 6, {1, 5, 8}},  // 0 is divisible by everything but property 9 needs non-zero numbers
+        {1, 1, {2, 4, 9}},  // not primes
+        {2, 97, {3}},      {51, 15, {2, 4, 5}}, {12, 48, {1, 5, 6, 8, 9}},
     };
     for (const ClaimCase& c : cases) {
         PexesoScreen s;
@@ -137,7 +130,14 @@ TEST(PexesoScreen, AWrongClaimWithFourCardsLeftTurnsThemBackAndPassesTheTurn) {
     EXPECT_TRUE(game.gameRunning);
     EXPECT_TRUE(placeShows(s.host, kFirst, kCardBack));
     EXPECT_TRUE(placeShows(s.host, kSecond, kCardBack));
-    EXPECT_TRUE(contains(s.drawn(), textEntry({625, 90}, "\"Hrac2\"")));
+    EXPECT_TRUE(contains(s.drawn(), textEntry({625, 90}, "\"Hráč 2\"")));
+    // The points line says what was wrong until the next card is turned up.
+    EXPECT_EQ(game.wrongClaimProperty, 1);
+    const std::string wrong = "text 625 135 #C82828 \"Nesprávne: čísla nie sú\\nobe párne.\"";
+    EXPECT_TRUE(contains(s.drawn(), wrong));
+    s.clickCard({4, 4});
+    EXPECT_EQ(game.wrongClaimProperty, 0);
+    EXPECT_FALSE(contains(s.drawn(), wrong));
 }
 
 TEST(PexesoScreen, OnTheLastPairPassIsRefusedAndAWrongClaimCostsAPointAndEndsTheGame) {
@@ -149,23 +149,24 @@ TEST(PexesoScreen, OnTheLastPairPassIsRefusedAndAWrongClaimCostsAPointAndEndsThe
     EXPECT_EQ(s.program.memory.phase, PexesoPhase::ChooseProperty);
     EXPECT_EQ(s.program.memory.currentPlayer, 0);
 
-    // Hrac2 wins with 0 points: the best score is below 0.
+    // Hráč 2 wins with 0 points: the best score is below 0.
     s.steps
         .look("Hry31Gratulacia",
               [](ScriptedDialog& d) {
-                  EXPECT_EQ(d.itemText(1107), "Hrac2");
+                  EXPECT_EQ(d.itemText(1107), "Hráč 2 – 0 bodov");
                   for (int id : {1105, 1106, 1108, 1109}) EXPECT_EQ(d.itemText(id), "") << id;
               })
         .line("press 1")
         .look("Hry31PrehladBodov",
               [](ScriptedDialog& d) {
-                  EXPECT_EQ(d.itemText(1106), "Hrac1");
-                  EXPECT_EQ(d.itemText(1108), "-1");
-                  EXPECT_EQ(d.itemText(1107), "Hrac2");
-                  EXPECT_EQ(d.itemText(1109), "0");
+                  // The standings, best first.
+                  EXPECT_EQ(d.itemText(1106), "1. Hráč 2");
+                  EXPECT_EQ(d.itemText(1108), "0");
+                  EXPECT_EQ(d.itemText(1107), "2. Hráč 1");
+                  EXPECT_EQ(d.itemText(1109), "-1");
                   EXPECT_EQ(d.itemText(1110), "");
               })
-        .line("press 1");
+        .line("key escape");
     s.click(propertyPoint(1));
     const PexesoGame& game = s.program.memory;
     // A fresh board, face down, that waits for the new-game button.
@@ -175,9 +176,10 @@ TEST(PexesoScreen, OnTheLastPairPassIsRefusedAndAWrongClaimCostsAPointAndEndsThe
     EXPECT_TRUE(placeShows(s.host, kFirst, kCardBack));
     EXPECT_TRUE(placeShows(s.host, kSecond, kCardBack));
     EXPECT_EQ(game.bestScores, defaultBestScoreTable());  // -1 and 0 do not beat 0
-    s.clickCard({4, 4});
-    EXPECT_TRUE(game.card({4, 4}).onBoard);
-    EXPECT_TRUE(placeShows(s.host, {4, 4}, kCardBack));
+    // The board names the winner until the next game.
+    ASSERT_TRUE(game.finishedGame.has_value());
+    EXPECT_TRUE(contains(s.drawn(), textEntry({625, 90}, "\"Hráč 2\"")));
+    EXPECT_TRUE(screenShows(s.host, {623, 76}, "bmp/matpex/vitaz.bmp"));
 }
 
 TEST(PexesoScreen, DiscardRemovesThePairForAPointAlsoOnTheLastPair) {
@@ -207,9 +209,9 @@ TEST(PexesoScreen, TheRowUnderThePointerShowsItsPointsAndItsMarkerLit) {
         int markerY;
     };
     const Row rows[] = {
-        {{634, 180}, 1, "1 bod", 177},   {{634, 196}, 1, "1 bod", 193},  {{634, 213}, 5, "5 bodov", 210},
-        {{634, 230}, 2, "2 body", 227},  {{634, 249}, 3, "3 body", 246}, {{634, 267}, 3, "3 body", 264},
-        {{634, 286}, 2, "2 body", 283},  {{634, 305}, 4, "4 body", 302}, {{634, 322}, 4, "4 body", 319},
+        {{634, 180}, 1, "1 bod", 177},   {{634, 196}, 1, "1 bod", 193},   {{634, 213}, 5, "5 bodov", 210},
+        {{634, 230}, 2, "2 body", 227},  {{634, 249}, 3, "3 body", 246},  {{634, 267}, 3, "3 body", 264},
+        {{634, 286}, 2, "2 body", 283},  {{634, 305}, 4, "4 body", 302},  {{634, 322}, 4, "4 body", 319},
         {{634, 357}, 0, "0 bodov", 354}, {{634, 374}, -1, "-1 bod", 371},
     };
     PexesoScreen s;  // no game needed: the points are shown in every phase
@@ -219,15 +221,24 @@ TEST(PexesoScreen, TheRowUnderThePointerShowsItsPointsAndItsMarkerLit) {
         s.move(row.at);
         EXPECT_EQ(s.program.memory.hoverPoints, row.points);
         EXPECT_TRUE(contains(s.drawn(), textEntry({625, 140}, quoted(row.text))));
-        for (const Row& other : rows)
-            EXPECT_TRUE(screenShows(s.host, {624, other.markerY},
-                                    &other == &row ? "bmp/matpex/sz.bmp" : "bmp/matpex/tz.bmp"));
+        for (std::size_t other = 0; other < std::size(rows); ++other)
+            EXPECT_TRUE(screenShows(s.host, {622, rows[other].markerY - 4},
+                                    pexeso_layout::rowStripPicture(static_cast<int>(other) + 1, &rows[other] == &row)));
     }
     // The rows' edges belong to them; the gaps between rows and the pixels beside the
     // column do not.
     const std::pair<Point, int> edges[] = {
-        {{624, 173}, 1}, {{644, 188}, 1}, {{624, 189}, 1}, {{634, 205}, kNoHoverPoints}, {{634, 206}, 5},
-        {{623, 213}, kNoHoverPoints}, {{645, 213}, kNoHoverPoints}, {{634, 382}, -1}, {{634, 383}, kNoHoverPoints},
+        {{624, 173}, 1},
+        {{644, 188}, 1},
+        {{624, 189}, 1},
+        {{634, 205}, kNoHoverPoints},
+        {{634, 206}, 5},
+        {{623, 213}, kNoHoverPoints},
+        {{645, 213}, 5},
+        {{795, 213}, 5},
+        {{796, 213}, kNoHoverPoints},
+        {{634, 382}, -1},
+        {{634, 383}, kNoHoverPoints},
     };
     for (const auto& [at, points] : edges) {
         s.move(at);
@@ -238,12 +249,13 @@ TEST(PexesoScreen, TheRowUnderThePointerShowsItsPointsAndItsMarkerLit) {
     s.move({700, 500});
     EXPECT_EQ(s.program.memory.hoverPoints, kNoHoverPoints);
     EXPECT_EQ(countStartingWith(s.drawn(), "text 625 140 "), 0);
-    EXPECT_TRUE(screenShows(s.host, {624, 210}, "bmp/matpex/tz.bmp"));
+    EXPECT_TRUE(screenShows(s.host, {622, 206}, pexeso_layout::rowStripPicture(3, false)));
 
-    // Buttons light their own marker and show no points.
-    s.move(buttonPoint(pexeso_layout::PexesoButton::Rules));
-    EXPECT_TRUE(screenShows(s.host, {624, 442}, "bmp/matpex/tm.bmp"));
-    for (int y : {407, 424, 459}) EXPECT_TRUE(screenShows(s.host, {624, y}, "bmp/matpex/sm.bmp"));
+    // Buttons light their own row, marker and label, and show no points.
+    s.move({760, 445});
+    EXPECT_TRUE(screenShows(s.host, {622, 438}, pexeso_layout::rowStripPicture(14, true)));
+    for (const auto& [row, top] : {std::pair{12, 403}, {13, 420}, {15, 455}})
+        EXPECT_TRUE(screenShows(s.host, {622, top}, pexeso_layout::rowStripPicture(row, false)));
     EXPECT_EQ(s.program.memory.hoverPoints, kNoHoverPoints);
     // The navigation bar lights up as everywhere.
     s.move({40, 540});
@@ -286,11 +298,12 @@ TEST(PexesoScreen, TheNavigationBarStopsTheGameAndTheGamesMenuLeadsBackToTheSame
         s.click({100, 300});
         EXPECT_EQ(s.program.shell.screen, kMemoryGameScreen);
         EXPECT_TRUE(placeShows(s.host, kFirst, cardFacePicture(boardDealtAt(kClock)[0])));
+        // A click on the stopped board deals a new game and turns the card up on it.
         s.clickCard(kSecond);
-        EXPECT_TRUE(s.program.memory.card(kSecond).onBoard);
-        s.newGame();
-        s.clickCard(kSecond);
+        EXPECT_TRUE(s.program.memory.gameRunning);
+        EXPECT_EQ(s.program.memory.phase, PexesoPhase::SecondCard);
         EXPECT_FALSE(s.program.memory.card(kSecond).onBoard);
+        EXPECT_TRUE(s.program.memory.card(kFirst).onBoard);
     }
 }
 

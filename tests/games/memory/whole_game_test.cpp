@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "ui/slovak_plural.h"
 #include "games/memory/pexeso_screen_fixture.h"
 #include "games/memory/tie_game_plan.h"
 
@@ -38,6 +39,7 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
     const auto numbers = boardDealtAt(kClock);
     const TiePlan plan = planTie(numbers);
     const std::string score = std::to_string(plan.score);
+    const std::string points = countWithNoun(plan.score, kPointsForms);
 
     ProgramRun run(folder);
     TestHost& host = run.host();
@@ -53,17 +55,18 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
         run.lines(lines);
     }
     run.look("Hry31Gratulacia",
-             [](ScriptedDialog& d) {
-                 EXPECT_EQ(d.itemText(1106), "Anna");
-                 EXPECT_EQ(d.itemText(1107), "Boris");
+             [&](ScriptedDialog& d) {
+                 EXPECT_EQ(d.itemText(1106), "Anna – " + points);
+                 EXPECT_EQ(d.itemText(1107), "Boris – " + points);
                  for (int id : {1105, 1108, 1109}) EXPECT_EQ(d.itemText(id), "") << id;
              })
         .line("press 1")
         .look("Hry31PrehladBodov",
               [&](ScriptedDialog& d) {
-                  EXPECT_EQ(d.itemText(1106), "Anna");
+                  // Equal scores share the first place.
+                  EXPECT_EQ(d.itemText(1106), "1. Anna");
                   EXPECT_EQ(d.itemText(1108), score);
-                  EXPECT_EQ(d.itemText(1107), "Boris");
+                  EXPECT_EQ(d.itemText(1107), "1. Boris");
                   EXPECT_EQ(d.itemText(1109), score);
                   for (int id : {1110, 1111, 1112, 1113, 1114, 1115}) EXPECT_EQ(d.itemText(id), "") << id;
               })
@@ -83,8 +86,6 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
             EXPECT_EQ(countStartingWith(host.drawnSinceLastPaint(), "bitmap 4 53 bmp/matpex/c"), 0);
             EXPECT_TRUE(placeShows(host, placeOfIndex(plan.turns.back().firstIndex), "bmp/matpex/kartaF.bmp"));
         })
-        .line(clickLine(cardPoint({0, 0})))
-        .probe([&] { EXPECT_TRUE(placeShows(host, {0, 0}, "bmp/matpex/kartaF.bmp")); })
         .line(clickLine(buttonPoint(PexesoButton::BestScores)))
         .look("Hry31Skore",
               [&](ScriptedDialog& d) {
@@ -98,7 +99,9 @@ TEST(PexesoWholeGame, ATieCongratulatesBothAndEntersBothBestScoresTheNewerBelow)
         .line("press 1")
         .line(clickLine(buttonPoint(PexesoButton::NewGame)))
         .line(clickLine(cardPoint({0, 0})))
-        .probe([&] { EXPECT_TRUE(placeShows(host, {0, 0}, cardFacePicture(numbers[0]))); })
+        .probe([&] {
+            EXPECT_TRUE(placeShows(host, {0, 0}, cardFacePicture(numbers[0])));
+        })
         .line("close");
     EXPECT_EQ(run.run(), 0);
 
@@ -112,8 +115,8 @@ TEST(PexesoWholeGame, WhenEveryScoreIsNegativeTheDriverShowsOnlyTheScores) {
     WorkDir folder;
     folder.writeDataFilesWithPupil();
     const std::string before = folder.readFile("DATA/skore.dat");
-    std::string script = std::string(testing::kLogInPupil) + "menu 40022\n" +
-                         clickLine(buttonPoint(PexesoButton::NewGame)) + "\n";
+    std::string script =
+        std::string(testing::kLogInPupil) + "menu 40022\n" + clickLine(buttonPoint(PexesoButton::NewGame)) + "\n";
     for (int pair = 0; pair < kBoardCards / 2; ++pair)
         for (const std::string& line : turnLines({2 * pair, 2 * pair + 1, Choice::Discard})) script += line + "\n";
     script += "press 1\nclose\n";

@@ -32,8 +32,8 @@ NimStep carry(NimGame& game) {
 }
 
 TEST(NimDefaults, FortyFiveBottlesCapacitySevenAgainstTheComputer) {
-    NimGame game = makeGame({.bottles = 31, .capacity = 5, .vsComputer = false, .easyPlay = false,
-                             .starter = NimStarter::Player2});
+    NimGame game = makeGame(
+        {.bottles = 31, .capacity = 5, .vsComputer = false, .easyPlay = false, .starter = NimStarter::Player2});
     newGame(game);
     takeBottles(game, 3);
     carry(game);
@@ -44,8 +44,8 @@ TEST(NimDefaults, FortyFiveBottlesCapacitySevenAgainstTheComputer) {
     EXPECT_TRUE(game.easyPlay);
     EXPECT_FALSE(game.running);
     EXPECT_FALSE(game.settingsAccepted);
-    EXPECT_EQ(game.player1Name, "Hrac1");
-    EXPECT_EQ(game.player2Name, "Hrac2");
+    EXPECT_EQ(game.player1Name, "Hráč 1");
+    EXPECT_EQ(game.player2Name, "Hráč 2");
     EXPECT_EQ(game.bottleTotal, 45);
     EXPECT_EQ(game.carriedCount, 0);
     EXPECT_EQ(game.tableCount, 45);
@@ -111,16 +111,16 @@ TEST(NimRefusals, ChangeNothing) {
         {"carry before a game runs", [](NimGame&) {}, carry, NimOutcome::NotRunning},
         {"return before a game runs", [](NimGame&) {}, [](NimGame& g) { return nimReturnBottle(g, 0); },
          NimOutcome::NotRunning},
-        {"take from an empty cell", [](NimGame& g) { newGame(g); },
-         [](NimGame& g) { return nimTakeBottle(g, 4, 5); }, NimOutcome::CellEmpty},
+        {"take from an empty cell", [](NimGame& g) { newGame(g); }, [](NimGame& g) { return nimTakeBottle(g, 4, 5); },
+         NimOutcome::CellEmpty},
         {"take a cell already on the tray",
          [](NimGame& g) {
              newGame(g);
              nimTakeBottle(g, 1, 1);
          },
          [](NimGame& g) { return nimTakeBottle(g, 1, 1); }, NimOutcome::CellEmpty},
-        {"take outside the table", [](NimGame& g) { newGame(g); },
-         [](NimGame& g) { return nimTakeBottle(g, 6, 0); }, NimOutcome::NoSuchPlace},
+        {"take outside the table", [](NimGame& g) { newGame(g); }, [](NimGame& g) { return nimTakeBottle(g, 6, 0); },
+         NimOutcome::NoSuchPlace},
         {"take with a full tray",
          [](NimGame& g) {
              newGame(g);
@@ -133,8 +133,8 @@ TEST(NimRefusals, ChangeNothing) {
              takeBottles(g, 2);
          },
          [](NimGame& g) { return nimReturnBottle(g, 2); }, NimOutcome::PlaceEmpty},
-        {"return outside the tray", [](NimGame& g) { newGame(g); },
-         [](NimGame& g) { return nimReturnBottle(g, 7); }, NimOutcome::NoSuchPlace},
+        {"return outside the tray", [](NimGame& g) { newGame(g); }, [](NimGame& g) { return nimReturnBottle(g, 7); },
+         NimOutcome::NoSuchPlace},
         {"carry an empty tray", [](NimGame& g) { newGame(g); }, carry, NimOutcome::TrayEmpty},
         {"carry an emptied tray",
          [](NimGame& g) {
@@ -230,19 +230,43 @@ struct TwoPlayerCase {
 
 TEST(NimTwoPlayers, TheOneWhoCarriesTheLastBottleIsCongratulated) {
     const TwoPlayerCase cases[] = {
-        {"six moves, player 1 opens", 30, 5, NimStarter::Player1, {5, 5, 5, 5, 5, 5}, "Bea",
-         NimTurn::Player2, NimTurn::Player1},
-        {"six moves, player 2 opens", 30, 5, NimStarter::Player2, {5, 5, 5, 5, 5, 5}, "Adam",
-         NimTurn::Player1, NimTurn::Player2},
-        {"seven moves ending with one bottle", 30, 5, NimStarter::Player1, {5, 5, 5, 5, 5, 4, 1}, "Adam",
-         NimTurn::Player1, NimTurn::Player2},
-        {"sixty bottles fill all three shelves", 60, 7, NimStarter::Player2,
-         {7, 7, 7, 7, 7, 7, 7, 7, 1, 3}, "Adam", NimTurn::Player1, NimTurn::Player2},
+        {"six moves, player 1 opens",
+         30,
+         5,
+         NimStarter::Player1,
+         {5, 5, 5, 5, 5, 5},
+         "Bea",
+         NimTurn::Player2,
+         NimTurn::Player1},
+        {"six moves, player 2 opens",
+         30,
+         5,
+         NimStarter::Player2,
+         {5, 5, 5, 5, 5, 5},
+         "Adam",
+         NimTurn::Player1,
+         NimTurn::Player2},
+        {"seven moves ending with one bottle",
+         30,
+         5,
+         NimStarter::Player1,
+         {5, 5, 5, 5, 5, 4, 1},
+         "Adam",
+         NimTurn::Player1,
+         NimTurn::Player2},
+        {"sixty bottles fill all three shelves",
+         60,
+         7,
+         NimStarter::Player2,
+         {7, 7, 7, 7, 7, 7, 7, 7, 1, 3},
+         "Adam",
+         NimTurn::Player1,
+         NimTurn::Player2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NimGame game = makeGame({.bottles = c.bottles, .capacity = c.capacity, .vsComputer = false,
-                                 .starter = c.starter});
+        NimGame game =
+            makeGame({.bottles = c.bottles, .capacity = c.capacity, .vsComputer = false, .starter = c.starter});
         newGame(game);
         NimTurn mover = static_cast<NimTurn>(c.starter);
         EXPECT_EQ(game.turn, mover);

@@ -30,13 +30,11 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Expects the end-of-game dialog with `name` in its name field, checks that Escape does
-// not close it, and closes it with OK.
+// Expects the end-of-game dialog with `name` in its name field and closes it with
+// Escape, which presses its only button.
 void expectEndDialog(NimScreenFixture& screen, const std::string& dialog, int nameField, const std::string& name) {
     screen.look(dialog, [nameField, name](ScriptedDialog& open) { EXPECT_EQ(open.itemText(nameField), name); })
-        .lines("key escape")
-        .look(dialog, [](ScriptedDialog&) {})
-        .lines("press 1");
+        .lines("key escape");
 }
 
 TEST(NimGameOnScreen, HardComputerOpensWithFiveKeepsMultiplesOfEightAndWins) {
@@ -48,7 +46,7 @@ TEST(NimGameOnScreen, HardComputerOpensWithFiveKeepsMultiplesOfEightAndWins) {
 
     screen.click(kNewGameButton);
     EXPECT_EQ(screen.counters(), countersOf(45, 5, 7));
-    EXPECT_EQ(screen.turnLabel(), "Hrac1");
+    EXPECT_EQ(screen.turnLabel(), "Hráč 1");
     for (int cell = 0; cell < 45; ++cell) EXPECT_EQ(screen.program.nim.tableCells[cell], cell >= 5) << cell;
     EXPECT_TRUE(screen.screenUpToDate());
 
@@ -61,7 +59,7 @@ TEST(NimGameOnScreen, HardComputerOpensWithFiveKeepsMultiplesOfEightAndWins) {
         screen.takeFromTheEnd(take);
         EXPECT_EQ(screen.counters().remaining, std::to_string(remaining)) << "the tray still counts as remaining";
         const bool computerTakesTheRest = remaining - take <= 7;
-        if (computerTakesTheRest) expectEndDialog(screen, "Hry32Prehra", 1140, "Hrac1");
+        if (computerTakesTheRest) expectEndDialog(screen, "Hry32Prehra", 1140, "Hráč 1");
         screen.takeTranscript();
 
         screen.click(kCarryButton);
@@ -73,7 +71,7 @@ TEST(NimGameOnScreen, HardComputerOpensWithFiveKeepsMultiplesOfEightAndWins) {
         EXPECT_EQ(contains(screen.takeTranscript(), "end Hry32Prehra 1"), computerTakesTheRest);
     }
     EXPECT_FALSE(screen.program.nim.running);
-    EXPECT_EQ(screen.turnLabel(), "Hrac1");
+    EXPECT_EQ(screen.turnLabel(), "Hráč 1");
 }
 
 class NimPerfectPupil : public ::testing::TestWithParam<std::int64_t> {};
@@ -93,7 +91,7 @@ TEST_P(NimPerfectPupil, LeavingMultiplesOfEightBeatsHardPlay) {
         ASSERT_GT(take, 0) << "the computer left a multiple of 8";
         screen.takeFromTheEnd(take);
         const bool last = take == remaining;
-        if (last) expectEndDialog(screen, "Hry32Gratulacia", 1139, "Hrac1");
+        if (last) expectEndDialog(screen, "Hry32Gratulacia", 1139, "Hráč 1");
 
         screen.click(kCarryButton);
 
@@ -217,7 +215,7 @@ TEST_P(NimTwoPlayersOnScreen, TurnsAlternateAndTheOneWhoCarriesTheLastBottleIsCo
 INSTANTIATE_TEST_SUITE_P(Games, NimTwoPlayersOnScreen,
                          ::testing::Values(TwoPlayerCase{false, 30, "Adam", "Bea"},  // 5 carries
                                            TwoPlayerCase{true, 30, "Bea", "Adam"},
-                                           TwoPlayerCase{false, 36, "Bea", "Adam"},  // 6 carries
+                                           TwoPlayerCase{false, 36, "Bea", "Adam"},   // 6 carries
                                            TwoPlayerCase{false, 60, "Adam", "Bea"}),  // 9 carries, full shelves
                          [](const auto& info) {
                              return std::string(info.param.secondStarts ? "SecondStarts" : "FirstStarts") +
@@ -278,8 +276,9 @@ TEST(NimGameOnScreen, AcceptedSettingsStopTheGameAndResetTheBoard) {
     EXPECT_EQ(screen.program.nim.trayCount, 0);
     EXPECT_TRUE(screen.screenUpToDate());
     const NimGame after = screen.program.nim;
-    screen.click(cellPoint(0));
-    EXPECT_EQ(screen.program.nim, after) << "no game runs until the new-game button";
+    screen.click(nimtest::trayPoint(0));
+    screen.click(kCarryButton);
+    EXPECT_EQ(screen.program.nim, after) << "no game runs until a new one is started";
 }
 
 TEST(NimGameOnScreen, CancelledSettingsChangeNeitherTheGameNorTheScreen) {

@@ -28,17 +28,24 @@ TEST(NimScreenPaint, FreshGameShowsFortyFiveCapsRowByRowAndTheDefaultCounters) {
     screen.host.flushPaint();
 
     std::vector<std::string> expected = {
-        bitmap(0, 0, "cernim/nim.bmp"),   bitmap(10, 530, "tmpl02.bmp"), bitmap(95, 532, "tmpl04.bmp"),
-        bitmap(170, 531, "tmpl06.bmp"),   bitmap(225, 532, "tmpl08.bmp"), bitmap(704, 535, "tmpl10.bmp"),
-        text(625, 90, "Hrac1"),           text(625, 187, "45"),          text(625, 229, "0"),
-        text(625, 262, "45"),             text(625, 316, "7"),
+        bitmap(0, 0, "cernim/nim.bmp"),
+        bitmap(10, 530, "tmpl02.bmp"),
+        bitmap(95, 532, "tmpl04.bmp"),
+        bitmap(170, 531, "tmpl06.bmp"),
+        bitmap(225, 532, "tmpl08.bmp"),
+        bitmap(704, 535, "tmpl10.bmp"),
+        text(625, 90, "Hráč 1"),
+        text(625, 187, "45"),
+        text(625, 229, "0"),
+        text(625, 262, "45"),
+        text(625, 316, "7"),
     };
     // Four full rows of ten and five caps in the fifth row; the rest empty places.
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 10; ++column)
-            expected.push_back(bitmap(50 + 25 * column, 360 + 25 * row,
-                                      row < 4 || (row == 4 && column < 5) ? "cernim/vrchnakA.bmp"
-                                                                          : "cernim/vrchnakN.bmp"));
+            expected.push_back(
+                bitmap(50 + 25 * column, 360 + 25 * row,
+                       row < 4 || (row == 4 && column < 5) ? "cernim/vrchnakA.bmp" : "cernim/vrchnakN.bmp"));
     for (int place = 0; place < 7; ++place) expected.push_back(bitmap(410 + 22 * place, 455, "cernim/flasaN.bmp"));
 
     EXPECT_EQ(screen.host.drawnSinceLastPaint(), expected);
@@ -96,22 +103,49 @@ struct HoverCase {
 
 TEST(NimScreenHover, HighlightsTheButtonUnderThePointerAndRedrawsTheOthersNormal) {
     const std::vector<std::string> normal = {
-        bitmap(10, 530, "tmpl02.bmp"),    bitmap(95, 532, "tmpl04.bmp"),    bitmap(225, 532, "tmpl08.bmp"),
-        bitmap(704, 535, "tmpl10.bmp"),   bitmap(624, 407, "matpex/sm.bmp"), bitmap(624, 424, "matpex/sm.bmp"),
-        bitmap(624, 442, "matpex/sm.bmp"), bitmap(420, 371, "cernim/odniestN.bmp"),
+        bitmap(10, 530, "tmpl02.bmp"),       bitmap(95, 532, "tmpl04.bmp"),
+        bitmap(225, 532, "tmpl08.bmp"),      bitmap(704, 535, "tmpl10.bmp"),
+        bitmap(622, 403, "cernim/r01n.bmp"), bitmap(622, 420, "cernim/r02n.bmp"),
+        bitmap(622, 438, "cernim/r03n.bmp"), bitmap(420, 371, "cernim/odniestN.bmp"),
     };
     const std::vector<std::string> highlighted = {
-        bitmap(10, 530, "tmpl03.bmp"),    bitmap(95, 532, "tmpl05.bmp"),    bitmap(225, 532, "tmpl09.bmp"),
-        bitmap(704, 535, "tmpl11.bmp"),   bitmap(624, 407, "matpex/tm.bmp"), bitmap(624, 424, "matpex/tm.bmp"),
-        bitmap(624, 442, "matpex/tm.bmp"), bitmap(420, 371, "cernim/odniestA.bmp"),
+        bitmap(10, 530, "tmpl03.bmp"),       bitmap(95, 532, "tmpl05.bmp"),
+        bitmap(225, 532, "tmpl09.bmp"),      bitmap(704, 535, "tmpl11.bmp"),
+        bitmap(622, 403, "cernim/r01a.bmp"), bitmap(622, 420, "cernim/r02a.bmp"),
+        bitmap(622, 438, "cernim/r03a.bmp"), bitmap(420, 371, "cernim/odniestA.bmp"),
     };
     const HoverCase cases[] = {
-        {10, 530, 0},  {80, 550, 0},  {95, 530, 1},  {155, 550, 1},  {225, 530, 2}, {265, 550, 2},
-        {704, 530, 3}, {734, 550, 3}, {624, 403, 4}, {644, 418, 4},  {624, 420, 5}, {644, 435, 5},
-        {624, 438, 6}, {644, 453, 6}, {420, 371, 7}, {560, 406, 7},
+        {10, 530, 0},
+        {80, 550, 0},
+        {95, 530, 1},
+        {155, 550, 1},
+        {225, 530, 2},
+        {265, 550, 2},
+        {704, 530, 3},
+        {734, 550, 3},
+        {624, 403, 4},
+        {644, 418, 4},
+        {624, 420, 5},
+        {644, 435, 5},
+        {624, 438, 6},
+        {644, 453, 6},
+        {420, 371, 7},
+        {560, 406, 7},
+        // A button's label is part of it, to the end of the column.
+        {700, 410, 4},
+        {795, 424, 5},
+        {660, 445, 6},
         // Just outside, between the buttons, and on the third bar picture.
-        {81, 540, -1}, {624, 419, -1}, {645, 410, -1}, {624, 454, -1}, {419, 380, -1}, {561, 406, -1},
-        {420, 407, -1}, {190, 540, -1}, {62, 372, -1}, {300, 200, -1},
+        {81, 540, -1},
+        {624, 419, -1},
+        {796, 410, -1},
+        {624, 454, -1},
+        {419, 380, -1},
+        {561, 406, -1},
+        {420, 407, -1},
+        {190, 540, -1},
+        {62, 372, -1},
+        {300, 200, -1},
     };
     NimScreenFixture screen;
     for (const HoverCase& c : cases) {
@@ -130,9 +164,8 @@ struct PointCase {
 // column and row.
 TEST(NimScreenClicks, TableCellsReactInsideTheirPictureButNotOnItsTopOrLeftEdge) {
     const PointCase cases[] = {
-        {51, 361, 0},  {74, 384, 0},  {50, 370, -1}, {60, 360, -1}, {75, 370, -1}, {76, 370, 1},
-        {74, 385, -1}, {60, 386, 10}, {299, 509, 59}, {276, 486, 59}, {275, 490, -1}, {300, 500, -1},
-        {60, 510, -1}, {187, 436, 35},
+        {51, 361, 0},  {74, 384, 0},   {50, 370, -1},  {60, 360, -1},  {75, 370, -1},  {76, 370, 1},  {74, 385, -1},
+        {60, 386, 10}, {299, 509, 59}, {276, 486, 59}, {275, 490, -1}, {300, 500, -1}, {60, 510, -1}, {187, 436, 35},
     };
     for (const PointCase& c : cases) {
         NimScreenFixture screen;
@@ -153,7 +186,7 @@ TEST(NimScreenClicks, TableCellsReactInsideTheirPictureButNotOnItsTopOrLeftEdge)
 
 TEST(NimScreenClicks, TrayPlacesReactInsideTheirPictureButNotOnItsTopOrLeftEdge) {
     const PointCase cases[] = {
-        {411, 456, 0}, {431, 499, 0},  {410, 470, -1}, {420, 455, -1}, {420, 500, -1},
+        {411, 456, 0},  {431, 499, 0}, {410, 470, -1}, {420, 455, -1}, {420, 500, -1},
         {432, 470, -1}, {433, 470, 1}, {453, 499, 1},  {555, 470, 6},  {564, 470, -1},
     };
     for (const PointCase& c : cases) {
@@ -179,11 +212,18 @@ TEST(NimScreenClicks, NavigationBarLeadsToTheTopicAndGamesMenus) {
         int x, y;
         ScreenId screen;
     } cases[] = {
-        {95, 530, kTopicMenu}, {155, 550, kTopicMenu}, {225, 530, kGamesMenu}, {265, 550, kGamesMenu},
-        {704, 530, kGamesMenu}, {734, 550, kGamesMenu},
+        {95, 530, kTopicMenu},
+        {155, 550, kTopicMenu},
+        {225, 530, kGamesMenu},
+        {265, 550, kGamesMenu},
+        {704, 530, kGamesMenu},
+        {734, 550, kGamesMenu},
         // The third bar picture, the gaps and the place of a forward button do nothing.
-        {170, 540, kNimGameScreen}, {200, 540, kNimGameScreen}, {90, 540, kNimGameScreen},
-        {760, 540, kNimGameScreen}, {700, 551, kNimGameScreen},
+        {170, 540, kNimGameScreen},
+        {200, 540, kNimGameScreen},
+        {90, 540, kNimGameScreen},
+        {760, 540, kNimGameScreen},
+        {700, 551, kNimGameScreen},
     };
     for (const auto& c : cases) {
         NimScreenFixture screen;
@@ -192,16 +232,47 @@ TEST(NimScreenClicks, NavigationBarLeadsToTheTopicAndGamesMenus) {
     }
 }
 
-TEST(NimScreenClicks, BottlesTrayAndCarryDoNothingBeforeTheFirstNewGame) {
+TEST(NimScreenClicks, TrayAndCarryDoNothingBeforeTheFirstNewGame) {
     NimScreenFixture screen;
     const NimGame before = screen.program.nim;
     const int paints = screen.host.paintCount();
 
-    for (const Point at : {cellPoint(0), cellPoint(44), nimtest::trayPoint(0), nimtest::kCarryButton})
-        screen.click(at);
+    for (const Point at : {nimtest::trayPoint(0), nimtest::kCarryButton}) screen.click(at);
 
     EXPECT_EQ(screen.program.nim, before);
     EXPECT_EQ(screen.host.paintCount(), paints) << "nothing was redrawn";
+}
+
+// The table and the shelves answer while no game runs: a click starts a new game with
+// the current settings, and a click on a bottle takes it on the new board.
+TEST(NimScreenClicks, TheTableAndTheShelvesStartAGameWhileNoneRuns) {
+    struct Case {
+        const char* name;
+        Point at;
+        int onTray;  // bottles on the tray afterwards
+    };
+    const Case cases[] = {
+        {"a bottle of the table", cellPoint(29), 1},
+        {"an empty place of the table", cellPoint(50), 0},
+        {"the shelves", {200, 150}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NimScreenFixture screen;
+        screen.program.nim.bottleTotal = 30;
+        screen.click(c.at);
+        EXPECT_TRUE(screen.program.nim.running);
+        EXPECT_EQ(screen.program.nim.tableCount, 30 - c.onTray);
+        EXPECT_EQ(screen.program.nim.trayCount, c.onTray);
+        EXPECT_TRUE(screen.screenUpToDate());
+    }
+    // After a finished game the final position stays until a click starts the next one.
+    NimScreenFixture screen;
+    screen.click(nimtest::kNewGameButton);
+    screen.program.nim.running = false;
+    screen.click(cellPoint(0));
+    EXPECT_TRUE(screen.program.nim.running);
+    EXPECT_EQ(screen.program.nim.tableCount, 44) << "a fresh board of 45, one bottle on the tray";
 }
 
 TEST(NimScreenClicks, RulesButtonShowsTheRulesUntilZrusitOrEscape) {

@@ -150,19 +150,19 @@ TEST_P(NimSettingsOk, AcceptsOrRefusesTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, NimSettingsOk,
-    ::testing::Values(OkCase{"Thirty", "set 1113 30", true, 30, "Hrac1", "Hrac2"},
-                      OkCase{"Sixty", "set 1113 60", true, 60, "Hrac1", "Hrac2"}, refused("TwentyNine", "set 1113 29"),
-                      refused("SixtyOne", "set 1113 61"),
-                      OkCase{"LeadingZero", "set 1113 045", true, 45, "Hrac1", "Hrac2"},
+    ::testing::Values(OkCase{"Thirty", "set 1113 30", true, 30, "Hráč 1", "Hráč 2"},
+                      OkCase{"Sixty", "set 1113 60", true, 60, "Hráč 1", "Hráč 2"},
+                      refused("TwentyNine", "set 1113 29"), refused("SixtyOne", "set 1113 61"),
+                      OkCase{"LeadingZero", "set 1113 045", true, 45, "Hráč 1", "Hráč 2"},
                       // The field refuses the letter, so it keeps the count it showed.
-                      OkCase{"LettersRefused", "set 1113 33x9", true, 50, "Hrac1", "Hrac2"},
+                      OkCase{"LettersRefused", "set 1113 33x9", true, 50, "Hráč 1", "Hráč 2"},
                       refused("NoBottleCount", "set 1113 "),
-                      OkCase{"BlanksRefused", "set 1113   ", true, 50, "Hrac1", "Hrac2"},
+                      OkCase{"BlanksRefused", "set 1113   ", true, 50, "Hráč 1", "Hráč 2"},
                       refused("NoFirstName", "set 1111 "), refused("BlankFirstName", "set 1111    "),
                       OkCase{"NamesKeptAsTyped", "check 1110\nset 1111  Adam \nset 1112 B", true, 50, " Adam ", "B"},
                       refused("TwoPlayersWithoutSecondName", "check 1110\nset 1112 "),
                       refused("TwoPlayersWithBlankSecondName", "check 1110\nset 1112   "),
-                      OkCase{"ComputerWithoutSecondName", "set 1112 ", true, 50, "Hrac1", ""}),
+                      OkCase{"ComputerWithoutSecondName", "set 1112 ", true, 50, "Hráč 1", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NimSettingsDialog, ZrusitAndEscapeChangeNothing) {

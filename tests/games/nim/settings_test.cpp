@@ -77,8 +77,7 @@ TEST(NimSettingsCheck, NamesNeededByTheGameType) {
         {"against the computer, name 2 empty", kVsComputer, "Adam", "", NimSettingsError::None},
         {"against the computer, name 2 blanks", kVsComputer, "Adam", "  ", NimSettingsError::None},
         {"against the computer, name 1 empty", kVsComputer, "", "Bea", NimSettingsError::Player1NameMissing},
-        {"against the computer, name 1 blanks", kVsComputer, "   ", "Bea",
-         NimSettingsError::Player1NameMissing},
+        {"against the computer, name 1 blanks", kVsComputer, "   ", "Bea", NimSettingsError::Player1NameMissing},
         {"two players, name 2 empty", kTwoPlayers, "Adam", "", NimSettingsError::Player2NameMissing},
         {"two players, name 2 blanks", kTwoPlayers, "Adam", " ", NimSettingsError::Player2NameMissing},
         {"two players, name 1 empty", kTwoPlayers, "", "Bea", NimSettingsError::Player1NameMissing},
@@ -100,8 +99,7 @@ TEST(NimSettingsCheck, StoresTheChoicesAndTheNamesAsTyped) {
     const NimSettingsCheck check = nimCheckSettingsForm(form);
 
     ASSERT_TRUE(check.accepted());
-    EXPECT_EQ(check.settings,
-              (NimSettings{true, false, " Ján ", "", 52, 6, NimStarter::Computer}));
+    EXPECT_EQ(check.settings, (NimSettings{true, false, " Ján ", "", 52, 6, NimStarter::Computer}));
 }
 
 TEST(NimSettingsCheck, RefusesAGroupWithoutAChoice) {
@@ -149,7 +147,7 @@ TEST(NimSettingsForm, OpeningContentsPassTheCheckUnchanged) {
     NimGame game;
     const NimSettingsCheck check = nimCheckSettingsForm(nimSettingsFormFor(game));
     ASSERT_TRUE(check.accepted());
-    EXPECT_EQ(check.settings, (NimSettings{true, true, "Hrac1", "Hrac2", 45, 7, NimStarter::Player1}));
+    EXPECT_EQ(check.settings, (NimSettings{true, true, "Hráč 1", "Hráč 2", 45, 7, NimStarter::Player1}));
 }
 
 TEST(NimApplySettings, StoresResetsTheBoardAndStopsTheGame) {
@@ -159,8 +157,7 @@ TEST(NimApplySettings, StoresResetsTheBoardAndStopsTheGame) {
     nimtest::takeBottles(game, 4);
     nimCarryTray(game, random, 0);
 
-    const NimStep step =
-        nimApplySettings(game, NimSettings{true, false, "Ema", "", 33, 5, NimStarter::Computer});
+    const NimStep step = nimApplySettings(game, NimSettings{true, false, "Ema", "", 33, 5, NimStarter::Computer});
 
     EXPECT_TRUE(game.settingsAccepted);
     EXPECT_FALSE(game.running);
@@ -211,8 +208,7 @@ RadioBoard boardOf(int gameType, int capacity, int difficulty, int starter) {
 // "Druhý hráč" starts only with two players.
 bool consistent(const RadioBoard& board) {
     const bool twoPlayers = board.isChecked(kTwoPlayers);
-    return twoPlayers == board.isChecked(kNoDifficulty) &&
-           !(twoPlayers && board.isChecked(kStarterComputer)) &&
+    return twoPlayers == board.isChecked(kNoDifficulty) && !(twoPlayers && board.isChecked(kStarterComputer)) &&
            !(!twoPlayers && board.isChecked(kStarterSecond));
 }
 
@@ -230,8 +226,7 @@ TEST(NimRadioCoupling, EveryRowNamesRadiosOfTheDialog) {
         if (row.ifCheckedId != kNoId) {
             EXPECT_NE(nimRadioGroupOf(row.ifCheckedId), nullptr);
         }
-        EXPECT_NE(nimRadioGroupOf(row.checkId), nimRadioGroupOf(row.clickedId))
-            << "a row must not undo its own click";
+        EXPECT_NE(nimRadioGroupOf(row.checkId), nimRadioGroupOf(row.clickedId)) << "a row must not undo its own click";
     }
 }
 
@@ -245,8 +240,8 @@ TEST(NimRadioCoupling, AnyClickOnAConsistentDialogLeavesItConsistent) {
                     for (int clicked : allRadios()) {
                         RadioBoard board = start;
                         board.click(clicked);
-                        SCOPED_TRACE(testing::Message() << gameType << " " << capacity << " " << difficulty
-                                                        << " " << starter << " clicked " << clicked);
+                        SCOPED_TRACE(testing::Message() << gameType << " " << capacity << " " << difficulty << " "
+                                                        << starter << " clicked " << clicked);
                         EXPECT_TRUE(consistent(board));
                         EXPECT_TRUE(board.isChecked(clicked));
                         if (nimRadioGroupOf(clicked)->firstId != kCapacity5) {
@@ -268,28 +263,27 @@ TEST(NimRadioCoupling, ChangesOnlyWhatTheClickContradicts) {
         {"computer game brings easy and the first player",
          boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterSecond), kVsComputer,
          boardOf(kVsComputer, kCapacity7, kEasy, kStarterFirst)},
-        {"two players bring Žiadna and the first player",
-         boardOf(kVsComputer, kCapacity5, kHard, kStarterComputer), kTwoPlayers,
-         boardOf(kTwoPlayers, kCapacity5, kNoDifficulty, kStarterFirst)},
-        {"two players keep the first player", boardOf(kVsComputer, kCapacity5, kEasy, kStarterFirst),
+        {"two players bring Žiadna and the first player", boardOf(kVsComputer, kCapacity5, kHard, kStarterComputer),
          kTwoPlayers, boardOf(kTwoPlayers, kCapacity5, kNoDifficulty, kStarterFirst)},
-        {"hard brings the computer game", boardOf(kTwoPlayers, kCapacity6, kNoDifficulty, kStarterSecond),
-         kHard, boardOf(kVsComputer, kCapacity6, kHard, kStarterFirst)},
-        {"easy keeps the computer as starter", boardOf(kVsComputer, kCapacity6, kHard, kStarterComputer),
-         kEasy, boardOf(kVsComputer, kCapacity6, kEasy, kStarterComputer)},
-        {"Žiadna brings two players", boardOf(kVsComputer, kCapacity7, kEasy, kStarterComputer),
-         kNoDifficulty, boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterFirst)},
+        {"two players keep the first player", boardOf(kVsComputer, kCapacity5, kEasy, kStarterFirst), kTwoPlayers,
+         boardOf(kTwoPlayers, kCapacity5, kNoDifficulty, kStarterFirst)},
+        {"hard brings the computer game", boardOf(kTwoPlayers, kCapacity6, kNoDifficulty, kStarterSecond), kHard,
+         boardOf(kVsComputer, kCapacity6, kHard, kStarterFirst)},
+        {"easy keeps the computer as starter", boardOf(kVsComputer, kCapacity6, kHard, kStarterComputer), kEasy,
+         boardOf(kVsComputer, kCapacity6, kEasy, kStarterComputer)},
+        {"Žiadna brings two players", boardOf(kVsComputer, kCapacity7, kEasy, kStarterComputer), kNoDifficulty,
+         boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterFirst)},
         {"second player brings two players and Žiadna", boardOf(kVsComputer, kCapacity7, kHard, kStarterFirst),
          kStarterSecond, boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterSecond)},
         {"computer starter brings the computer game and easy",
          boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterFirst), kStarterComputer,
          boardOf(kVsComputer, kCapacity7, kEasy, kStarterComputer)},
-        {"computer starter keeps hard", boardOf(kVsComputer, kCapacity7, kHard, kStarterFirst),
-         kStarterComputer, boardOf(kVsComputer, kCapacity7, kHard, kStarterComputer)},
+        {"computer starter keeps hard", boardOf(kVsComputer, kCapacity7, kHard, kStarterFirst), kStarterComputer,
+         boardOf(kVsComputer, kCapacity7, kHard, kStarterComputer)},
         {"first player changes nothing else", boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterSecond),
          kStarterFirst, boardOf(kTwoPlayers, kCapacity7, kNoDifficulty, kStarterFirst)},
-        {"capacity changes nothing else", boardOf(kVsComputer, kCapacity7, kHard, kStarterComputer),
-         kCapacity5, boardOf(kVsComputer, kCapacity5, kHard, kStarterComputer)},
+        {"capacity changes nothing else", boardOf(kVsComputer, kCapacity7, kHard, kStarterComputer), kCapacity5,
+         boardOf(kVsComputer, kCapacity5, kHard, kStarterComputer)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,6 +130,7 @@ void QtDialog::build() {
                     edit->setPalette(greyed);
                 }
                 if (c.flags & ControlFlag::kCentred) edit->setAlignment(Qt::AlignCenter);
+                if (c.placeholder) edit->setPlaceholderText(toQString(c.placeholder));
                 edit->setValidator(new TypeableValidator(c.flags, edit));
                 geometry.setHeight(std::max(geometry.height(), edit->sizeHint().height()));
                 edit->installEventFilter(this);
@@ -231,7 +232,8 @@ void QtDialog::clickRadio(int id) {
 }
 
 void QtDialog::reject() {
-    if (m_template.cancelsOnEscape()) command(kIdCancel, ControlEvent::Clicked);
+    const int pressed = m_template.escapeCommand();
+    if (pressed != kNoId) command(pressed, ControlEvent::Clicked);
 }
 
 void QtDialog::closeEvent(QCloseEvent* event) {
