@@ -172,11 +172,12 @@ int addShownMessages(std::vector<ShownText>& texts) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream file(entry.path());
         ++files;
-        // A message quotes what the pupil typed (names, log-in names) in „ “: no words to check.
+        // A message quotes what the pupil typed (names, log-in names) in „ “: no words to
+        // check, a name stands in for them.
         static const std::regex typed("„[^“]*“");
         for (std::string line; std::getline(file, line);)
             texts.push_back(
-                {std::regex_replace(line, typed, ""), "message (" + entry.path().stem().string() + " tests)"});
+                {std::regex_replace(line, typed, "NUMIRA"), "message (" + entry.path().stem().string() + " tests)"});
     }
     return files;
 }

@@ -53,9 +53,6 @@ const std::map<int, std::string> kNewJano = {{1023, "Ján"},  {1024, "Novák"}, 
 constexpr const char* kCreatedJano =
     "message \"NUMIRA\" info \"Bol vytvorený nový užívateľ „Ján Novák“ s prihlasovacím menom „jano“.\"";
 
-const std::map<int, std::string> kNewJano = {{1023, "Ján"},  {1024, "Novák"}, {1025, "6.B"},
-                                             {1026, "jano"}, {1027, "tajne"}, {1028, "tajne"}};
-
 TEST(LoginDialog, OpensEmptyWithTheLoginNameFieldFocused) {
     WorkDir folder;
     writeAccountsFolder(folder, {jano()});
