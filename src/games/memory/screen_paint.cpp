@@ -76,18 +76,20 @@ void drawScoreboard(const PexesoGame& game, Canvas& canvas) {
         canvas.fillRect(cell, lit ? kTurnField : kWhite);
         const Rect nameLine{cell.left + 4, cell.top, cell.right - 2, cell.top + kPageLineHeight};
         const Rect scoreLine{cell.left + 4, cell.top + kPageLineHeight, cell.right - 2, cell.bottom};
-        int nameRight = nameLine.right;
-        if (!finished && game.lastTurn && game.lastTurn->player == player && game.lastTurn->pointsChange != 0) {
-            const int change = game.lastTurn->pointsChange;
-            const std::string text = signedPoints(change);
-            canvas.setTextColor(change > 0 ? kGainInk : kLossInk);
-            canvas.drawText(nameLine, text, TextAlign::Right);
-            nameRight -= canvas.textWidth(text) + 3;
-        }
+        // The points of the last choice stand at the right of the name's line.
+        const bool changed =
+            !finished && game.lastTurn && game.lastTurn->player == player && game.lastTurn->pointsChange != 0;
+        const std::string change = changed ? signedPoints(game.lastTurn->pointsChange) : std::string();
+        const int nameRight = changed ? nameLine.right - canvas.textWidth(change) - 3 : nameLine.right;
         canvas.setTextColor(kBlack);
         canvas.selectFont(PageFont::Narrow);
         canvas.drawText(Rect{nameLine.left, nameLine.top, nameRight, nameLine.bottom}, shown.name);
         canvas.selectFont(PageFont::Regular);
+        if (changed) {
+            canvas.setTextColor(game.lastTurn->pointsChange > 0 ? kGainInk : kLossInk);
+            canvas.drawText(nameLine, change, TextAlign::Right);
+            canvas.setTextColor(kBlack);
+        }
         canvas.drawText(scoreLine, countWithNoun(shown.score, kPointsForms));
     }
 }
