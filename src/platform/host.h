@@ -94,8 +94,10 @@ public:
     // Reports that a data file was written and closed (the drive transcript shows it).
     virtual void noteFileWritten(std::string_view relativePath) { (void)relativePath; }
 
-    // The working directory that holds DATA/ and bmp/.
+    // The data folder that holds DATA/.
     virtual const std::filesystem::path& workDir() const = 0;
+    // The folder that holds bmp/: the data folder unless the pictures are elsewhere.
+    virtual const std::filesystem::path& pictureFolder() const { return workDir(); }
 };
 
 }  // namespace numira

@@ -9,7 +9,7 @@
 namespace numira {
 
 int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path) {
-    const PictureLookup lookup = pictureCache().picture((host.workDir() / std::string(path)).string());
+    const PictureLookup lookup = pictureCache().picture((host.pictureFolder() / std::string(path)).string());
     if (!lookup.picture) {
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;

@@ -25,6 +25,7 @@
 #include "games/nim/rules.h"
 #include "exercises/exercise_pages.h"
 #include "platform/scripted/test_host.h"
+#include "launch/data_folder.h"
 #include "resources/dialog_list.h"
 #include "resources/menu.h"
 #include "support/work_dir.h"
@@ -164,6 +165,14 @@ void addGameTexts(std::vector<ShownText>& texts) {
         }
 }
 
+// The start's messages about the data folder (the folder's name follows them).
+void addDataFolderMessages(std::vector<ShownText>& texts) {
+    texts.push_back({kNoDataFolderMessage, "data folder"});
+    for (DataFolderProblem problem :
+         {DataFolderProblem::Missing, DataFolderProblem::CannotCreate, DataFolderProblem::NotWritable})
+        texts.push_back({dataFolderMessage({problem, {}, {}}), "data folder"});
+}
+
 // The messages the other test programs saw the program show.
 int addShownMessages(std::vector<ShownText>& texts) {
     int files = 0;
@@ -225,6 +234,7 @@ std::vector<ShownText> allShownTexts() {
     addExerciseTexts(texts);
     addPictureLabels(texts);
     addGameTexts(texts);
+    addDataFolderMessages(texts);
     if (addShownMessages(texts) == 0)
         std::printf("note: no message logs yet in %s; run the whole ctest to check the messages too\n",
                     NUMIRA_SHOWN_TEXTS_DIR);

@@ -37,7 +37,7 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-(cd "$work" && exec timeout 60 "$program") >"$work/program.log" 2>&1 &
+(cd "$work" && exec timeout 60 "$program" --data "$work") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 

@@ -47,7 +47,7 @@ public:
 
 QImage ScriptedDialog::picture() const {
     // The real dialogs need a host window to belong to; one serves every picture.
-    static QtHost* owner = new QtHost(m_host.workDir());
+    static QtHost* owner = new QtHost(m_host.workDir(), m_host.pictureFolder());
     PictureOnly handler;
     QtDialog dialog(*owner, m_template, handler, nullptr);
     // Focus first: a field focused from outside selects its text, which is set below.

@@ -40,22 +40,23 @@ private:
     EditBorder m_border;
 };
 
-QString iconPath(const std::filesystem::path& workDir, const char* name) {
-    return QString::fromStdString((workDir / "bmp" / name).string());
+QString iconPath(const std::filesystem::path& pictureFolder, const char* name) {
+    return QString::fromStdString((pictureFolder / "bmp" / name).string());
 }
 
 }  // namespace
 
-QtHost::QtHost(std::filesystem::path workDir)
+QtHost::QtHost(std::filesystem::path workDir, std::filesystem::path pictureFolder)
     : m_workDir(std::move(workDir)),
+      m_pictureFolder(pictureFolder.empty() ? m_workDir : std::move(pictureFolder)),
       m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
       m_paintCanvas(m_screen, &m_screenPainter),
       m_directCanvas(m_screen, &m_screenPainter) {
     m_screen.fill(Qt::white);
     m_window = std::make_unique<MainWindow>(*this);
-    const QPixmap icon(iconPath(m_workDir, "icon103.png"));
+    const QPixmap icon(iconPath(m_pictureFolder, "icon103.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
-    const QPixmap cursor(iconPath(m_workDir, "cursor102.png"));
+    const QPixmap cursor(iconPath(m_pictureFolder, "cursor102.png"));
     if (!cursor.isNull()) m_window->screen()->setCursor(QCursor(cursor, 0, 0));
 }
 
@@ -162,6 +163,8 @@ void QtHost::runProgramPaint() {
     m_paintCanvas.setClip(std::nullopt);
     showTouched(m_paintCanvas);
 }
+
+QImage QtHost::clientPicture() const { return m_window->screen()->grab().toImage(); }
 
 void QtHost::showTouched(QtCanvas& canvas, bool now) {
     m_screenPainter.end();

@@ -25,7 +25,8 @@ class MainWindow;
 
 class QtHost : public Host {
 public:
-    explicit QtHost(std::filesystem::path workDir);
+    // `pictureFolder` holds bmp/; empty: the data folder does.
+    explicit QtHost(std::filesystem::path workDir, std::filesystem::path pictureFolder = {});
     ~QtHost() override;
 
     void setEventSink(WindowEvents* events) override { m_events = events; }
@@ -49,6 +50,7 @@ public:
     Size screenSize() const override;
     std::int64_t clockSeconds() const override;
     const std::filesystem::path& workDir() const override { return m_workDir; }
+    const std::filesystem::path& pictureFolder() const override { return m_pictureFolder; }
 
     // Called by the window.
     void runProgramPaint();
@@ -57,6 +59,8 @@ public:
     void menuCommand(int code);
     void closeRequested();
     const QImage& screenImage() const { return m_screen; }
+    // The client area as shown, answer boxes included, in device pixels.
+    QImage clientPicture() const;
     QWidget* mainWindowWidget() const;
     QWidget* modalOwner() const;  // the innermost open dialog, else the main window
 
@@ -72,6 +76,7 @@ private:
     std::vector<QRect> wrongBoxRects() const;
 
     std::filesystem::path m_workDir;
+    std::filesystem::path m_pictureFolder;
     WindowEvents* m_events = nullptr;
     QImage m_screen;
     ScreenPainter m_screenPainter{m_screen};
