@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "games/memory/best_score_file.h"
+#include "platform/new_data_file.h"
 
 namespace numira {
 namespace {
@@ -34,28 +35,16 @@ fs::path absoluteFolder(const fs::path& folder) {
 
 std::string systemReason(int error) { return std::strerror(error); }
 
-// Creates `path` with `contents` unless a file of that name exists. New data files are
-// readable and writable by their owner only (the accounts hold password hashes).
+// Creates `path` with `contents` unless a file of that name exists, with the sharing
+// of its folder (private 0600, or 0660 and the group of a set-group-id class folder).
 DataFolderPreparation createDataFileIfMissing(const fs::path& path, std::string_view contents) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST) return {};
-        return {DataFolderProblem::CannotCreate, path, systemReason(errno)};
+    switch (createDataFile(path, contents)) {
+        case CreateDataFileResult::Created:
+        case CreateDataFileResult::Exists: return {};
+        case CreateDataFileResult::DiskFull: return {DataFolderProblem::CannotCreate, path, systemReason(ENOSPC)};
+        case CreateDataFileResult::Failed: break;
     }
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(path.c_str());
-            return {DataFolderProblem::CannotCreate, path, systemReason(error)};
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return {DataFolderProblem::CannotCreate, path, systemReason(errno)};
-    return {};
+    return {DataFolderProblem::CannotCreate, path, {}};
 }
 
 // Every write of a data file puts a temporary file into DATA/ first; try one. (The

@@ -58,7 +58,8 @@ struct DataFolderPreparation {
 // Creates what is missing: the folder (not one the settings file names: an admin's
 // share must be there) and DATA/; checks that DATA/ takes new files, as every write of
 // a data file needs; creates an empty DATA/users.dat and DATA/skore.dat with the
-// cleared best-score table. Existing files are left as they are.
+// cleared best-score table, both with the folder's sharing (0600, or 0660 and the
+// folder's group in a set-group-id class folder). Existing files are left as they are.
 DataFolderPreparation prepareDataFolder(const DataFolderChoice& choice);
 
 // When no rule gives a folder.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "games/memory/best_score_file.h"
 #include "support/work_dir.h"
@@ -87,8 +88,27 @@ TEST(DataFolder, FirstStartCreatesTheFolderAndTheTwoFilesOwnerOnly) {
         EXPECT_EQ(fs::status(folder / file).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
     }
-    // Nothing else is left in DATA/ (the write check removes its file).
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "DATA"), fs::directory_iterator()), 2);
+    // Nothing else is left in DATA/ but the lock (the write check removes its file).
+    for (const auto& entry : fs::directory_iterator(folder / "DATA")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "users.dat" || name == "skore.dat" || name == ".lock") << name;
+    }
+}
+
+TEST(DataFolder, AClassFolderGivesNewFilesItsGroup) {
+    testing::WorkDir scratch;
+    const fs::path data = scratch.path() / "DATA";
+    fs::create_directories(data);
+    ASSERT_EQ(::chown(data.c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 02770), 0);
+    ASSERT_TRUE(prepareDataFolder({scratch.path(), DataFolderSource::SystemSettings}).ok());
+    for (const char* file : {"DATA/users.dat", "DATA/skore.dat"}) {
+        SCOPED_TRACE(file);
+        struct stat status {};
+        ASSERT_EQ(::stat((scratch.path() / file).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0660u);
+        EXPECT_EQ(status.st_gid, ::getegid());
+    }
 }
 
 TEST(DataFolder, ASecondStartKeepsWhatIsThere) {
