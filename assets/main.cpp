@@ -1,4 +1,5 @@
-// Draws every picture of the program into the folder named on the command line.
+// Draws every picture of the program into the folder named on the command line, and
+// the menu entry's icons into the icon theme folder when one is named.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -56,8 +57,8 @@ void PictureWriter::save(const std::string& relativePath, const QImage& picture,
 }  // namespace numira::assets
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: numira-assets OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: numira-assets OUTPUT_FOLDER [ICON_THEME_FOLDER]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "numira-assets: cannot create %s\n", argv[1]);
         return 1;
     }
-    numira::assets::PictureWriter writer(argv[1]);
+    numira::assets::PictureWriter writer(argv[1], argc == 3 ? argv[2] : "");
     for (const auto& set : numira::assets::registry()) set.function(writer);
     std::printf("numira-assets: %zu pictures in %s\n", writer.written().size(), argv[1]);
     return 0;

@@ -1,6 +1,7 @@
 // The window icon (icon103.png, the owl on a sky-blue badge) and the mouse pointer
 // (cursor102.png, a sun-yellow arrow whose tip, the hot spot, is pixel (0, 0)).
-// Both need transparency, so they are PNG files in the output folder's root.
+// Both need transparency, so they are PNG files in the output folder's root. The same
+// badge, drawn at each size of the desktop's icon theme, is the menu entry's icon.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -19,8 +20,10 @@
 namespace numira::assets {
 namespace {
 
-constexpr int kIconSize = 64;
+constexpr int kIconSize = 64;  // the badge's drawing units; other sizes scale them
 constexpr int kCursorSize = 32;
+// The sizes of the hicolor icon theme the menu entry's icon comes in.
+constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QImage transparentPicture(int size) {
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -28,10 +31,11 @@ QImage transparentPicture(int size) {
     return picture;
 }
 
-QImage drawIcon() {
-    QImage picture = transparentPicture(kIconSize);
+QImage drawIcon(int size = kIconSize) {
+    QImage picture = transparentPicture(size);
     QPainter painter(&picture);
     makeSmooth(painter);
+    painter.scale(static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
     const QRectF badge(2, 2, kIconSize - 4, kIconSize - 4);
     painter.setPen(QPen(kInk, 2.5));
     painter.setBrush(kSky);
@@ -69,9 +73,9 @@ QImage drawCursor() {
     return picture;
 }
 
-void savePng(const PictureWriter& writer, const char* name, const QImage& picture) {
-    const QString path = QString::fromStdString(writer.folder() + "/" + name);
-    QDir().mkpath(QString::fromStdString(writer.folder()));
+void savePng(const std::string& folder, const std::string& name, const QImage& picture) {
+    const QString path = QString::fromStdString(folder + "/" + name);
+    QDir().mkpath(QString::fromStdString(folder));
     if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "numira-assets: cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -79,8 +83,14 @@ void savePng(const PictureWriter& writer, const char* name, const QImage& pictur
 }
 
 void drawWindowIconAndCursor(PictureWriter& writer) {
-    savePng(writer, "icon103.png", drawIcon());
-    savePng(writer, "cursor102.png", drawCursor());
+    savePng(writer.folder(), "icon103.png", drawIcon());
+    savePng(writer.folder(), "cursor102.png", drawCursor());
+    if (writer.iconThemeFolder().empty()) return;
+    for (int size : kThemeIconSizes) {
+        const std::string folder =
+            writer.iconThemeFolder() + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        savePng(folder, "numira.png", drawIcon(size));
+    }
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/system_settings.h"
 #include "platform/qt/utf8_qt.h"
+#include "platform/qt/window_scale.h"
 #include "platform/qt/window/qt_host.h"
 #include "platform/terminal_input.h"
 #include "app/command_line.h"
@@ -39,6 +41,16 @@ void reportStartProblem(const std::string& text) {
     std::fprintf(stderr, "numira: %s\n", text.c_str());
     if (messageBoxesCanBeSeen())
         QMessageBox::critical(nullptr, numira::toQString(numira::kMessageCaption), numira::toQString(text));
+}
+
+// --scale, else NUMIRA_SCALE; nullopt: the factor that fits the screen.
+std::optional<int> requestedScale(const numira::CommandLine& line) {
+    if (line.scale) return line.scale;
+    const char* environment = std::getenv("NUMIRA_SCALE");
+    if (!environment || !*environment) return std::nullopt;
+    const std::optional<int> scale = numira::parseScale(environment);
+    if (!scale) std::cerr << "numira: NUMIRA_SCALE=" << environment << " is not a whole number from 1 to 8; ignored\n";
+    return scale;
 }
 
 }  // namespace
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    numira::prepareWindowScale(requestedScale(line), argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/laid_out_lines.h"
@@ -63,9 +65,15 @@ void ScreenPainter::forget(const QRect& area) {
 
 QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
     : m_image(target),
+      m_scale(std::max(1, qRound(target.devicePixelRatio()))),
       m_ownPainter(shared ? nullptr : std::make_unique<ScreenPainter>(target)),
       m_screenPainter(shared ? shared : m_ownPainter.get()) {
     selectFont(PageFont::Regular);
+}
+
+void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
+    for (int row = y * m_scale; row < (y + 1) * m_scale; ++row)
+        std::fill_n(deviceLine(row) + x * m_scale, m_scale, argb);
 }
 
 void QtCanvas::selectFont(PageFont font) {
@@ -92,12 +100,12 @@ void QtCanvas::resetState() {
 }
 
 QRegion QtCanvas::effectiveClip() const {
-    QRegion whole(0, 0, m_image.width(), m_image.height());
+    const QRegion whole(bounds());
     return m_clip ? whole.intersected(*m_clip) : whole;
 }
 
 bool QtCanvas::insideClip(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return false;
+    if (!bounds().contains(x, y)) return false;
     return !m_clip || m_clip->contains(QPoint(x, y));
 }
 
@@ -106,17 +114,26 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
     const QRegion drawn = effectiveClip().intersected(target);
     QRect changed;
+    std::vector<std::uint32_t> repeated;
     for (const QRect& part : drawn) {
-        const std::size_t bytes = static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t);
+        const std::size_t deviceWidth = static_cast<std::size_t>(part.width()) * m_scale;
+        const std::size_t bytes = deviceWidth * sizeof(std::uint32_t);
+        repeated.resize(deviceWidth);
         for (int row = part.top(); row <= part.bottom(); ++row) {
-            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row)) + part.left();
             const std::uint32_t* source =
                 &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
-            // A row the screen already shows is left alone, so a picture drawn again
-            // over itself asks for no repaint.
-            if (std::memcmp(line, source, bytes) == 0) continue;
-            for (int column = 0; column < part.width(); ++column) line[column] = source[column] | 0xFF000000u;
-            changed |= QRect(part.left(), row, part.width(), 1);
+            // Each program pixel fills its block of device pixels.
+            for (int column = 0; column < part.width(); ++column)
+                std::fill_n(repeated.begin() + static_cast<std::ptrdiff_t>(column) * m_scale, m_scale,
+                            source[column] | 0xFF000000u);
+            for (int deviceRow = row * m_scale; deviceRow < (row + 1) * m_scale; ++deviceRow) {
+                std::uint32_t* line = deviceLine(deviceRow) + part.left() * m_scale;
+                // A row the screen already shows is left alone, so a picture drawn again
+                // over itself asks for no repaint.
+                if (std::memcmp(line, repeated.data(), bytes) == 0) continue;
+                std::memcpy(line, repeated.data(), bytes);
+                changed |= QRect(part.left(), row, part.width(), 1);
+            }
         }
     }
     if (!changed.isEmpty()) touch(changed);
@@ -127,11 +144,12 @@ void QtCanvas::copyToImage(const Rect& source, Image& out) const {
     out = Image(source.width(), source.height());
     for (int row = 0; row < out.height; ++row) {
         int y = source.top + row;
-        if (y < 0 || y >= m_image.height()) continue;
-        const auto* line = reinterpret_cast<const std::uint32_t*>(m_image.constScanLine(y));
+        if (y < 0 || y >= bounds().height()) continue;
+        // A program pixel reads as the first device pixel of its block.
+        const auto* line = reinterpret_cast<const std::uint32_t*>(m_image.constScanLine(y * m_scale));
         for (int column = 0; column < out.width; ++column) {
             int x = source.left + column;
-            if (x >= 0 && x < m_image.width()) out.at(column, row) = line[x] | 0xFF000000u;
+            if (x >= 0 && x < bounds().width()) out.at(column, row) = line[x * m_scale] | 0xFF000000u;
         }
     }
 }
@@ -154,9 +172,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     touch(painter.clipBoundingRect().toAlignedRect().intersected(drawn.adjusted(-2, -4, 2, 4)));
 }
 
-void QtCanvas::textOut(int x, int y, std::string_view text) {
-    drawLine(toQString(text), x, y, QRect(0, 0, m_image.width(), m_image.height()));
-}
+void QtCanvas::textOut(int x, int y, std::string_view text) { drawLine(toQString(text), x, y, bounds()); }
 
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
     const QStringList lines = toQString(text).split(QLatin1Char('\n'));
@@ -220,7 +236,7 @@ void QtCanvas::lineTo(int x, int y) {
     touch(effectiveClip().boundingRect().intersected(
         QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
     while (x0 != x || y0 != y) {
-        if (insideClip(x0, y0)) reinterpret_cast<std::uint32_t*>(m_image.scanLine(y0))[x0] = color;
+        if (insideClip(x0, y0)) setPixel(x0, y0, color);
         int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -237,10 +253,8 @@ void QtCanvas::lineTo(int x, int y) {
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
     touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
-        for (int row = part.top(); row <= part.bottom(); ++row) {
-            auto* line = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));
-            for (int column = part.left(); column <= part.right(); ++column) line[column] = color.argb();
-        }
+        for (int row = part.top() * m_scale; row < (part.bottom() + 1) * m_scale; ++row)
+            std::fill_n(deviceLine(row) + part.left() * m_scale, part.width() * m_scale, color.argb());
     }
 }
 

@@ -1,4 +1,7 @@
 // Canvas on a QImage: the screen image of the real window and of the test host.
+// Coordinates are the program's pixels. An image with a device pixel ratio of N holds
+// N x N device pixels for each: pictures and lines fill those blocks, texts and shapes
+// are drawn at the finer resolution.
 #pragma once
 
 #include <QFont>
@@ -88,7 +91,13 @@ private:
     }
     const LaidOutLine& laidOut(const QString& line) const;
 
+    QRect bounds() const { return QRect(0, 0, m_image.width() / m_scale, m_image.height() / m_scale); }
+    std::uint32_t* deviceLine(int deviceRow) { return reinterpret_cast<std::uint32_t*>(m_image.scanLine(deviceRow)); }
+    // Sets the device pixels of program pixel (x, y).
+    void setPixel(int x, int y, std::uint32_t argb);
+
     QImage& m_image;
+    int m_scale;  // device pixels per program pixel, in each direction
     std::unique_ptr<ScreenPainter> m_ownPainter;
     ScreenPainter* m_screenPainter;
     std::optional<QRegion> m_clip;

@@ -20,7 +20,12 @@ ScreenWidget::ScreenWidget(QtHost& host, QWidget* parent) : QWidget(parent), m_h
 
 void ScreenWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), m_host.screenImage(), part);
+    // The image has as many device pixels per program pixel as the window: copied 1:1.
+    const QImage& image = m_host.screenImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QRect& part : event->region())
+        painter.drawImage(QRectF(part), image,
+                          QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
+#include "platform/qt/window_scale.h"
 #include "platform/qt/verdict_bubble.h"
 #include "platform/qt/window/main_window.h"
 #include "platform/qt/window/qt_dialog.h"
@@ -44,12 +45,19 @@ QString iconPath(const std::filesystem::path& pictureFolder, const char* name) {
     return QString::fromStdString((pictureFolder / "bmp" / name).string());
 }
 
+// The program's 800 x 600 pixels, each `scale` x `scale` device pixels.
+QImage makeScreenImage(int scale) {
+    QImage image(kClientWidth * scale, kClientHeight * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 }  // namespace
 
 QtHost::QtHost(std::filesystem::path workDir, std::filesystem::path pictureFolder)
     : m_workDir(std::move(workDir)),
       m_pictureFolder(pictureFolder.empty() ? m_workDir : std::move(pictureFolder)),
-      m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      m_screen(makeScreenImage(windowScale())),
       m_paintCanvas(m_screen, &m_screenPainter),
       m_directCanvas(m_screen, &m_screenPainter) {
     m_screen.fill(Qt::white);
@@ -72,12 +80,12 @@ QWidget* QtHost::modalOwner() const {
 }
 
 void QtHost::showWindow() {
-    const Size screen = screenSize();
+    // In the window's own pixels, which Qt scales with it.
     const QRect available = QGuiApplication::primaryScreen()->geometry();
     m_window->show();
     // Centre the client area's 800 x 600 frame on the screen.
-    const int left = screen.width / 2 - kClientWidth / 2;
-    const int top = screen.height / 2 - kClientHeight / 2;
+    const int left = available.width() / 2 - kClientWidth / 2;
+    const int top = available.height() / 2 - kClientHeight / 2;
     m_window->move(available.left() + std::max(0, left), available.top() + std::max(0, top));
     invalidate(std::nullopt, true);
     runProgramPaint();
@@ -124,7 +132,7 @@ std::vector<QRect> QtHost::wrongBoxRects() const {
 }
 
 void QtHost::invalidate(std::optional<Rect> area, bool erase) {
-    const QRegion region = area ? QRegion(toQRect(*area)) : QRegion(m_screen.rect());
+    const QRegion region = area ? QRegion(toQRect(*area)) : QRegion(0, 0, kClientWidth, kClientHeight);
     m_pending += region;
     if (erase) m_pendingErase += region;
     if (!m_paintScheduled) {
@@ -270,8 +278,10 @@ void QtHost::quit(int exitCode) {
 }
 
 Size QtHost::screenSize() const {
-    const QRect geometry = QGuiApplication::primaryScreen()->geometry();
-    return {geometry.width(), geometry.height()};
+    // In device pixels: the window's scale does not make the screen smaller.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+    return {size.width(), size.height()};
 }
 
 std::int64_t QtHost::clockSeconds() const {
