@@ -102,7 +102,9 @@ constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
 constexpr std::size_t kLoginLine = 3;     // index of the log-in name within a record
 constexpr std::size_t kPasswordLine = 4;  // index of the stored password
 
-AccountsReadResult refused(AccountsReadError error, std::size_t line) { return {{}, AccountsReadProblem{error, line}}; }
+AccountsReadResult refused(AccountsReadError error, std::size_t line) {
+    return {{}, AccountsReadProblem{error, line}, std::nullopt};
+}
 
 }  // namespace
 
@@ -147,7 +149,9 @@ AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
         case BoundedReadError::ReadFailed: return refused(AccountsReadError::ReadFailed, 0);
     }
     try {
-        return parseAccountsFile(read.bytes);
+        AccountsReadResult result = parseAccountsFile(read.bytes);
+        result.identity = read.identity;
+        return result;
     } catch (const std::bad_alloc&) {
         return refused(AccountsReadError::ReadFailed, 0);
     }

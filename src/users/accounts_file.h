@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_identity.h"
 #include "users/user_record.h"
 
 namespace numira {
@@ -51,6 +52,7 @@ struct AccountsReadProblem {
 struct AccountsReadResult {
     UserList users;  // empty when the file was refused
     std::optional<AccountsReadProblem> problem;
+    std::optional<FileIdentity> identity;  // of the file read
 
     bool ok() const { return !problem.has_value(); }
 };
