@@ -65,11 +65,17 @@ bool isControlByte(char c) {
     return (byte < 0x20 && byte != '\t') || byte == 0x7F;
 }
 
-std::optional<AccountsReadError> readText(std::string_view line, std::string& text) {
+std::optional<AccountsReadError> readText(std::string_view line, bool utf8, std::string& text) {
     if (line.find('\r') != std::string_view::npos) return AccountsReadError::CarriageReturnInText;
     if (std::any_of(line.begin(), line.end(), isControlByte)) return AccountsReadError::ControlCharacter;
     // ASCII (every password hash, most log-in names) is the same in both encodings.
     if (isAscii(line)) {
+        text.assign(line);
+        return std::nullopt;
+    }
+    if (utf8) {
+        // Only what the file can take back in Windows-1250.
+        if (!utf8ToCp1250(line)) return AccountsReadError::UndefinedByte;
         text.assign(line);
         return std::nullopt;
     }
@@ -109,6 +115,7 @@ AccountsReadResult refused(AccountsReadError error, std::size_t line) {
 }  // namespace
 
 AccountsReadResult parseAccountsFile(std::string_view bytes) {
+    const bool utf8 = readsAsUtf8(bytes);
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     std::unordered_set<std::string> logins;
@@ -120,7 +127,8 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
         }
         UserRecord record;
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
-            if (std::optional<AccountsReadError> error = readText(recordLines[field].text, record.*kTextFields[field]))
+            if (std::optional<AccountsReadError> error =
+                    readText(recordLines[field].text, utf8, record.*kTextFields[field]))
                 return refused(*error, recordLines[field].number);
         }
         if (storedPasswordKind(record.password) == StoredPasswordKind::DamagedHash)

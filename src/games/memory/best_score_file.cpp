@@ -76,9 +76,15 @@ bool isStorableBestScoreName(std::string_view utf8Name) {
 BestScoreReadResult parseBestScores(std::string_view fileBytes) {
     BestScoreReadResult result;
     result.status = BestScoreReadStatus::Read;
+    const bool utf8 = readsAsUtf8(fileBytes);
+    if (fileBytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        result.table = defaultBestScoreTable();
+        return result;
+    }
     LineReader lines(fileBytes);
     for (int row = 0; row < kBestScoreRows && !lines.atEnd(); ++row) {
-        std::string name = cp1250ToUtf8(lines.next());
+        const std::string_view line = lines.next();
+        std::string name = utf8 ? std::string(line) : cp1250ToUtf8(line);
         if (!isStorableBestScoreName(name)) return refusal(BestScoreReadStatus::BadName, lines.lineNumber());
         if (lines.atEnd()) return refusal(BestScoreReadStatus::RowCutShort, lines.lineNumber());
         const std::optional<int> score = parseScore(lines.next());
