@@ -114,8 +114,9 @@ AccountsReadResult refused(AccountsReadError error, std::size_t line) {
 
 }  // namespace
 
-AccountsReadResult parseAccountsFile(std::string_view bytes) {
-    const bool utf8 = readsAsUtf8(bytes);
+namespace {
+
+AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     std::unordered_set<std::string> logins;
@@ -144,6 +145,18 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
         insertAtHead(result.users, std::move(record));
     }
     return result;
+}
+
+}  // namespace
+
+AccountsReadResult parseAccountsFile(std::string_view bytes) {
+    std::string_view text = bytes;
+    if (!readsAsUtf8(text)) return parseRecords(bytes, false);
+    AccountsReadResult asUtf8 = parseRecords(text, true);
+    // A character Windows-1250 has not: the bytes were Windows-1250 that merely look
+    // like UTF-8, as the program may have written them.
+    if (!asUtf8.ok() && asUtf8.problem->error == AccountsReadError::UndefinedByte) return parseRecords(bytes, false);
+    return asUtf8;
 }
 
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {

@@ -73,10 +73,11 @@ bool isStorableBestScoreName(std::string_view utf8Name) {
     return true;
 }
 
-BestScoreReadResult parseBestScores(std::string_view fileBytes) {
+namespace {
+
+BestScoreReadResult parseRows(std::string_view fileBytes, bool utf8) {
     BestScoreReadResult result;
     result.status = BestScoreReadStatus::Read;
-    const bool utf8 = readsAsUtf8(fileBytes);
     if (fileBytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         result.table = defaultBestScoreTable();
         return result;
@@ -92,6 +93,18 @@ BestScoreReadResult parseBestScores(std::string_view fileBytes) {
         result.table[row] = {std::move(name), *score};
     }
     return result;
+}
+
+}  // namespace
+
+BestScoreReadResult parseBestScores(std::string_view fileBytes) {
+    std::string_view text = fileBytes;
+    if (!readsAsUtf8(text)) return parseRows(fileBytes, false);
+    BestScoreReadResult asUtf8 = parseRows(text, true);
+    // A name Windows-1250 cannot store: the bytes were Windows-1250 that merely look
+    // like UTF-8, as the program may have written them.
+    if (asUtf8.status == BestScoreReadStatus::BadName) return parseRows(fileBytes, false);
+    return asUtf8;
 }
 
 BestScoreReadResult readBestScoreFile(const std::filesystem::path& path) {
