@@ -1,5 +1,6 @@
 #include "platform/cp1250.h"
 
+#include <algorithm>
 #include <array>
 
 namespace numira {
@@ -102,6 +103,24 @@ std::optional<std::string> utf8ToCp1250(std::string_view text) {
 }
 
 bool isCp1250Char(char32_t c) { return byteOfChar(c).has_value(); }
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size())
+        if (!nextChar(text, pos)) return false;
+    return true;
+}
+
+bool readsAsUtf8(std::string_view& bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+        return true;
+    }
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && isValidUtf8(bytes);
+}
 
 bool isCp1250Text(std::string_view utf8) { return utf8ToCp1250(utf8).has_value(); }
 

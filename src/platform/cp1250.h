@@ -23,6 +23,12 @@ bool isCp1250Text(std::string_view utf8);
 bool isStorableChar(char32_t codePoint);
 bool isStorableText(std::string_view utf8);
 
+// A data file that a teacher's editor saved: one that starts with the UTF-8 byte-order
+// mark, or is valid UTF-8 and holds non-ASCII letters, is read as UTF-8 (Windows-1250
+// text with letters beyond ASCII is hardly ever valid UTF-8). Removes the mark.
+bool readsAsUtf8(std::string_view& bytes);
+bool isValidUtf8(std::string_view text);
+
 // UTF-8 helpers.
 std::u32string decodeUtf8(std::string_view text);  // invalid bytes become U+FFFD
 std::string encodeUtf8(std::u32string_view text);

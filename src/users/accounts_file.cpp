@@ -65,11 +65,17 @@ bool isControlByte(char c) {
     return (byte < 0x20 && byte != '\t') || byte == 0x7F;
 }
 
-std::optional<AccountsReadError> readText(std::string_view line, std::string& text) {
+std::optional<AccountsReadError> readText(std::string_view line, bool utf8, std::string& text) {
     if (line.find('\r') != std::string_view::npos) return AccountsReadError::CarriageReturnInText;
     if (std::any_of(line.begin(), line.end(), isControlByte)) return AccountsReadError::ControlCharacter;
     // ASCII (every password hash, most log-in names) is the same in both encodings.
     if (isAscii(line)) {
+        text.assign(line);
+        return std::nullopt;
+    }
+    if (utf8) {
+        // Only what the file can take back in Windows-1250.
+        if (!utf8ToCp1250(line)) return AccountsReadError::UndefinedByte;
         text.assign(line);
         return std::nullopt;
     }
@@ -102,11 +108,15 @@ constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
 constexpr std::size_t kLoginLine = 3;     // index of the log-in name within a record
 constexpr std::size_t kPasswordLine = 4;  // index of the stored password
 
-AccountsReadResult refused(AccountsReadError error, std::size_t line) { return {{}, AccountsReadProblem{error, line}}; }
+AccountsReadResult refused(AccountsReadError error, std::size_t line) {
+    return {{}, AccountsReadProblem{error, line}, std::nullopt};
+}
 
 }  // namespace
 
-AccountsReadResult parseAccountsFile(std::string_view bytes) {
+namespace {
+
+AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     std::unordered_set<std::string> logins;
@@ -118,7 +128,8 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
         }
         UserRecord record;
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
-            if (std::optional<AccountsReadError> error = readText(recordLines[field].text, record.*kTextFields[field]))
+            if (std::optional<AccountsReadError> error =
+                    readText(recordLines[field].text, utf8, record.*kTextFields[field]))
                 return refused(*error, recordLines[field].number);
         }
         if (storedPasswordKind(record.password) == StoredPasswordKind::DamagedHash)
@@ -136,6 +147,18 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
     return result;
 }
 
+}  // namespace
+
+AccountsReadResult parseAccountsFile(std::string_view bytes) {
+    std::string_view text = bytes;
+    if (!readsAsUtf8(text)) return parseRecords(bytes, false);
+    AccountsReadResult asUtf8 = parseRecords(text, true);
+    // A character Windows-1250 has not: the bytes were Windows-1250 that merely look
+    // like UTF-8, as the program may have written them.
+    if (!asUtf8.ok() && asUtf8.problem->error == AccountsReadError::UndefinedByte) return parseRecords(bytes, false);
+    return asUtf8;
+}
+
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
     BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes);
     switch (read.error) {
@@ -147,7 +170,9 @@ AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
         case BoundedReadError::ReadFailed: return refused(AccountsReadError::ReadFailed, 0);
     }
     try {
-        return parseAccountsFile(read.bytes);
+        AccountsReadResult result = parseAccountsFile(read.bytes);
+        result.identity = read.identity;
+        return result;
     } catch (const std::bad_alloc&) {
         return refused(AccountsReadError::ReadFailed, 0);
     }

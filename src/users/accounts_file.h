@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_identity.h"
 #include "users/user_record.h"
 
 namespace numira {
@@ -34,7 +35,8 @@ enum class AccountsReadError {
     TooLarge,              // above kMaxAccountsFileBytes
     RecordCutShort,        // fewer than ten lines left for the last record
     BadNumber,             // a points line that is not a signed 32-bit decimal number
-    UndefinedByte,         // a byte that Windows-1250 leaves undefined (0x81, 0x83, ...)
+    UndefinedByte,         // a byte that Windows-1250 leaves undefined (0x81, 0x83, ...), or in a
+                           // file read as UTF-8 a character Windows-1250 has not
     CarriageReturnInText,  // a carriage return that does not end the line
     ControlCharacter,      // a control character other than a tab (NUL, ESC, BEL, DEL, ...)
     DamagedPasswordHash,   // a password line of the hash form that is no hash this program writes
@@ -51,10 +53,13 @@ struct AccountsReadProblem {
 struct AccountsReadResult {
     UserList users;  // empty when the file was refused
     std::optional<AccountsReadProblem> problem;
+    std::optional<FileIdentity> identity;  // of the file read
 
     bool ok() const { return !problem.has_value(); }
 };
 
+// A file that starts with the UTF-8 byte-order mark or is valid UTF-8 with non-ASCII
+// letters (a hand edit) is read as UTF-8; it is written back in Windows-1250.
 // Line feeds or CR LF end the lines. An empty file gives no records; blank lines after
 // the last complete record are ignored. A points line holds a decimal number with an
 // optional sign, blanks around it allowed (a hand edit such as "+7" or " 7 ").

@@ -60,6 +60,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
         case AccountsWriteStatus::WriteFailed:
         case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
     }
+    result.identity = fileIdentity(location.file);
     result.conflicts = std::move(merge.conflicts);
     result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
     users = merge.merged;

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "users/accounts_merge.h"
 #include "users/user_record.h"
 
@@ -34,6 +36,8 @@ struct AccountsSyncResult {
     std::vector<AccountConflict> conflicts;
     // Written: for each record `users` held before, its index in the new `users`.
     std::vector<std::size_t> newIndexOfOld;
+    // Written: the identity of the file as written (what a later look compares with).
+    std::optional<FileIdentity> identity;
 };
 
 // The lock is the one beside the real file (file_lock.h). On Written, `users` and

@@ -176,9 +176,11 @@ private:
             }
             return matched;
         };
-        // The account may have been created by another copy of the program since
-        // this copy read the file.
-        const bool matched = tryLogIn() || (refreshAccounts(m_state, m_host) && tryLogIn());
+        // Another copy of the program may have created the account or changed its
+        // password since this copy read the file: the password is checked against
+        // the file as it is now.
+        refreshAccounts(m_state, m_host);
+        const bool matched = tryLogIn();
         if (!matched) {
             dialog.messageBox(kMessageCaption, kWrongLogin, MessageIcon::Stop);
             // The name is usually right: the password is typed again.
@@ -196,7 +198,7 @@ private:
 
 class OpenUserHandler : public DialogHandler {
 public:
-    explicit OpenUserHandler(UsersState& state) : m_state(state) {}
+    OpenUserHandler(UsersState& state, Host& host) : m_state(state), m_host(host) {}
 
     void onOpen(Dialog& dialog) override {
         std::vector<std::string> logins;
@@ -213,6 +215,7 @@ public:
             showSelected(dialog);
             dialog.setItemText(kOpenPassword, "");
         } else if (id == kIdOk && event == ControlEvent::Clicked) {
+            refreshAccounts(m_state, m_host);  // the password as the file holds it now
             UserRecord* record = selectedRecord(dialog);
             const std::string typed = dialog.itemText(kOpenPassword);
             if (!record || !recordPasswordMatches(*record, typed)) {
@@ -245,6 +248,7 @@ private:
     }
 
     UsersState& m_state;
+    Host& m_host;
 };
 
 }  // namespace
@@ -261,7 +265,7 @@ void runAccountDialog(UsersState& state, Host& host, bool newAccount, const std:
             leavePage);
         return;
     }
-    OpenUserHandler handler(state);
+    OpenUserHandler handler(state, host);
     host.runDialog(dialogs::openUserDialog(), handler);
     if (!handler.opened) return;
     if (state.loggedIn == 1) {

@@ -3,6 +3,7 @@
 #include "exercises/session.h"
 #include "ui/captions.h"
 #include "platform/data_file_messages.h"
+#include "platform/data_path.h"
 #include "users/accounts_file.h"
 #include "users/accounts_sync.h"
 #include "users/login_dialogs.h"
@@ -118,13 +119,24 @@ bool readAccounts(UsersState& state, Host& host) {
     }
     state.users = std::move(result.users);
     state.onFile = state.users;
+    state.onFileIdentity = result.identity;
     return true;
 }
 
 bool refreshAccounts(UsersState& state, Host& host) {
-    if (state.users != state.onFile) return false;
-    AccountsReadResult read = readAccountsFile(host.workDir() / kUsersFile);
-    if (!read.ok() || read.users == state.users) return false;
+    const std::filesystem::path path = host.workDir() / kUsersFile;
+    const DataFileLocation location = locateDataFile(path);
+    if (!location.trusted) return false;
+    const std::optional<FileIdentity> now = fileIdentity(location.file);
+    if (now && now == state.onFileIdentity) return false;
+    if (state.users != state.onFile) {
+        const UserList before = state.users;
+        return writeAccounts(state, host) == AccountsSave::Written && state.users != before;
+    }
+    AccountsReadResult read = readAccountsFile(path);
+    if (!read.ok()) return false;
+    state.onFileIdentity = read.identity;
+    if (read.users == state.users) return false;
     state.users = std::move(read.users);
     state.onFile = state.users;
     return true;
@@ -142,6 +154,7 @@ AccountsSave writeAccounts(UsersState& state, Host& host, bool atShutDown) {
         return AccountsSave::Failed;
     }
     host.noteFileWritten(kUsersFile);
+    state.onFileIdentity = result.identity;
     followMergedRecord(state, currentIndex, result.newIndexOfOld);
     for (const AccountConflict& conflict : result.conflicts)
         host.messageBox(kMessageCaption, conflictMessage(conflict), MessageIcon::Stop);

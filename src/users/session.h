@@ -20,9 +20,11 @@ std::string userTitle(const CurrentUser& user);
 // False when DATA/users.dat could not be read (the message has been shown).
 bool readAccounts(UsersState& users, Host& host);
 
-// Takes in the accounts file as other copies of the program left it, when this copy
-// has nothing unsaved (otherwise the next write merges both). True when the list
-// changed.
+// Takes in the accounts file as other copies of the program left it when it has
+// changed since this copy read or wrote it (its identity: device, inode, size,
+// modification time): read again when this copy has nothing unsaved, otherwise saved
+// (merged with it) at once, so that a password is checked against what the file holds
+// now. True when the list changed.
 bool refreshAccounts(UsersState& users, Host& host);
 
 enum class AccountsSave { Written, Failed };

@@ -68,15 +68,40 @@ TEST(FormatAccountsFile, SlovakLettersAreWindows1250OnDisk) {
     ASSERT_TRUE(formatted.ok());
     EXPECT_EQ(formatted.bytes,
               "\xBCubom\xEDr\n"  // Ľubomír
-              "\x8A\x9D" "astn\xFD\n"  // Šťastný
+              "\x8A\x9D"
+              "astn\xFD\n"  // Šťastný
               "5.A\n"
-              "\xBE" "ubo\n"  // ľubo
-              "\xE8" "aj\n"   // čaj
+              "\xBE"
+              "ubo\n"  // ľubo
+              "\xE8"
+              "aj\n"  // čaj
               "0\n-3\n0\n0\n2147483647");
     const AccountsReadResult read = parseAccountsFile(formatted.bytes);
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.users.size(), 1u);
     EXPECT_EQ(read.users[0], pupil);
+}
+
+// An accounts file a teacher's editor saved in UTF-8, with or without the byte-order
+// mark, reads as UTF-8 (not as garbled letters) and is written back in Windows-1250.
+TEST(ParseAccountsFile, HandEditsInUtf8AreReadAsUtf8) {
+    const UserRecord pupil{"Ľubomír", "Šťastný", "5.A", "ľubo", "čaj", {0, -3, 0, 0, 7}};
+    const std::string utf8 = "Ľubomír\nŠťastný\n5.A\nľubo\nčaj\n0\n-3\n0\n0\n7";
+    for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const AccountsReadResult read = parseAccountsFile(file);
+        ASSERT_TRUE(read.ok());
+        ASSERT_EQ(read.users.size(), 1u);
+        EXPECT_EQ(read.users[0], pupil);
+        EXPECT_EQ(formatAccountsFile(read.users).bytes.substr(0, 8), "\xBCubom\xEDr\n");
+    }
+    // A mark before ASCII only, and a character Windows-1250 has not.
+    const AccountsReadResult ascii = parseAccountsFile("\xEF\xBB\xBFJan\nNovak\n6.B\njano\ntajne\n0\n0\n0\n0\n0");
+    ASSERT_TRUE(ascii.ok());
+    EXPECT_EQ(ascii.users[0].name, "Jan");
+    const AccountsReadResult snowman = parseAccountsFile("J\xE2\x98\x83n\nNovak\n6.B\njano\ntajne\n0\n0\n0\n0\n0");
+    ASSERT_FALSE(snowman.ok());
+    EXPECT_EQ(snowman.problem->error, AccountsReadError::UndefinedByte);
+    EXPECT_EQ(snowman.problem->line, 1u);
 }
 
 TEST(AccountsFileRoundTrip, ReverseOrderEachCycle) {
@@ -184,8 +209,8 @@ TEST(ParseAccountsFile, RefusedForms) {
          AccountsReadError::CarriageReturnInText, 4},
         {"log-in name twice", first + recordLines("eva"), AccountsReadError::DuplicateLogin, 14},
         {"undefined Windows-1250 byte", "a\nb\nc\nd\xD0\x81\ne\n1\n2\n3\n4\n5", AccountsReadError::UndefinedByte, 4},
-        {"NUL in a name", first + std::string("J\0n\nb\nc\nd\ne\n1\n2\n3\n4\n5", 21), AccountsReadError::ControlCharacter,
-         11},
+        {"NUL in a name", first + std::string("J\0n\nb\nc\nd\ne\n1\n2\n3\n4\n5", 21),
+         AccountsReadError::ControlCharacter, 11},
         {"escape in a surname", "a\nNov\x1B[31m\nc\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 2},
         {"bell in a class", "a\nb\n6\a\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 3},
         {"delete in a password", "a\nb\nc\nd\ntaj\x7Fne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 5},

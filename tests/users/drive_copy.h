@@ -98,12 +98,21 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Ends the copy at once with SIGKILL, as a crash or a pulled plug would.
+    void kill() {
+        if (m_pid <= 0 || m_finished) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_finished = true;
+    }
+
     const std::string& transcript() const { return m_transcript; }
 
 private:
     // False at the end of the output or at the deadline.
     bool readMore(std::chrono::steady_clock::time_point deadline) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || m_output < 0) return false;
         pollfd ready{m_output, POLLIN, 0};
         if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;

@@ -117,6 +117,27 @@ TEST(TwoCopies, APasswordChangeAndPointsOfTheSamePupilBothSurvive) {
     }
 }
 
+// A copy has waited at the log-in dialog since before another copy changed the
+// pupil's password: the old password no longer logs in there, the new one does.
+TEST(TwoCopies, AWaitingLogInChecksThePasswordTheFileHoldsNow) {
+    WorkDir folder;
+    writeAccountsFolder(folder, {jano()});
+    DriveCopy waiting(folder.path());
+    ASSERT_TRUE(waiting.waitFor("dialog ULogin")) << waiting.transcript();
+    DriveCopy changing(folder.path());
+    changing.send(logInLines("jano", "tajne") + kChangePassword + "close\n");
+    EXPECT_EQ(changing.finish(), 0) << changing.transcript();
+
+    waiting.send(logInLines("jano", "tajne"));
+    ASSERT_TRUE(waiting.waitFor("message \"NUMIRA\" stop \"Prihlasovacie meno alebo heslo nie je zadané správne!\""))
+        << waiting.transcript();
+    waiting.send(logInLines("jano", "nove"));
+    EXPECT_TRUE(waiting.waitFor(kLoggedIn)) << waiting.transcript();
+    waiting.send("close\n");
+    EXPECT_EQ(waiting.finish(), 0) << waiting.transcript();
+    EXPECT_TRUE(passwordMatches(find(readAccountsOf(folder), "jano")->password, "nove"));
+}
+
 // Copy A renames a pupil's log-in name and changes the password; copy B, started
 // earlier, writes later: the old name does not come back beside the new one, and
 // neither does the old plain password.

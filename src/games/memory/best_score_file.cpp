@@ -73,12 +73,19 @@ bool isStorableBestScoreName(std::string_view utf8Name) {
     return true;
 }
 
-BestScoreReadResult parseBestScores(std::string_view fileBytes) {
+namespace {
+
+BestScoreReadResult parseRows(std::string_view fileBytes, bool utf8) {
     BestScoreReadResult result;
     result.status = BestScoreReadStatus::Read;
+    if (fileBytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        result.table = defaultBestScoreTable();
+        return result;
+    }
     LineReader lines(fileBytes);
     for (int row = 0; row < kBestScoreRows && !lines.atEnd(); ++row) {
-        std::string name = cp1250ToUtf8(lines.next());
+        const std::string_view line = lines.next();
+        std::string name = utf8 ? std::string(line) : cp1250ToUtf8(line);
         if (!isStorableBestScoreName(name)) return refusal(BestScoreReadStatus::BadName, lines.lineNumber());
         if (lines.atEnd()) return refusal(BestScoreReadStatus::RowCutShort, lines.lineNumber());
         const std::optional<int> score = parseScore(lines.next());
@@ -86,6 +93,18 @@ BestScoreReadResult parseBestScores(std::string_view fileBytes) {
         result.table[row] = {std::move(name), *score};
     }
     return result;
+}
+
+}  // namespace
+
+BestScoreReadResult parseBestScores(std::string_view fileBytes) {
+    std::string_view text = fileBytes;
+    if (!readsAsUtf8(text)) return parseRows(fileBytes, false);
+    BestScoreReadResult asUtf8 = parseRows(text, true);
+    // A name Windows-1250 cannot store: the bytes were Windows-1250 that merely look
+    // like UTF-8, as the program may have written them.
+    if (asUtf8.status == BestScoreReadStatus::BadName) return parseRows(fileBytes, false);
+    return asUtf8;
 }
 
 BestScoreReadResult readBestScoreFile(const std::filesystem::path& path) {

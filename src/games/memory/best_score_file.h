@@ -46,7 +46,10 @@ struct BestScoreReadResult {
     bool ok() const { return status == BestScoreReadStatus::Read; }
 };
 
-// Lines end with LF or CR LF; a line feed after the last line is allowed.
+// Lines end with LF or CR LF; a line feed after the last line is allowed. A file that
+// starts with the UTF-8 byte-order mark or is valid UTF-8 with non-ASCII letters (a
+// hand edit) is read as UTF-8 and written back in Windows-1250. An empty file (or one
+// of blank lines only) gives the default table.
 BestScoreReadResult parseBestScores(std::string_view fileBytes);
 BestScoreReadResult readBestScoreFile(const std::filesystem::path& path);
 

@@ -77,7 +77,11 @@ TEST(BestScoreFile, WrittenFileHoldsTwentyLinesInWindows1250AndReadsBack) {
     const std::string bytes = fileBytes(path);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 19);
     EXPECT_NE(bytes.back(), '\n');
-    EXPECT_TRUE(bytes.starts_with("Hrac10\n-3\nM\xE1ria Nov\xE1\n0\n\xCF" "uro\n2\n\x8A\x9D" "astn\xFD \xBC" "ubo\x9A\n2\n"));
+    EXPECT_TRUE(
+        bytes.starts_with("Hrac10\n-3\nM\xE1ria Nov\xE1\n0\n\xCF"
+                          "uro\n2\n\x8A\x9D"
+                          "astn\xFD \xBC"
+                          "ubo\x9A\n2\n"));
     EXPECT_TRUE(bytes.ends_with("\nIvo\n2147483647\nEva\n-2147483648"));
 
     const BestScoreReadResult read = readBestScoreFile(path);
@@ -102,9 +106,12 @@ TEST(BestScoreFile, ShortFileLeavesEmptyRowsAndLongFileIsReadUpToTen) {
     EXPECT_EQ(shortRead.table[1], (BestScoreEntry{"Boris", 7}));
     for (int row = 2; row < 10; ++row) EXPECT_EQ(shortRead.table[row], (BestScoreEntry{"", 0}));
 
-    const BestScoreReadResult empty = parseBestScores("");
-    ASSERT_TRUE(empty.ok());
-    EXPECT_EQ(empty.table, BestScoreTable{});
+    // An empty file is the cleared table, not ten nameless rows.
+    for (const char* empty : {"", "\n", " \r\n\n"}) {
+        const BestScoreReadResult read = parseBestScores(empty);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.table, defaultBestScoreTable());
+    }
 
     std::string longFile = defaultBestScoreFileContents() + "\nExtra\n99\nBroken";
     const BestScoreReadResult longRead = parseBestScores(longFile);
@@ -145,6 +152,29 @@ TEST(BestScoreFile, RefusesFaultyLines) {
         EXPECT_EQ(read.line, c.line) << c.what;
         EXPECT_EQ(read.table, BestScoreTable{}) << c.what;
     }
+}
+
+// A table a teacher's editor saved in UTF-8, with or without the byte-order mark, reads
+// as UTF-8 and is written back in Windows-1250.
+TEST(BestScoreFile, HandEditsInUtf8AreReadAsUtf8) {
+    for (const char* start : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(*start ? "with the mark" : "without the mark");
+        const BestScoreReadResult read = parseBestScores(std::string(start) + "\xC5\xBDofia\n5\nBoris\n7");
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.table[0], (BestScoreEntry{"Žofia", 5}));
+        EXPECT_EQ(read.table[1], (BestScoreEntry{"Boris", 7}));
+        EXPECT_EQ(formatBestScores(read.table)->substr(0, 8),
+                  "\x8E"
+                  "ofia\n5\n");
+    }
+    // Windows-1250 as the program writes it stays Windows-1250.
+    EXPECT_EQ(parseBestScores("\x8E"
+                              "ofia\n5")
+                  .table[0]
+                  .name,
+              "Žofia");
+    // UTF-8 of a letter Windows-1250 has not is refused.
+    EXPECT_EQ(parseBestScores("\xEF\xBB\xBF\xE2\x82\xAC\xE2\x98\x83\n5").status, BestScoreReadStatus::BadName);
 }
 
 TEST(BestScoreFile, ScoresMayHaveBlanksAround) {
@@ -252,8 +282,18 @@ TEST(MergeBestScores, KeepsTheResultsOfBothCopies) {
         {"more than ten new rows",
          withResults({{"a", 11}, {"b", 12}, {"c", 13}, {"d", 14}, {"e", 15}, {"f", 16}}, read),
          withResults({{"g", 21}, {"h", 22}, {"i", 23}, {"j", 24}, {"k", 25}, {"l", 26}}, read),
-         withResults({{"a", 11}, {"b", 12}, {"c", 13}, {"d", 14}, {"e", 15}, {"f", 16}, {"l", 26}, {"k", 25},
-                      {"j", 24}, {"i", 23}, {"h", 22}, {"g", 21}},
+         withResults({{"a", 11},
+                      {"b", 12},
+                      {"c", 13},
+                      {"d", 14},
+                      {"e", 15},
+                      {"f", 16},
+                      {"l", 26},
+                      {"k", 25},
+                      {"j", 24},
+                      {"i", 23},
+                      {"h", 22},
+                      {"g", 21}},
                      read)},
         {"cleared in the other copy, nothing new here", read, defaultBestScoreTable(), defaultBestScoreTable()},
         // Cleared here: what the other copy added since still comes in.
