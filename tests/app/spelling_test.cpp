@@ -21,7 +21,7 @@
 #include "ui/math_text.h"
 #include "exercises/exercise_pages.h"
 #include "platform/scripted/test_host.h"
-#include "resources/dialog_list.h"
+#include "app/dialog_list.h"
 #include "resources/menu.h"
 #include "support/work_dir.h"
 

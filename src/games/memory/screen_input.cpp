@@ -6,7 +6,7 @@
 #include "ui/rules_dialog.h"
 #include "games/memory/screen.h"
 #include "games/memory/screen_layout.h"
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/nav_bar.h"
 
@@ -86,7 +86,7 @@ void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     PexesoGame& game = room.memory;
     // Every way off the screen stops the game (after the log-in that KONIEC opens).
     if (navBarHit(kNavTargets, x, y)) {
-            clickNavBar(room.navigator, kNavTargets, x, y);
+        clickNavBar(room.navigator, kNavTargets, x, y);
         game.gameRunning = false;
     }
     for (const ButtonRow& button : kButtonRows)

@@ -6,7 +6,6 @@
 #include "games/nim/rules.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
-#include "games/nim/rules.h"
 #include "ui/page_context.h"
 #include "ui/random_generator.h"
 

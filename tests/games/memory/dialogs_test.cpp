@@ -4,7 +4,7 @@
 
 #include "games/memory/best_score_file.h"
 #include "games/memory/pexeso_screen_fixture.h"
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 
 namespace numira {
 namespace {
@@ -153,8 +153,7 @@ TEST(PexesoSettingsDialog, ClearedBestScoresListHrac1ToHrac10AndReachTheFile) {
 TEST(PexesoBestScores, ListsTheBestResultFirstAndClosesOnlyWithItsButton) {
     PexesoScreen s;
     s.program.memory.bestScores = tableWithScores({-4, -1, 0, 2, 3, 3, 8, 12, 20, 31});
-    s.steps
-        .line("key escape")
+    s.steps.line("key escape")
         .look("Hry31Skore",
               [](ScriptedDialog& d) {
                   // Field ids of rows "1." .. "10." as the template numbers them.
