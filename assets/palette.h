@@ -1,4 +1,4 @@
-// The colours every picture shares (see PICTURES.md).
+// The colours every picture shares (see docs/PICTURES.md).
 #pragma once
 
 #include <QColor>

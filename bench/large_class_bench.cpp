@@ -18,7 +18,6 @@
 #include "users/accounts_file.h"
 #include "app/account_sessions.h"
 #include "users/password_hash.h"
-#include "app/account_sessions.h"
 
 namespace {
 
@@ -47,8 +46,12 @@ struct SchoolFolder {
         for (int i : order) {
             char login[16];
             std::snprintf(login, sizeof login, "ziak%05d", i);
-            users.push_back({"Žiak " + std::to_string(i), surnames[i % 8], std::to_string(5 + i % 5) + ".A", login,
-                             login == std::string(kPupil) ? pupilHash : cheapHash, {i % 10, 0, i % 7, 0, 1}});
+            users.push_back({"Žiak " + std::to_string(i),
+                             surnames[i % 8],
+                             std::to_string(5 + i % 5) + ".A",
+                             login,
+                             login == std::string(kPupil) ? pupilHash : cheapHash,
+                             {i % 10, 0, i % 7, 0, 1}});
         }
         std::ofstream(root / "DATA/users.dat", std::ios::binary) << numira::formatAccountsFile(users).bytes;
         std::ofstream(root / "DATA/skore.dat", std::ios::binary) << numira::defaultBestScoreFileContents();

@@ -10,7 +10,6 @@
 
 #include "exercises/session.h"
 #include "app/game_sessions.h"
-#include "app/game_sessions.h"
 #include "app/menu_commands.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"

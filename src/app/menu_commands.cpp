@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/game_sessions.h"
-#include "app/game_sessions.h"
 #include "app/lifecycle.h"
 #include "app/page_controls.h"
 #include "app/screen_table.h"

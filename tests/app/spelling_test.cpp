@@ -26,7 +26,7 @@
 #include "exercises/exercise_pages.h"
 #include "platform/scripted/test_host.h"
 #include "launch/data_folder.h"
-#include "resources/dialog_list.h"
+#include "app/dialog_list.h"
 #include "resources/menu.h"
 #include "support/work_dir.h"
 

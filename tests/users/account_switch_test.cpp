@@ -11,7 +11,6 @@
 #include "app/game_sessions.h"
 #include "users/account_flows.h"
 #include "app/account_sessions.h"
-#include "app/account_sessions.h"
 
 namespace numira {
 namespace {

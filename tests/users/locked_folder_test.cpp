@@ -20,7 +20,6 @@
 #include "platform/file_lock.h"
 #include "users/account_flows.h"
 #include "app/account_sessions.h"
-#include "app/account_sessions.h"
 
 namespace numira {
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
-#include "resources/dialog_list.h"
-#include "resources/memory_dialogs.h"
-#include "resources/nim_dialogs.h"
+#include "app/dialog_list.h"
+#include "games/memory/dialog_templates.h"
+#include "games/nim/dialog_templates.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 
@@ -44,9 +44,9 @@ public:
             } else if (c.kind == ControlKind::Edit) {
                 const bool number = c.flags & ControlFlag::kCentred;
                 const char* text = (c.flags & ControlFlag::kMasked) ? "tajne"
-                                   : number                        ? "12"
-                                   : c.width < 60                  ? "6.B"
-                                                                   : "Ľubomír Šťastný";
+                                   : number                         ? "12"
+                                   : c.width < 60                   ? "6.B"
+                                                                    : "Ľubomír Šťastný";
                 dialog.setItemText(c.id, text);
             }
         }

@@ -16,7 +16,7 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
-#include "resources/nim_dialogs.h"
+#include "games/nim/dialog_templates.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 

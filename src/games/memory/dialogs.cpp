@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 #include "ui/captions.h"
 #include "ui/text_tests.h"
 

@@ -7,7 +7,7 @@
 #include "ui/rules_dialog.h"
 #include "games/memory/screen.h"
 #include "games/memory/screen_layout.h"
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 #include "ui/bitmap_drawing.h"
 #include "ui/nav_bar.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ui/rules_dialog.h"
-#include "resources/nim_dialogs.h"
+#include "games/nim/dialog_templates.h"
 #include "ui/captions.h"
 
 namespace numira {
@@ -85,7 +85,9 @@ void NimSettingsHandler::onCommand(Dialog& dialog, int id, ControlEvent event) {
     if (nimRadioGroupOf(id))
         nimCoupleRadios(
             id, [&dialog](int radio) { return dialog.isChecked(radio); },
-            [&dialog](const NimRadioGroup& group, int radio) { dialog.checkRadio(group.firstId, group.lastId, radio); });
+            [&dialog](const NimRadioGroup& group, int radio) {
+                dialog.checkRadio(group.firstId, group.lastId, radio);
+            });
 }
 
 std::optional<NimStep> nimRunSettings(NimGame& game, Host& host) {

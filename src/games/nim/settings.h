@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "games/nim/rules.h"
-#include "resources/nim_dialogs.h"
+#include "games/nim/dialog_templates.h"
 #include "platform/dialog.h"
 
 namespace numira {

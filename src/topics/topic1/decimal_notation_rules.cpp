@@ -39,8 +39,8 @@ void resetDecimalNotationPage(DecimalNotationPageState& state) { state = {}; }
 void finishDemonstration(DecimalNotationPageState& state) {
     row(state, kRowA) = kDemonstratedAnyNumber;
     row(state, kRowB) = kDemonstratedLargest;
-    state.demoPending = 0;
-    state.partTwoShown = 1;
+    state.demoPending = false;
+    state.partTwoShown = true;
 }
 
 std::optional<int> placeNotationCard(DecimalNotationPageState& state, int rowIndex, int place) {
@@ -61,13 +61,13 @@ NotationVerdict giveNotationVerdict(DecimalNotationPageState& state) {
     NotationDigits& smallest = row(state, kRowC);
     NotationDigits& largest = row(state, kRowD);
     if (smallest == kSmallestNumber && largest == kLargestWithDigitSum24) {
-        state.verdictGiven = 1;
+        state.verdictGiven = true;
         return NotationVerdict::Right;
     }
     if (!complete(smallest) || !complete(largest)) return NotationVerdict::None;
     smallest = kSmallestNumber;
     largest = kLargestWithDigitSum24;
-    state.verdictGiven = 1;
+    state.verdictGiven = true;
     return NotationVerdict::Corrected;
 }
 

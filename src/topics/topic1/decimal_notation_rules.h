@@ -39,9 +39,9 @@ std::span<const DemonstrationFlight> demonstrationFlights();
 struct DecimalNotationPageState {
     std::array<NotationDigits, kNotationRows> rowDigits{};
     DigitCardPick pickedCard;
-    int demoPending = 1;   // until the demonstration has run
-    int partTwoShown = 0;  // rows c and d are on the page
-    int verdictGiven = 0;  // the verdict on rows c and d has been shown
+    bool demoPending = true;    // until the demonstration has run
+    bool partTwoShown = false;  // rows c and d are on the page
+    bool verdictGiven = false;  // the verdict on rows c and d has been shown
 };
 
 void resetDecimalNotationPage(DecimalNotationPageState& state);

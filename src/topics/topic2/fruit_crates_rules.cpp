@@ -12,7 +12,7 @@ std::optional<int> pickFruit(FruitBoxPageState& state, int x, int y) {
         int& taken = state.fruitTaken[static_cast<std::size_t>(fruit)];
         if (taken) return std::nullopt;
         taken = 1;
-        state.fruitPicked = 1;
+        state.fruitPicked = true;
         state.pickedWeight = candidate.kilograms;
         state.pickedRect = candidate.block();
         return fruit;
@@ -25,7 +25,7 @@ std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y) {
     for (int crate = 0; crate < kCrateCount; ++crate) {
         if (!kCrates[static_cast<std::size_t>(crate)].hot.contains(x, y)) continue;
         state.crateWeights[static_cast<std::size_t>(crate)] += state.pickedWeight;
-        state.fruitPicked = 0;
+        state.fruitPicked = false;
         return PackedFruit{crate, state.pickedRect};
     }
     return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y) {
 
 void restartFruitBoxPage(FruitBoxPageState& state) {
     state.fruitTaken = {};
-    state.fruitPicked = 0;
+    state.fruitPicked = false;
     state.crateWeights = {};
 }
 

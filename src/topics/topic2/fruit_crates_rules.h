@@ -18,7 +18,7 @@ inline constexpr int kFruitBottom = 265;
 
 struct FruitBoxPageState {
     std::array<int, kFruitCount> fruitTaken{};    // 1 once the fruit was picked (covered when painted)
-    int fruitPicked = 0;                          // 1 while a picked fruit waits for its crate
+    bool fruitPicked = false;                     // while a picked fruit waits for its crate
     std::array<int, kCrateCount> crateWeights{};  // kilograms in the left and the right crate
     int pickedWeight = 0;                         // kilograms of the picked fruit
     Rect pickedRect{};                            // where the picked fruit lies on the picture

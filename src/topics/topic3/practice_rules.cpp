@@ -42,12 +42,12 @@ void clickSwapDigit(SwapTaskState& state, int index) {
     if (!state.digitPicked) {
         state.pickedIndex = index;
         state.pickedValue = digits[static_cast<std::size_t>(index)];
-        state.digitPicked = 1;
+        state.digitPicked = true;
         return;
     }
     digits[static_cast<std::size_t>(state.pickedIndex)] = digits[static_cast<std::size_t>(index)];
     digits[static_cast<std::size_t>(index)] = state.pickedValue;
-    state.digitPicked = 0;
+    state.digitPicked = false;
 }
 
 bool swapTaskRight(const SwapTaskState& state) {

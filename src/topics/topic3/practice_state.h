@@ -30,7 +30,7 @@ inline constexpr std::array<int, 8> kSwapTaskStart{5, 4, 7, 0, 3, 6, 8, 2};
 
 struct SwapTaskState {
     std::array<int, 8> digits = kSwapTaskStart;
-    int digitPicked = 0;
+    bool digitPicked = false;
     int pickedIndex = 0;
     int pickedValue = 0;
 };

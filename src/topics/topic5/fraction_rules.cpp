@@ -27,7 +27,7 @@ DivisionOutcome divideFraction(FractionState& state, int divisor) {
 
 bool checkReducedFraction(FractionState& state) {
     if (state.numerator != kReducedNumerator || state.denominator != kReducedDenominator) return false;
-    state.explanationShown = 1;
+    state.explanationShown = true;
     return true;
 }
 

@@ -20,7 +20,7 @@ struct FractionState {
     int divisionsBy2 = 0;
     int divisionsBy3 = 0;
     int divisionsBy5 = 0;
-    int explanationShown = 0;
+    bool explanationShown = false;
 };
 
 enum class DivisionOutcome { Divided, Refused };

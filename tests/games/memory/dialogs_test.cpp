@@ -4,7 +4,7 @@
 
 #include "games/memory/best_score_file.h"
 #include "games/memory/pexeso_screen_fixture.h"
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 
 namespace numira {
 namespace {

@@ -31,8 +31,8 @@ TEST(DecimalNotationRules, TheDemonstrationFillsRowsAAndB) {
     EXPECT_EQ(rowNumber(state.rowDigits[kRowA]), 71541);
     EXPECT_EQ(rowNumber(state.rowDigits[kRowB]), 77777);
     EXPECT_EQ(flown[1], state.rowDigits[kRowB]);
-    EXPECT_EQ(state.demoPending, 0);
-    EXPECT_EQ(state.partTwoShown, 1);
+    EXPECT_FALSE(state.demoPending);
+    EXPECT_TRUE(state.partTwoShown);
 }
 
 TEST(DecimalNotationRules, OneVerdictOnceBothRowsAreRightOrFull) {
@@ -102,7 +102,7 @@ TEST_F(DecimalNotationPage, TheDemonstrationRunsOnceAndShowsRowsCAndD) {
     EXPECT_EQ(number(200), "7 1 5 4 1");
     EXPECT_EQ(number(247), "7 7 7 7 7");
     EXPECT_TRUE(page.drewText("c>, d> skúste doplniť sami"));
-    EXPECT_EQ(page.topic1().decimalNotation.demoPending, 0);
+    EXPECT_FALSE(page.topic1().decimalNotation.demoPending);
     page.click(660, 115);
     page.goTo(211);
     EXPECT_EQ(number(200), "7 1 5 4 1");

@@ -105,7 +105,7 @@ TEST(FruitCratesRules, PickPackAndRestart) {
         std::array<int, kFruitCount> taken{};
         for (int fruit : c.taken) taken[static_cast<std::size_t>(fruit)] = 1;
         EXPECT_EQ(state.fruitTaken, taken);
-        EXPECT_EQ(state.fruitPicked, c.waiting ? 1 : 0);
+        EXPECT_EQ(state.fruitPicked, c.waiting);
     }
 }
 

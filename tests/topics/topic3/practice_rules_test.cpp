@@ -102,16 +102,16 @@ TEST(Topic3Cards, OnlyTheTakingSlotsTakeACard) {
 TEST(Topic3Swap, SwapsTwoDigitsAndTheSameDigitTwiceChangesNothing) {
     SwapTaskState state;
     clickSwapDigit(state, 3);
-    EXPECT_EQ(state.digitPicked, 1);
+    EXPECT_TRUE(state.digitPicked);
     clickSwapDigit(state, 6);
     EXPECT_EQ(state.digits, (std::array{5, 4, 7, 8, 3, 6, 0, 2}));
-    EXPECT_EQ(state.digitPicked, 0);
+    EXPECT_FALSE(state.digitPicked);
 
     SwapTaskState same;
     clickSwapDigit(same, 4);
     clickSwapDigit(same, 4);
     EXPECT_EQ(same.digits, SwapTaskState{}.digits);
-    EXPECT_EQ(same.digitPicked, 0);
+    EXPECT_FALSE(same.digitPicked);
 }
 
 // 54703682 becomes a multiple of four by one swap of two digits in exactly six ways;
@@ -293,7 +293,7 @@ TEST(Topic3PracticeReset, EverythingBackAndTheMiddleDigitFromTheGenerator) {
     for (const SeedCase& c : cases) {
         Topic3PracticeState state;
         state.cards232.slots = {9, 8, 6, 0};
-        state.swap.digitPicked = 1;
+        state.swap.digitPicked = true;
         state.match.links = {1, 2, 3, 4, 5};
         state.exerciseCards.slots = {1, 2, 3};
         state.exerciseCards.pick.picked = 1;
@@ -302,7 +302,7 @@ TEST(Topic3PracticeReset, EverythingBackAndTheMiddleDigitFromTheGenerator) {
         resetTopic3Practice(state, random);
         EXPECT_EQ(state.cards232.slots, (std::array{kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot}));
         EXPECT_EQ(state.swap.digits, (std::array{5, 4, 7, 0, 3, 6, 8, 2}));
-        EXPECT_EQ(state.swap.digitPicked, 0);
+        EXPECT_FALSE(state.swap.digitPicked);
         EXPECT_EQ(state.match.links, (std::array{0, 0, 0, 0, 0}));
         EXPECT_EQ(state.exerciseCards.pick.picked, 0);
         EXPECT_EQ(state.exerciseCards.pick.digit, -1);

@@ -90,16 +90,16 @@ TEST(Topic5Fraction, RefusalsLeaveTheFractionAsItWas) {
 TEST(Topic5Fraction, OnlyTheReducedFractionIsRightAndOpensTheExplanation) {
     FractionState state;
     EXPECT_FALSE(checkReducedFraction(state));
-    EXPECT_EQ(state.explanationShown, 0);
+    EXPECT_FALSE(state.explanationShown);
     state = divideInOrder({2, 3, 5});
     EXPECT_FALSE(checkReducedFraction(state));  // 70/44
-    EXPECT_EQ(state.explanationShown, 0);
+    EXPECT_FALSE(state.explanationShown);
     divideFraction(state, 2);
     EXPECT_TRUE(checkReducedFraction(state));
-    EXPECT_EQ(state.explanationShown, 1);
+    EXPECT_TRUE(state.explanationShown);
     resetFractionState(state);
     EXPECT_EQ(state.numerator, 2100);
-    EXPECT_EQ(state.explanationShown, 0);
+    EXPECT_FALSE(state.explanationShown);
     EXPECT_EQ(state.divisionsBy2 + state.divisionsBy3 + state.divisionsBy5, 0);
 }
 
@@ -170,7 +170,7 @@ TEST(Topic5State, ResetPutsEveryPageBack) {
     Topic5State state;
     placeNumber(state.venn, 0);
     divideFraction(state.fraction, 2);
-    state.fraction.explanationShown = 1;
+    state.fraction.explanationShown = true;
     addPiece(state.rods.pieces, kRods, 0);
     addPiece(state.board.pieces, kShelfRows, 2);
     RandomGenerator random;
@@ -178,7 +178,7 @@ TEST(Topic5State, ResetPutsEveryPageBack) {
     EXPECT_EQ(state.venn.inPool, VennState{}.inPool);
     EXPECT_EQ(state.fraction.numerator, 2100);
     EXPECT_EQ(state.fraction.divisionsBy2, 0);
-    EXPECT_EQ(state.fraction.explanationShown, 0);
+    EXPECT_FALSE(state.fraction.explanationShown);
     EXPECT_EQ(state.rods.pieces, (std::array<int, 2>{1, 1}));
     EXPECT_EQ(state.board.pieces, (std::array<int, 3>{1, 1, 1}));
 }

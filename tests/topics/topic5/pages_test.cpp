@@ -105,7 +105,7 @@ TEST(Topic5FractionPage, BothOrdersReachTheReducedFractionAndTheProduct) {
         Topic5Page page(251);
         page.click(kFractionCheck);
         EXPECT_EQ(page.messages(), std::vector<std::string>{kWrongWide});
-        EXPECT_EQ(page.state().fraction.explanationShown, 0);
+        EXPECT_FALSE(page.state().fraction.explanationShown);
         for (int divisor : order) page.click(divisorButton(divisor));
         EXPECT_TRUE(page.messages().empty());
         page.repaintAll();
@@ -118,13 +118,13 @@ TEST(Topic5FractionPage, BothOrdersReachTheReducedFractionAndTheProduct) {
             std::vector<std::string>{"refused \"Číslo 2 nie je spoločným deliteľom čitateľa aj menovateľa zlomku!\""});
         page.click(kFractionCheck);
         EXPECT_EQ(page.messages(), std::vector<std::string>{kRightWide});
-        EXPECT_EQ(page.state().fraction.explanationShown, 1);
+        EXPECT_TRUE(page.state().fraction.explanationShown);
         page.repaintAll();
         EXPECT_TRUE(page.drew("text 428 424 #008000 \"60\""));
         // "Znovu" starts again and hides the explanation.
         page.click(kFractionAgain);
         EXPECT_EQ(page.state().fraction.numerator, 2100);
-        EXPECT_EQ(page.state().fraction.explanationShown, 0);
+        EXPECT_FALSE(page.state().fraction.explanationShown);
         page.repaintAll();
         EXPECT_FALSE(page.drew("text 428 424 #008000 \"60\""));
         EXPECT_FALSE(page.drew("text 120 220 #000000 \"=    60\""));

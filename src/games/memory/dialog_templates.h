@@ -45,11 +45,11 @@ inline constexpr std::array<NameScoreFields, 5> kFinalScoreFields{{
 }};
 }  // namespace memory_ids
 
-const DialogTemplate& memorySettingsDialog();      // Hry31Nastavenia
-const DialogTemplate& memoryBestScoresDialog();    // Hry31Skore
+const DialogTemplate& memorySettingsDialog();        // Hry31Nastavenia
+const DialogTemplate& memoryBestScoresDialog();      // Hry31Skore
 const DialogTemplate& memoryCongratulationDialog();  // Hry31Gratulacia
-const DialogTemplate& memoryFinalScoresDialog();   // Hry31PrehladBodov
-const DialogTemplate& memoryRulesDialog();         // Hry31PravidlaMatPex
+const DialogTemplate& memoryFinalScoresDialog();     // Hry31PrehladBodov
+const DialogTemplate& memoryRulesDialog();           // Hry31PravidlaMatPex
 
 // The lines of the rules text, top to bottom.
 inline constexpr int kMemoryRulesLines = 18;

@@ -1,8 +1,8 @@
-#include "resources/dialog_list.h"
+#include "app/dialog_list.h"
 
 #include "resources/account_dialogs.h"
-#include "resources/memory_dialogs.h"
-#include "resources/nim_dialogs.h"
+#include "games/memory/dialog_templates.h"
+#include "games/nim/dialog_templates.h"
 
 namespace numira::dialogs {
 

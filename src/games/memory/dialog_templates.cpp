@@ -1,6 +1,6 @@
 // The memory game's dialog templates. None has a caption bar; positions and sizes are
 // in dialog units.
-#include "resources/memory_dialogs.h"
+#include "games/memory/dialog_templates.h"
 
 #include <cstddef>
 

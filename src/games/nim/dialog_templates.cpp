@@ -1,4 +1,4 @@
-#include "resources/nim_dialogs.h"
+#include "games/nim/dialog_templates.h"
 
 namespace numira::dialogs {
 namespace {
