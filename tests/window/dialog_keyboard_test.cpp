@@ -13,8 +13,8 @@
 #include "platform/qt/window/qt_dialog.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/account_dialogs.h"
-#include "resources/memory_dialogs.h"
-#include "resources/nim_dialogs.h"
+#include "games/memory/dialog_templates.h"
+#include "games/nim/dialog_templates.h"
 #include "support/work_dir.h"
 #include "window/widget_application.h"
 
