@@ -46,4 +46,6 @@ std::string exportWriteMessage(std::string_view file) {
     return "Súbor " + std::string(file) + " sa nepodarilo zapísať.";
 }
 
+std::string exportDoneMessage(std::string_view) { return "Prehľad triedy je uložený."; }
+
 }  // namespace numira

@@ -25,5 +25,6 @@ std::string teacherPasswordWriteMessage(TeacherPasswordWrite result);
 std::string unknownClassMessage(std::string_view schoolClass);
 // An export file that could not be written.
 std::string exportWriteMessage(std::string_view file);
+std::string exportDoneMessage(std::string_view file);
 
 }  // namespace numira
