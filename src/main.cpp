@@ -2,10 +2,12 @@
 // holds DATA/ and bmp/ (the current folder, or --data DIR); the teacher's jobs on the
 // command line run without a window.
 #include <QApplication>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/pdf_document.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window/qt_host.h"
 #include "platform/terminal_input.h"
@@ -17,6 +19,9 @@ namespace {
 
 int runJob(const numira::CommandLine& line, const std::filesystem::path& workDir) {
     if (line.setTeacherPassword) return numira::setTeacherPasswordJob(workDir, numira::readSecretLine, std::cerr);
+    if (line.exportPdf)
+        return numira::exportPdfJob(workDir, *line.exportPdf, line.schoolClass, std::time(nullptr),
+                                    numira::openPdfDocument, std::cerr);
     if (line.exportCsv) return numira::exportCsvJob(workDir, *line.exportCsv, line.schoolClass, std::cerr);
     return 1;
 }

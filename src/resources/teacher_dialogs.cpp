@@ -39,6 +39,11 @@ constexpr ControlTemplate kOverviewControls[] = {
     {kOverviewSummary, K::Table, "", 8, 190, 236, 96},
     {kOverviewChart, K::Drawing, "", 250, 180, 174, 106},
     {kOverviewCsv, K::Button, "Export &CSV...", 8, 294, 60, 14},
+    {kOverviewPdf, K::Button, "Export &PDF...", 72, 294, 60, 14},
+    {kOverviewImport, K::Button, "&Import žiakov...", 136, 294, 66, 14},
+    {kOverviewResetPassword, K::Button, "&Nové heslo žiaka...", 8, 312, 78, 14},
+    {kOverviewRenameClass, K::Button, "Pre&menovať triedu...", 90, 312, 80, 14},
+    {kOverviewDelete, K::Button, "&Vymazať označené...", 174, 312, 80, 14},
     {kIdCancel, K::DefaultButton, "Z&avrieť", 368, 312, 56, 14},
 };
 constexpr DialogTemplate kOverview{"PrehladTriedy", "NUMIRA - Prehľad triedy", 432, 332, true, kOverviewControls};

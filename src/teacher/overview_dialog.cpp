@@ -1,9 +1,14 @@
 #include "teacher/overview_dialog.h"
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
+#include "users/accounts_file.h"
 #include "resources/teacher_dialogs.h"
 #include "teacher/accounts_snapshot.h"
+#include "teacher/change_dialogs.h"
 #include "teacher/class_chart.h"
+#include "teacher/class_list_import.h"
+#include "teacher/class_report.h"
 #include "teacher/overview_csv.h"
 #include "teacher/teacher_messages.h"
 #include "ui/captions.h"
@@ -132,6 +137,11 @@ void OverviewHandler::onCommand(Dialog& dialog, int id, ControlEvent event) {
     switch (id) {
         case kIdCancel: return dialog.end(kIdCancel);
         case kOverviewCsv: return exportCsv(dialog);
+        case kOverviewPdf: return exportPdf(dialog);
+        case kOverviewImport: return importClassList(dialog);
+        case kOverviewResetPassword: return resetPupilPassword(dialog);
+        case kOverviewRenameClass: return renameShownClass(dialog);
+        case kOverviewDelete: return deleteSelected(dialog);
         default: return;
     }
 }
@@ -147,6 +157,105 @@ void OverviewHandler::exportCsv(Dialog& dialog) {
     if (writeFileAtomically(file, overviewCsv(m_overview, m_order)) != AtomicWriteResult::Written)
         return dialog.messageBox(kMessageCaption, exportWriteMessage(file), MessageIcon::Stop);
     dialog.messageBox(kMessageCaption, exportDoneMessage(file), MessageIcon::Information);
+}
+
+void OverviewHandler::exportPdf(Dialog& dialog) {
+    const std::string suggested = defaultExportFileName(m_class, m_host.clockSeconds(), "pdf");
+    const std::string file = dialog.askFileName(FileQuestion::Save, "Export do PDF", suggested, "PDF (*.pdf)");
+    if (file.empty()) return;
+    Host& host = m_host;
+    const bool written = writeClassReport(
+        file, m_overview, m_class, m_host.clockSeconds(),
+        [&host](const std::filesystem::path& path, std::string_view title) { return host.openPdf(path, title); });
+    if (!written) return dialog.messageBox(kMessageCaption, exportWriteMessage(file), MessageIcon::Stop);
+    dialog.messageBox(kMessageCaption, exportDoneMessage(file), MessageIcon::Information);
+}
+
+std::vector<std::string> OverviewHandler::selectedLogins(const Dialog& dialog) const {
+    std::vector<std::string> logins;
+    for (int row : dialog.tableSelection(kOverviewTable))
+        if (row >= 0 && static_cast<std::size_t>(row) < m_order.size())
+            logins.push_back(m_overview.rows[m_order[static_cast<std::size_t>(row)]].login);
+    return logins;
+}
+
+bool OverviewHandler::finishChange(Dialog& dialog, const AccountsChange& change) {
+    if (!change.written()) {
+        dialog.messageBox(kMessageCaption, changeFailedMessage(change), MessageIcon::Stop);
+        return false;
+    }
+    m_host.noteFileWritten(kAccountsFilePath);
+    m_changedAccounts = true;
+    for (const AccountConflict& conflict : change.conflicts)
+        dialog.messageBox(kMessageCaption, conflictText(conflict), MessageIcon::Stop);
+    m_overview = buildClassOverview(m_onFile);
+    fillClassList(dialog);
+    showRows(dialog);
+    return true;
+}
+
+void OverviewHandler::importClassList(Dialog& dialog) {
+    const std::string file = dialog.askFileName(FileQuestion::Open, "Import žiakov", "", "CSV (*.csv *.txt)");
+    if (file.empty()) return;
+    const BoundedReadResult read = readFileBounded(file, kMaxAccountsFileBytes);
+    if (!read.ok())
+        return dialog.messageBox(kMessageCaption, "Chyba pri otváraní súboru: " + file + " !", MessageIcon::Stop);
+    const ImportPreview preview = previewClassList(read.bytes, m_onFile);
+    if (!confirmImport(dialog, preview)) return;
+    std::vector<UserRecord> accounts;
+    for (const ImportedPupil& pupil : preview.created) {
+        std::optional<UserRecord> record =
+            makeUserRecord(pupil.name, pupil.surname, pupil.schoolClass, pupil.login, pupil.password);
+        if (!record) return (void)finishChange(dialog, AccountsChange{AccountsSyncStatus::Written, 0, {}, true});
+        accounts.push_back(std::move(*record));
+    }
+    const AccountsChange change = createAccounts(m_host.workDir() / kAccountsFilePath, m_onFile, accounts);
+    if (finishChange(dialog, change))
+        dialog.messageBox(kMessageCaption, importDoneMessage(accounts.size() - change.conflicts.size()),
+                          MessageIcon::Information);
+}
+
+void OverviewHandler::resetPupilPassword(Dialog& dialog) {
+    const std::vector<std::string> logins = selectedLogins(dialog);
+    if (logins.size() != 1) return dialog.messageBox(kMessageCaption, kSelectOnePupil, MessageIcon::Stop);
+    const OverviewRow* pupil = nullptr;
+    for (const OverviewRow& row : m_overview.rows)
+        if (row.login == logins[0]) pupil = &row;
+    if (!pupil) return;
+    const std::optional<std::string> password = askPupilPassword(dialog, *pupil);
+    if (!password) return;
+    const AccountsChange change =
+        setPupilPassword(m_host.workDir() / kAccountsFilePath, m_onFile, logins[0], *password);
+    if (finishChange(dialog, change) && change.conflicts.empty())
+        dialog.messageBox(kMessageCaption, kPupilPasswordSet, MessageIcon::Information);
+}
+
+void OverviewHandler::renameShownClass(Dialog& dialog) {
+    if (!m_class) return dialog.messageBox(kMessageCaption, kSelectClassToRename, MessageIcon::Stop);
+    const std::string oldName = *m_class;
+    std::size_t pupils = 0;
+    for (const OverviewRow& row : m_overview.rows) {
+        if (row.schoolClass != oldName) continue;
+        ++pupils;
+        if (m_loggedInLogin && row.login == *m_loggedInLogin)
+            return dialog.messageBox(kMessageCaption, loggedInPupilRenameMessage(row.login), MessageIcon::Stop);
+    }
+    const std::optional<std::string> newName = askNewClassName(dialog, oldName);
+    if (!newName || *newName == oldName) return;
+    if (!confirmChange(dialog, renameQuestion(oldName, *newName, pupils))) return;
+    const AccountsChange change = renameClass(m_host.workDir() / kAccountsFilePath, m_onFile, oldName, *newName);
+    if (change.written()) m_class = *newName;
+    finishChange(dialog, change);
+}
+
+void OverviewHandler::deleteSelected(Dialog& dialog) {
+    const std::vector<std::string> logins = selectedLogins(dialog);
+    if (logins.empty()) return dialog.messageBox(kMessageCaption, kSelectPupilsToDelete, MessageIcon::Stop);
+    for (const std::string& login : logins)
+        if (m_loggedInLogin && login == *m_loggedInLogin)
+            return dialog.messageBox(kMessageCaption, loggedInPupilDeleteMessage(login), MessageIcon::Stop);
+    if (!confirmChange(dialog, deleteQuestion(logins.size()))) return;
+    finishChange(dialog, deleteAccounts(m_host.workDir() / kAccountsFilePath, m_onFile, logins));
 }
 
 }  // namespace numira

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "teacher/account_changes.h"
 #include "teacher/class_overview.h"
 #include "users/user_record.h"
 
@@ -30,6 +31,15 @@ private:
     void fillClassList(Dialog& dialog);
     void showRows(Dialog& dialog);
     void exportCsv(Dialog& dialog);
+    void exportPdf(Dialog& dialog);
+    void importClassList(Dialog& dialog);
+    void resetPupilPassword(Dialog& dialog);
+    void renameShownClass(Dialog& dialog);
+    void deleteSelected(Dialog& dialog);
+    // The logins of the selected rows.
+    std::vector<std::string> selectedLogins(const Dialog& dialog) const;
+    // After a change: its messages, and the overview of the list as written.
+    bool finishChange(Dialog& dialog, const AccountsChange& change);
 
     Host& m_host;
     std::optional<std::string> m_loggedInLogin;

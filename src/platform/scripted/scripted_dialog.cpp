@@ -240,6 +240,14 @@ bool ScriptedDialog::executeTableCommand(const std::string& command, const std::
 bool ScriptedDialog::execute(const std::string& command, const std::string& rest) {
     auto fail = [&](const std::string& why) { m_host.note("error " + command + ": " + why); };
     if (command == "table" || command == "sort") return executeTableCommand(command, rest);
+    if (command == "item") {
+        bool ok = false;
+        const int id = parseId(rest, ok);
+        const ControlState* s = ok ? state(id) : nullptr;
+        if (!s) return fail("no control " + rest + " in " + m_template.name), true;
+        m_host.note("item " + rest + " " + quoteText(s->text));
+        return true;
+    }
     if (command == "select") {
         const std::string idText = rest.substr(0, rest.find(' '));
         bool ok = false;

@@ -49,6 +49,7 @@ public:
     Size screenSize() const override;
     std::int64_t clockSeconds() const override;
     const std::filesystem::path& workDir() const override { return m_workDir; }
+    std::unique_ptr<PrintDocument> openPdf(const std::filesystem::path& file, std::string_view title) override;
 
     // Called by the window.
     void runProgramPaint();
