@@ -1,19 +1,23 @@
-// The colours every picture shares (see docs/PICTURES.md).
+// The colours every picture shares (see docs/PICTURES.md): the program's palette as QColor.
 #pragma once
 
 #include <QColor>
 
+#include "ui/palette.h"
+
 namespace numira::assets {
 
-inline const QColor kPaper{0xFF, 0xF8, 0xE7};
-inline const QColor kInk{0x2B, 0x2D, 0x42};
-inline const QColor kSky{0x4F, 0xA3, 0xE0};
-inline const QColor kGrass{0x6C, 0xC0, 0x4A};
-inline const QColor kSun{0xFF, 0xD2, 0x3F};
-inline const QColor kCoral{0xFF, 0x6B, 0x6B};
-inline const QColor kViolet{0x9B, 0x5D, 0xE5};
-inline const QColor kWood{0xC6, 0x8B, 0x59};
-inline const QColor kMist{0xE3, 0xE7, 0xEE};
+inline QColor toColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+inline const QColor kPaper = toColor(palette::kPaper);
+inline const QColor kInk = toColor(palette::kInk);
+inline const QColor kSky = toColor(palette::kSky);
+inline const QColor kGrass = toColor(palette::kGrass);
+inline const QColor kSun = toColor(palette::kSun);
+inline const QColor kCoral = toColor(palette::kCoral);
+inline const QColor kViolet = toColor(palette::kViolet);
+inline const QColor kWood = toColor(palette::kWood);
+inline const QColor kMist = toColor(palette::kMist);
 
 // The colour of topic 1..5.
 inline const QColor& topicColor(int topic) {

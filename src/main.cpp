@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/system_settings.h"
+#include "platform/qt/pdf_document.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window_scale.h"
 #include "platform/qt/window/qt_host.h"
@@ -27,6 +29,9 @@ namespace {
 
 int runJob(const numira::CommandLine& line, const std::filesystem::path& workDir) {
     if (line.setTeacherPassword) return numira::setTeacherPasswordJob(workDir, numira::readSecretLine, std::cerr);
+    if (line.exportPdf)
+        return numira::exportPdfJob(workDir, *line.exportPdf, line.schoolClass, std::time(nullptr),
+                                    numira::openPdfDocument, std::cerr);
     if (line.exportCsv) return numira::exportCsvJob(workDir, *line.exportCsv, line.schoolClass, std::cerr);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "resources/account_dialogs.h"
 #include "games/memory/dialog_templates.h"
 #include "games/nim/dialog_templates.h"
+#include "resources/teacher_dialogs.h"
 
 namespace numira::dialogs {
 
@@ -27,7 +28,14 @@ std::vector<const DialogTemplate*> allDialogTemplates() {
             &nimSettingsDialog(),
             &nimCongratulationDialog(),
             &nimLossDialog(),
-            &nimRulesDialog()};
+            &nimRulesDialog(),
+            &teacherPasswordDialog(),
+            &teacherNewPasswordDialog(),
+            &classOverviewDialog(),
+            &pupilPasswordDialog(),
+            &renameClassDialog(),
+            &teacherConfirmDialog(),
+            &importPreviewDialog()};
 }
 
 }  // namespace numira::dialogs

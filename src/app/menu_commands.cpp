@@ -7,6 +7,7 @@
 #include "app/page_controls.h"
 #include "app/screen_table.h"
 #include "app/account_sessions.h"
+#include "teacher/teacher_room.h"
 
 namespace numira {
 namespace {
@@ -23,7 +24,7 @@ struct MenuCommand {
     void (*run)(Program&, Host&);
 };
 
-constexpr std::array<MenuCommand, 14> kCommands{{
+constexpr std::array<MenuCommand, 15> kCommands{{
     {40001, [](Program& p, Host& h) { switchAccount(p, h, AccountSwitch::NewAccount); }},
     {40002, [](Program& p, Host& h) { switchAccount(p, h, AccountSwitch::OpenAccount); }},
     {40003, saveAccountsCommand},
@@ -42,6 +43,7 @@ constexpr std::array<MenuCommand, 14> kCommands{{
     {40022, enterPexesoScreen},
     {40023, enterNimScreen},
     {40012, runAboutBox},
+    {40024, [](Program& p, Host& h) { runClassOverview(p.users, h); }},
 }};
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <vector>
 #include <string_view>
 
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+
 namespace numira {
 
 enum class ControlKind {
@@ -23,17 +26,20 @@ enum class ControlKind {
     CheckBox,
     DropDownList,  // not editable
     Icon,          // the program's icon; width and height are ignored
+    Table,         // read-only rows under column headings; rows can be selected
+    Drawing,       // an area the handler draws (DialogHandler::onPaintItem)
 };
 
 namespace ControlFlag {
 inline constexpr std::uint32_t kNone = 0;
 inline constexpr std::uint32_t kMasked = 1u << 0;  // password field
 inline constexpr std::uint32_t kReadOnly = 1u << 1;
-inline constexpr std::uint32_t kCentred = 1u << 2;     // edit text centred
-inline constexpr std::uint32_t kSorted = 1u << 3;      // drop-down entries kept sorted
-inline constexpr std::uint32_t kGroupStart = 1u << 4;  // first radio button of a group
-inline constexpr std::uint32_t kBold = 1u << 5;        // heading text
-inline constexpr std::uint32_t kDigitsOnly = 1u << 6;  // edit takes the digits 0-9 only
+inline constexpr std::uint32_t kCentred = 1u << 2;      // edit text centred
+inline constexpr std::uint32_t kSorted = 1u << 3;       // drop-down entries kept sorted
+inline constexpr std::uint32_t kGroupStart = 1u << 4;   // first radio button of a group
+inline constexpr std::uint32_t kBold = 1u << 5;         // heading text
+inline constexpr std::uint32_t kDigitsOnly = 1u << 6;   // edit takes the digits 0-9 only
+inline constexpr std::uint32_t kMultiSelect = 1u << 7;  // table: several rows can be selected
 }  // namespace ControlFlag
 
 inline constexpr int kNoId = -1;
@@ -108,7 +114,10 @@ enum class ControlEvent {
     Clicked,           // button, radio button or check box
     SelectionChanged,  // drop-down list
     FocusLost,         // drop-down list or edit
+    ColumnClicked,     // a table's column heading (tableClickedColumn names it)
 };
+
+enum class FileQuestion { Save, Open };
 
 class DialogHandler;
 
@@ -132,10 +141,26 @@ public:
     virtual void listAddAll(int id, const std::vector<std::string>& texts) {
         for (const std::string& text : texts) listAdd(id, text);
     }
+    virtual void listClear(int id) = 0;
     virtual int listCount(int id) const = 0;
     virtual std::string listText(int id, int index) const = 0;
     virtual int listSelection(int id) const = 0;  // -1 when nothing is selected
     virtual void listSelect(int id, int index) = 0;
+
+    // Tables: the headings, the rows (replacing all, selection cleared), the selected
+    // rows in ascending order, and the column whose heading was clicked last.
+    virtual void tableSetColumns(int id, const std::vector<std::string>& titles) = 0;
+    virtual void tableSetRows(int id, std::vector<std::vector<std::string>> rows) = 0;
+    virtual std::vector<int> tableSelection(int id) const = 0;
+    virtual int tableClickedColumn(int id) const = 0;
+    // Drawings: asks for onPaintItem again.
+    virtual void redrawItem(int id) = 0;
+
+    // Asks for a file to save to or to open; `suggested` is the proposed name of a file
+    // to save, `filter` a description with patterns ("CSV (*.csv)"). Empty when the
+    // question was cancelled.
+    virtual std::string askFileName(FileQuestion question, std::string_view caption, std::string_view suggested,
+                                    std::string_view filter) = 0;
 
     virtual void end(int result) = 0;
 
@@ -150,6 +175,8 @@ public:
     virtual ~DialogHandler() = default;
     virtual void onOpen(Dialog&) {}
     virtual void onCommand(Dialog& dialog, int id, ControlEvent event) = 0;
+    // Draws a Drawing control of `size` pixels; the canvas starts white.
+    virtual void onPaintItem(int id, Canvas& canvas, Size size) { (void)id, (void)canvas, (void)size; }
 };
 
 }  // namespace numira

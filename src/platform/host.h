@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/geometry.h"
+#include "platform/print_document.h"
 #include "platform/verdict.h"
 
 namespace numira {
@@ -93,6 +94,9 @@ public:
 
     // Reports that a data file was written and closed (the drive transcript shows it).
     virtual void noteFileWritten(std::string_view relativePath) { (void)relativePath; }
+
+    // A PDF document at `file`; nullptr when it cannot be created.
+    virtual std::unique_ptr<PrintDocument> openPdf(const std::filesystem::path& file, std::string_view title) = 0;
 
     // The data folder that holds DATA/.
     virtual const std::filesystem::path& workDir() const = 0;

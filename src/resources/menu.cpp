@@ -23,12 +23,16 @@ constexpr MenuItem kGameItems[] = {
 constexpr MenuItem kHelpItems[] = {
     {40012, "&O programe NUMIRA..."},
 };
+constexpr MenuItem kTeacherItems[] = {
+    {40024, "&Prehľad triedy..."},
+};
 
 constexpr Menu kMenuBar[] = {
     {"&Užívateľ", kUserItems},
     {"&Témy ", kTopicItems},
     {"&Hry ", kGameItems},
     {"&Pomocník", kHelpItems},
+    {"&Učiteľ", kTeacherItems},
 };
 
 }  // namespace

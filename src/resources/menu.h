@@ -20,6 +20,6 @@ struct Menu {
 std::span<const Menu> menuBar();
 
 inline constexpr int kFirstMenuCommand = 40001;
-inline constexpr int kLastMenuCommand = 40023;
+inline constexpr int kLastMenuCommand = 40024;
 
 }  // namespace numira

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "platform/print_document.h"
 
 namespace numira {
 
@@ -16,6 +19,10 @@ namespace numira {
 using SecretReader = std::function<std::optional<std::string>(std::string_view prompt)>;
 
 int setTeacherPasswordJob(const std::filesystem::path& workDir, const SecretReader& readSecret, std::ostream& messages);
+
+int exportPdfJob(const std::filesystem::path& workDir, const std::filesystem::path& file,
+                 const std::optional<std::string>& schoolClass, std::int64_t clockSeconds,
+                 PrintDocumentFactory openDocument, std::ostream& messages);
 
 int exportCsvJob(const std::filesystem::path& workDir, const std::filesystem::path& file,
                  const std::optional<std::string>& schoolClass, std::ostream& messages);

@@ -53,7 +53,7 @@ TEST(SetTeacherPasswordCommand, TypedTwiceItIsSetOtherwiseNothingChanges) {
     folder.writeDefaultDataFiles();
     const std::string data = "--data " + testing::shellQuoted(folder.path().string()) + " --set-teacher-password";
 
-    testing::ProgramRun run = testing::runProgram(data, folder.path(), "prve\ndruhe\n");
+    testing::ProgramOutcome run = testing::runProgram(data, folder.path(), "prve\ndruhe\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("Heslo a jeho potvrdenie sa nezhodujú."), std::string::npos) << run.errors;
     EXPECT_FALSE(folder.exists("DATA/ucitel.dat"));

@@ -73,7 +73,7 @@ protected:
             "    for row in csv.reader(f, delimiter=';'):\n"
             "        print('|'.join(row))\n";
         const std::filesystem::path out = folder.path() / "rows.txt";
-        const testing::ProgramRun run = testing::runShell(
+        const testing::ProgramOutcome run = testing::runShell(
             "python3 -c " + shellQuoted(script) + " " + shellQuoted(file.string()) + " >" + shellQuoted(out.string()),
             folder.path());
         EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(CsvExportCommand, EveryClassReadsBackWithTheSameRows) {
     const std::filesystem::path file = folder.path() / "export.csv";
-    const testing::ProgramRun run = runProgram(
+    const testing::ProgramOutcome run = runProgram(
         "--data " + shellQuoted(folder.path().string()) + " --export-csv " + shellQuoted(file.string()), folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(readBackWithPython(file),
@@ -101,9 +101,9 @@ TEST_F(CsvExportCommand, EveryClassReadsBackWithTheSameRows) {
 
 TEST_F(CsvExportCommand, OneClass) {
     const std::filesystem::path file = folder.path() / "trieda.csv";
-    const testing::ProgramRun run = runProgram("--data " + shellQuoted(folder.path().string()) +
-                                                   " --export-csv=" + shellQuoted(file.string()) + " --class 5.B",
-                                               folder.path());
+    const testing::ProgramOutcome run = runProgram("--data " + shellQuoted(folder.path().string()) +
+                                                       " --export-csv=" + shellQuoted(file.string()) + " --class 5.B",
+                                                   folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(readBackWithPython(file),
               "Trieda|Priezvisko|Meno|Prihlasovacie meno|Téma 1|Téma 2|Téma 3|Téma 4|Téma 5|Spolu\n"
@@ -126,7 +126,7 @@ TEST_F(CsvExportCommand, FailuresSayWhatAndEndWithOne) {
          "Chyba pri otváraní súboru: DATA/users.dat !"},
     };
     for (const Case& c : cases) {
-        const testing::ProgramRun run = runProgram(c.arguments, folder.path());
+        const testing::ProgramOutcome run = runProgram(c.arguments, folder.path());
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.what << ": " << run.errors;
     }

@@ -12,7 +12,7 @@
 
 namespace numira::testing {
 
-struct ProgramRun {
+struct ProgramOutcome {
     int exitCode = -1;
     std::string errors;  // standard error
 };
@@ -31,17 +31,17 @@ inline std::string readWholeFile(const std::filesystem::path& path) {
 }
 
 // `command` is run by the shell; its standard error is kept.
-inline ProgramRun runShell(const std::string& command, const std::filesystem::path& scratch) {
+inline ProgramOutcome runShell(const std::string& command, const std::filesystem::path& scratch) {
     const std::filesystem::path errors = scratch / "stderr.txt";
     const int status = std::system((command + " 2>" + shellQuoted(errors.string())).c_str());
-    ProgramRun run;
+    ProgramOutcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors = readWholeFile(errors);
     return run;
 }
 
-inline ProgramRun runProgram(const std::string& arguments, const std::filesystem::path& scratch,
-                             const std::string& input = "") {
+inline ProgramOutcome runProgram(const std::string& arguments, const std::filesystem::path& scratch,
+                                 const std::string& input = "") {
     const std::filesystem::path inputFile = scratch / "stdin.txt";
     std::ofstream(inputFile, std::ios::binary) << input;
     return runShell("QT_QPA_PLATFORM=offscreen " + shellQuoted(NUMIRA_PROGRAM) + " " + arguments + " <" +

@@ -193,7 +193,7 @@ TEST(MainWindow, AWrongPasswordIsTypedAgainAndEscapeClosesTheShowingDialogs) {
     EXPECT_EQ(closedByEscape, (QStringList{"OPrograme", "PrehladBodov"}));
 }
 
-TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
+TEST(MainWindow, HasItsFiveMenusAndIsNotResizable) {
     application();
     testing::Deadline deadline;
     testing::WorkDir folder;
@@ -213,7 +213,7 @@ TEST(MainWindow, HasTheFourMenusAndIsNotResizable) {
         return true;
     });
     EXPECT_EQ(runNumira(host), 0);
-    EXPECT_EQ(menus, (QStringList{"&Užívateľ", "&Témy ", "&Hry ", "&Pomocník"}));
+    EXPECT_EQ(menus, (QStringList{"&Užívateľ", "&Témy ", "&Hry ", "&Pomocník", "&Učiteľ"}));
     EXPECT_EQ(client, QSize(800, 560));
     EXPECT_TRUE(fixed);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/window/qt_dialog.h"
@@ -20,7 +21,8 @@ bool takesFocus(const ControlTemplate& control) {
         case ControlKind::DefaultButton:
         case ControlKind::RadioButton:
         case ControlKind::CheckBox:
-        case ControlKind::DropDownList: return true;
+        case ControlKind::DropDownList:
+        case ControlKind::Table: return true;
         default: return false;
     }
 }
@@ -37,10 +39,15 @@ int parseId(const std::string& text, bool& ok) {
     }
 }
 
-// Draws the dialog and does nothing else.
+// Draws the dialog (its drawings by the real handler) and does nothing else.
 class PictureOnly : public DialogHandler {
 public:
+    explicit PictureOnly(DialogHandler& drawer) : m_drawer(drawer) {}
     void onCommand(Dialog&, int, ControlEvent) override {}
+    void onPaintItem(int id, Canvas& canvas, Size size) override { m_drawer.onPaintItem(id, canvas, size); }
+
+private:
+    DialogHandler& m_drawer;
 };
 
 }  // namespace
@@ -48,7 +55,7 @@ public:
 QImage ScriptedDialog::picture() const {
     // The real dialogs need a host window to belong to; one serves every picture.
     static QtHost* owner = new QtHost(m_host.workDir(), m_host.pictureFolder());
-    PictureOnly handler;
+    PictureOnly handler(m_handler);
     QtDialog dialog(*owner, m_template, handler, nullptr);
     // Focus first: a field focused from outside selects its text, which is set below.
     dialog.show();
@@ -67,6 +74,11 @@ QImage ScriptedDialog::picture() const {
             case ControlKind::DropDownList:
                 for (const std::string& entry : s->entries) dialog.listAdd(control.id, entry);
                 dialog.listSelect(control.id, s->selection);
+                break;
+            case ControlKind::Table:
+                dialog.tableSetColumns(control.id, s->columns);
+                dialog.tableSetRows(control.id, s->rows);
+                dialog.tableSelectRows(control.id, s->selectedRows);
                 break;
             default: break;
         }
@@ -174,8 +186,74 @@ bool ScriptedDialog::typeIntoFocus(const std::string& text) {
 
 void ScriptedDialog::command(int id, ControlEvent event) { m_handler.onCommand(*this, id, event); }
 
+bool ScriptedDialog::executeTableCommand(const std::string& command, const std::string& rest) {
+    auto fail = [&](const std::string& why) { m_host.note("error " + command + ": " + why); };
+    const std::string idText = rest.substr(0, rest.find(' '));
+    const std::string argument = rest.size() > idText.size() ? rest.substr(idText.size() + 1) : std::string();
+    bool ok = false;
+    const int id = parseId(idText, ok);
+    const ControlTemplate* control = ok ? m_template.control(id) : nullptr;
+    ControlState* s = control ? state(id) : nullptr;
+    if (!s || control->kind != ControlKind::Table) return fail("no table " + idText + " in " + m_template.name), true;
+    if (command == "table") {
+        std::string headings = "table " + idText;
+        for (const std::string& title : s->columns) headings += " " + quoteText(title);
+        m_host.note(headings);
+        for (std::size_t row = 0; row < s->rows.size(); ++row) {
+            const bool selected = std::binary_search(s->selectedRows.begin(), s->selectedRows.end(), int(row));
+            std::string line = selected ? "row*" : "row";
+            for (const std::string& cell : s->rows[row]) line += " " + quoteText(cell);
+            m_host.note(line);
+        }
+        return true;
+    }
+    if (!s->enabled) return fail("control " + idText + " is disabled"), true;
+    if (command == "sort") {
+        // A heading is named by its whole text or by its first line.
+        const auto found = std::find_if(s->columns.begin(), s->columns.end(), [&](const std::string& title) {
+            return title == argument || title.substr(0, title.find('\n')) == argument;
+        });
+        if (found == s->columns.end()) return fail("no column " + quoteText(argument)), true;
+        moveFocus(id);
+        s->clickedColumn = static_cast<int>(found - s->columns.begin());
+        this->command(id, ControlEvent::ColumnClicked);
+        return true;
+    }
+    // select: the first row with a cell equal to the text joins the selection (or
+    // becomes it, in a table of single selection); an empty text clears it.
+    moveFocus(id);
+    if (argument.empty()) {
+        s->selectedRows.clear();
+        return true;
+    }
+    for (std::size_t row = 0; row < s->rows.size(); ++row) {
+        if (std::find(s->rows[row].begin(), s->rows[row].end(), argument) == s->rows[row].end()) continue;
+        if (!(control->flags & ControlFlag::kMultiSelect)) s->selectedRows.clear();
+        const int index = static_cast<int>(row);
+        const auto at = std::lower_bound(s->selectedRows.begin(), s->selectedRows.end(), index);
+        if (at == s->selectedRows.end() || *at != index) s->selectedRows.insert(at, index);
+        return true;
+    }
+    return fail("no row with " + quoteText(argument)), true;
+}
+
 bool ScriptedDialog::execute(const std::string& command, const std::string& rest) {
     auto fail = [&](const std::string& why) { m_host.note("error " + command + ": " + why); };
+    if (command == "table" || command == "sort") return executeTableCommand(command, rest);
+    if (command == "item") {
+        bool ok = false;
+        const int id = parseId(rest, ok);
+        const ControlState* s = ok ? state(id) : nullptr;
+        if (!s) return fail("no control " + rest + " in " + m_template.name), true;
+        m_host.note("item " + rest + " " + quoteText(s->text));
+        return true;
+    }
+    if (command == "select") {
+        const std::string idText = rest.substr(0, rest.find(' '));
+        bool ok = false;
+        const ControlTemplate* control = m_template.control(parseId(idText, ok));
+        if (ok && control && control->kind == ControlKind::Table) return executeTableCommand(command, rest);
+    }
     if (command == "key") {
         if (rest == "escape") {
             const int pressed = m_template.escapeCommand();
@@ -316,6 +394,13 @@ void ScriptedDialog::listAddAll(int id, const std::vector<std::string>& texts) {
     for (const QString& entry : sortedListEntries(entries)) s->entries.push_back(fromQString(entry));
 }
 
+void ScriptedDialog::listClear(int id) {
+    if (ControlState* s = state(id)) {
+        s->entries.clear();
+        s->selection = -1;
+    }
+}
+
 int ScriptedDialog::listCount(int id) const {
     const ControlState* s = state(id);
     return s ? static_cast<int>(s->entries.size()) : 0;
@@ -337,6 +422,50 @@ void ScriptedDialog::listSelect(int id, int index) {
     if (!s) return;
     s->selection = (index >= 0 && index < static_cast<int>(s->entries.size())) ? index : -1;
     if (s->selection >= 0) s->text = s->entries[static_cast<std::size_t>(s->selection)];
+}
+
+void ScriptedDialog::tableSetColumns(int id, const std::vector<std::string>& titles) {
+    if (ControlState* s = state(id)) s->columns = titles;
+}
+
+void ScriptedDialog::tableSetRows(int id, std::vector<std::vector<std::string>> rows) {
+    if (ControlState* s = state(id)) {
+        s->rows = std::move(rows);
+        s->selectedRows.clear();
+    }
+}
+
+std::vector<int> ScriptedDialog::tableSelection(int id) const {
+    const ControlState* s = state(id);
+    return s ? s->selectedRows : std::vector<int>{};
+}
+
+int ScriptedDialog::tableClickedColumn(int id) const {
+    const ControlState* s = state(id);
+    return s ? s->clickedColumn : -1;
+}
+
+void ScriptedDialog::redrawItem(int) {}
+
+std::string ScriptedDialog::askFileName(FileQuestion question, std::string_view caption, std::string_view suggested,
+                                        std::string_view) {
+    // The next script line answers: "file PATH" (relative to the working folder) or
+    // "file cancel".
+    m_host.note(std::string(question == FileQuestion::Save ? "save-file " : "open-file ") + quoteText(caption) + " " +
+                quoteText(suggested));
+    for (;;) {
+        auto line = m_host.nextScriptLine();
+        if (!line) throw ScriptEnded{};
+        if (line->empty() || (*line)[0] == '#') continue;
+        if (!line->starts_with("file ")) {
+            m_host.note("error expected file PATH or file cancel, not " + quoteText(*line));
+            return {};
+        }
+        const std::string answer = line->substr(5);
+        if (answer == "cancel") return {};
+        const std::filesystem::path path(answer);
+        return (path.is_absolute() ? path : m_host.workDir() / path).string();
+    }
 }
 
 void ScriptedDialog::end(int result) {

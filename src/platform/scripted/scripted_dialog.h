@@ -1,5 +1,5 @@
 // A dialog run from its template under the test host: the handler is the real one,
-// the input comes from script lines (set, check, select, press, type, key).
+// the input comes from script lines (set, check, select, press, type, key, sort, table).
 #pragma once
 
 #include <QImage>
@@ -32,10 +32,18 @@ public:
     void enableItem(int id, bool enabled) override;
     void listAdd(int id, std::string_view text) override;
     void listAddAll(int id, const std::vector<std::string>& texts) override;
+    void listClear(int id) override;
     int listCount(int id) const override;
     std::string listText(int id, int index) const override;
     int listSelection(int id) const override;
     void listSelect(int id, int index) override;
+    void tableSetColumns(int id, const std::vector<std::string>& titles) override;
+    void tableSetRows(int id, std::vector<std::vector<std::string>> rows) override;
+    std::vector<int> tableSelection(int id) const override;
+    int tableClickedColumn(int id) const override;
+    void redrawItem(int id) override;
+    std::string askFileName(FileQuestion question, std::string_view caption, std::string_view suggested,
+                            std::string_view filter) override;
     void end(int result) override;
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
     int runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) override;
@@ -55,7 +63,13 @@ private:
         bool allSelected = false;
         std::vector<std::string> entries;
         int selection = -1;
+        // Tables.
+        std::vector<std::string> columns;
+        std::vector<std::vector<std::string>> rows;
+        std::vector<int> selectedRows;  // ascending
+        int clickedColumn = -1;
     };
+    bool executeTableCommand(const std::string& command, const std::string& rest);
     ControlState* state(int id);
     const ControlState* state(int id) const;
     void moveFocus(int id);

@@ -1,5 +1,7 @@
 #include "platform/scripted/test_host.h"
 
+#include "platform/qt/pdf_document.h"
+
 #include <unistd.h>
 
 #include <QPainter>
@@ -272,6 +274,10 @@ QImage TestHost::shot() const {
         painter.drawText(QPoint(left, r.top() + answerBoxBaseline(box.font)), box.text);
     }
     return image;
+}
+
+std::unique_ptr<PrintDocument> TestHost::openPdf(const std::filesystem::path& file, std::string_view title) {
+    return openPdfDocument(file, title);
 }
 
 void TestHost::executeLine(const std::string& line) {

@@ -72,6 +72,7 @@ public:
     std::int64_t clockSeconds() const override;
     void noteFileWritten(std::string_view relativePath) override;
     const std::filesystem::path& workDir() const override { return m_options.workDir; }
+    std::unique_ptr<PrintDocument> openPdf(const std::filesystem::path& file, std::string_view title) override;
 
     // What tests look at.
     const QImage& screenImage() const { return m_screen; }

@@ -1,6 +1,10 @@
 #include "platform/qt/window/qt_dialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTableModel>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,6 +29,7 @@
 
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window/qt_host.h"
 
@@ -43,6 +48,70 @@ public:
 private:
     std::uint32_t m_flags;
 };
+
+// A table's rows as texts; the view asks only for the rows it shows, so ten thousand
+// rows fill at once.
+class TextTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setColumns(QStringList titles) {
+        beginResetModel();
+        m_titles = std::move(titles);
+        endResetModel();
+    }
+    void setRows(std::vector<std::vector<std::string>> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const auto& row = m_rows[static_cast<std::size_t>(index.row())];
+        const auto column = static_cast<std::size_t>(index.column());
+        return column < row.size() ? toQString(row[column]) : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Horizontal) return section < m_titles.size() ? m_titles[section] : QString();
+        return section + 1;
+    }
+
+private:
+    QStringList m_titles;
+    std::vector<std::vector<std::string>> m_rows;
+};
+
+// A Drawing control: the handler draws it through a canvas on an image of its size.
+class DrawingWidget : public QWidget {
+public:
+    DrawingWidget(QWidget* parent, DialogHandler& handler, int id) : QWidget(parent), m_handler(handler), m_id(id) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QtCanvas canvas(image);
+            m_handler.onPaintItem(m_id, canvas, Size{width(), height()});
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, image);
+    }
+
+private:
+    DialogHandler& m_handler;
+    int m_id;
+};
+
+QTableView* asTable(QWidget* widget) { return qobject_cast<QTableView*>(widget); }
+TextTableModel* modelOf(QTableView* table) { return table ? static_cast<TextTableModel*>(table->model()) : nullptr; }
 
 struct BaseUnits {
     double x;
@@ -184,6 +253,28 @@ void QtDialog::build() {
                 widget = list;
                 break;
             }
+            case ControlKind::Table: {
+                auto* table = new QTableView(this);
+                table->setModel(new TextTableModel(table));
+                table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                table->setSelectionBehavior(QAbstractItemView::SelectRows);
+                table->setSelectionMode((c.flags & ControlFlag::kMultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                                              : QAbstractItemView::SingleSelection);
+                table->setTabKeyNavigation(false);
+                table->setWordWrap(false);
+                table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+                table->horizontalHeader()->setResizeContentsPrecision(200);
+                table->horizontalHeader()->setStretchLastSection(true);
+                table->horizontalHeader()->setSectionsClickable(true);
+                const int id = c.id;
+                connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, id](int section) {
+                    m_clickedColumns[id] = section;
+                    command(id, ControlEvent::ColumnClicked);
+                });
+                widget = table;
+                break;
+            }
+            case ControlKind::Drawing: widget = new DrawingWidget(this, m_handler, c.id); break;
             case ControlKind::Icon: {
                 auto* icon = new QLabel(this);
                 icon->setPixmap(QGuiApplication::windowIcon().pixmap(32, 32));
@@ -349,6 +440,13 @@ void QtDialog::listAddAll(int id, const std::vector<std::string>& texts) {
     list->setCurrentIndex(-1);
 }
 
+void QtDialog::listClear(int id) {
+    if (auto* list = qobject_cast<QComboBox*>(control(id))) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+}
+
 int QtDialog::listCount(int id) const {
     auto* list = qobject_cast<QComboBox*>(control(id));
     return list ? list->count() : 0;
@@ -369,6 +467,58 @@ void QtDialog::listSelect(int id, int index) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(index);
     }
+}
+
+void QtDialog::tableSetColumns(int id, const std::vector<std::string>& titles) {
+    QTableView* table = asTable(control(id));
+    if (!table) return;
+    QStringList headings;
+    for (const std::string& title : titles) headings.push_back(toQString(title));
+    modelOf(table)->setColumns(headings);
+}
+
+void QtDialog::tableSetRows(int id, std::vector<std::vector<std::string>> rows) {
+    QTableView* table = asTable(control(id));
+    if (!table) return;
+    modelOf(table)->setRows(std::move(rows));
+    table->clearSelection();
+    table->resizeColumnsToContents();
+}
+
+std::vector<int> QtDialog::tableSelection(int id) const {
+    std::vector<int> rows;
+    QTableView* table = asTable(control(id));
+    if (!table) return rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int QtDialog::tableClickedColumn(int id) const {
+    const auto found = m_clickedColumns.find(id);
+    return found == m_clickedColumns.end() ? -1 : found->second;
+}
+
+void QtDialog::tableSelectRows(int id, const std::vector<int>& rows) {
+    QTableView* table = asTable(control(id));
+    if (!table) return;
+    table->clearSelection();
+    for (int row : rows)
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void QtDialog::redrawItem(int id) {
+    if (QWidget* w = control(id)) w->update();
+}
+
+std::string QtDialog::askFileName(FileQuestion question, std::string_view caption, std::string_view suggested,
+                                  std::string_view filter) {
+    const QString name =
+        question == FileQuestion::Save
+            ? QFileDialog::getSaveFileName(this, toQString(caption), toQString(suggested), toQString(filter))
+            : QFileDialog::getOpenFileName(this, toQString(caption), toQString(suggested), toQString(filter));
+    return fromQString(name);
 }
 
 void QtDialog::end(int result) {

@@ -33,10 +33,20 @@ public:
     void enableItem(int id, bool enabled) override;
     void listAdd(int id, std::string_view text) override;
     void listAddAll(int id, const std::vector<std::string>& texts) override;
+    void listClear(int id) override;
     int listCount(int id) const override;
     std::string listText(int id, int index) const override;
     int listSelection(int id) const override;
     void listSelect(int id, int index) override;
+    void tableSetColumns(int id, const std::vector<std::string>& titles) override;
+    void tableSetRows(int id, std::vector<std::vector<std::string>> rows) override;
+    std::vector<int> tableSelection(int id) const override;
+    int tableClickedColumn(int id) const override;
+    void redrawItem(int id) override;
+    std::string askFileName(FileQuestion question, std::string_view caption, std::string_view suggested,
+                            std::string_view filter) override;
+    // Selects exactly these rows (pictures of scripted dialogs).
+    void tableSelectRows(int id, const std::vector<int>& rows);
     void end(int result) override;
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
     int runChildDialog(const DialogTemplate& dialogTemplate, DialogHandler& handler) override;
@@ -60,6 +70,7 @@ private:
     const DialogTemplate& m_template;
     DialogHandler& m_handler;
     std::map<int, QWidget*> m_controls;
+    std::map<int, int> m_clickedColumns;
     bool m_ended = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/qt/window/qt_host.h"
 
+#include "platform/qt/pdf_document.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -287,6 +289,10 @@ Size QtHost::screenSize() const {
 std::int64_t QtHost::clockSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+std::unique_ptr<PrintDocument> QtHost::openPdf(const std::filesystem::path& file, std::string_view title) {
+    return openPdfDocument(file, title);
 }
 
 }  // namespace numira

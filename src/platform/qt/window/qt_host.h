@@ -51,6 +51,7 @@ public:
     std::int64_t clockSeconds() const override;
     const std::filesystem::path& workDir() const override { return m_workDir; }
     const std::filesystem::path& pictureFolder() const override { return m_pictureFolder; }
+    std::unique_ptr<PrintDocument> openPdf(const std::filesystem::path& file, std::string_view title) override;
 
     // Called by the window.
     void runProgramPaint();

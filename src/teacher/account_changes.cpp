@@ -1,0 +1,96 @@
+#include "teacher/account_changes.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/data_path.h"
+#include "platform/file_lock.h"
+#include "users/accounts_file.h"
+
+namespace numira {
+namespace {
+
+// `mine` is `onFile` with the teacher's change made: the merge replays it on the file.
+AccountsChange mergeChange(const std::filesystem::path& accountsFile, UserList& onFile, UserList mine) {
+    UserList baseline = onFile;
+    AccountsSyncResult result = syncAccountsFile(accountsFile, mine, baseline);
+    AccountsChange change{result.status, result.damagedLine, std::move(result.conflicts), false};
+    if (change.written()) onFile = std::move(baseline);
+    return change;
+}
+
+AccountsChange failed(AccountsSyncStatus status, std::size_t line = 0) { return {status, line, {}, false}; }
+
+}  // namespace
+
+AccountsChange createAccounts(const std::filesystem::path& accountsFile, UserList& onFile,
+                              const std::vector<UserRecord>& accounts) {
+    UserList mine = onFile;
+    for (const UserRecord& account : accounts) insertAtHead(mine, account);
+    return mergeChange(accountsFile, onFile, std::move(mine));
+}
+
+AccountsChange setPupilPassword(const std::filesystem::path& accountsFile, UserList& onFile, const std::string& login,
+                                const std::string& password) {
+    UserList mine = onFile;
+    UserRecord* record = findUserByLogin(mine, login);
+    if (!record) {
+        AccountConflict gone;
+        gone.kind = AccountConflictKind::AccountGone;
+        gone.wantedLogin = login;
+        return {AccountsSyncStatus::Written, 0, {gone}, false};
+    }
+    if (!setRecordPassword(*record, password)) return {AccountsSyncStatus::Written, 0, {}, true};
+    return mergeChange(accountsFile, onFile, std::move(mine));
+}
+
+AccountsChange renameClass(const std::filesystem::path& accountsFile, UserList& onFile, const std::string& oldName,
+                           const std::string& newName) {
+    UserList mine = onFile;
+    for (UserRecord& record : mine)
+        if (record.schoolClass == oldName) record.schoolClass = newName;
+    return mergeChange(accountsFile, onFile, std::move(mine));
+}
+
+AccountsChange deleteAccounts(const std::filesystem::path& accountsFile, UserList& onFile,
+                              const std::vector<std::string>& logins) {
+    // The lock and the write where the accounts' writer puts them: beside the file a
+    // trusted link leads to.
+    const DataFileLocation location = locateDataFile(accountsFile);
+    if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
+    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
+    switch (lock.failure) {
+        case LockFailure::None: break;
+        case LockFailure::Busy: return failed(AccountsSyncStatus::Locked);
+        case LockFailure::CannotCreate: return failed(AccountsSyncStatus::LockUnavailable);
+        case LockFailure::NotAFile: return failed(AccountsSyncStatus::LockNotFile);
+    }
+    AccountsReadResult read = readAccountsFile(location.file);
+    if (!read.ok()) {
+        switch (read.problem->error) {
+            case AccountsReadError::OpenFailed:
+            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
+            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
+            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
+            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
+            default: return failed(AccountsSyncStatus::FileDamaged, read.problem->line);
+        }
+    }
+    const std::unordered_set<std::string> doomed(logins.begin(), logins.end());
+    UserList kept;
+    for (UserRecord& record : read.users)
+        if (!doomed.contains(record.login)) kept.push_back(std::move(record));
+    switch (writeAccountsFile(location.file, kept).status) {
+        case AccountsWriteStatus::Written: break;
+        case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
+        case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
+        case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
+        case AccountsWriteStatus::DiskFull: return failed(AccountsSyncStatus::DiskFull);
+        case AccountsWriteStatus::WriteFailed:
+        case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
+    }
+    onFile = std::move(kept);
+    return {};
+}
+
+}  // namespace numira
