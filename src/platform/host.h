@@ -69,6 +69,13 @@ public:
     virtual Canvas& directCanvas() = 0;
     // Shows the screen image as it stands, then waits (animation steps).
     virtual void sleepAndShow(int milliseconds) = 0;
+    // Like sleepAndShow, but a mouse press in the window ends the wait at once and is
+    // used up (it never reaches the page); returns whether one did. Other input during
+    // the wait is dropped, a request to close the window is kept for afterwards.
+    virtual bool sleepUnlessClicked(int milliseconds) {
+        sleepAndShow(milliseconds);
+        return false;
+    }
 
     // The box shows its text at the page font's size when it holds `longestText` so
     // (without one: as many digits as in the small answer font), else smaller.

@@ -27,9 +27,14 @@ AnimationSteps animationSteps(int sourceX, int sourceY, int destinationX, int de
     return {count, static_cast<int>(deltaX / count), static_cast<int>(deltaY / count)};
 }
 
-void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
-                  int destinationY, int eraseAtEnd, int delayMs, int stepLength) {
-    if (width <= 0 || height <= 0) return;
+bool animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
+                  int destinationY, int eraseAtEnd, int delayMs, int stepLength, GlideWait wait) {
+    if (width <= 0 || height <= 0) return false;
+    const auto pause = [&] {
+        if (wait == GlideWait::EndsOnClick) return host.sleepUnlessClicked(delayMs);
+        host.sleepAndShow(delayMs);
+        return false;
+    };
     Image sprite;
     Image background;
     surface.copyToImage(Rect::fromSize(sourceX, sourceY, width, height), sprite);
@@ -38,20 +43,25 @@ void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int wid
     // source while its copy moves.
     background = sprite;
     Point position{sourceX, sourceY};
-    for (int k = 1; k <= steps.count; ++k) {
+    bool clicked = false;
+    for (int k = 1; k <= steps.count && !clicked; ++k) {
         surface.drawImage(position.x, position.y, background, {});
         position = {sourceX + k * steps.stepX, sourceY + k * steps.stepY};
         surface.copyToImage(Rect::fromSize(position.x, position.y, width, height), background);
         surface.drawImage(position.x, position.y, sprite, {});
-        host.sleepAndShow(delayMs);
+        clicked = pause();
     }
     surface.drawImage(position.x, position.y, background, {});
     surface.copyToImage(Rect::fromSize(destinationX, destinationY, width, height), background);
     surface.drawImage(destinationX, destinationY, sprite, {});
-    host.sleepAndShow(delayMs);
+    if (clicked)
+        host.sleepAndShow(0);
+    else
+        clicked = pause();
     if (eraseAtEnd != 0) {
         surface.drawImage(destinationX, destinationY, background, {});
     }
+    return clicked;
 }
 
 }  // namespace numira

@@ -25,7 +25,13 @@ struct AnimationSteps {
 };
 AnimationSteps animationSteps(int sourceX, int sourceY, int destinationX, int destinationY, int stepLength);
 
-void animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
-                  int destinationY, int eraseAtEnd, int delayMs, int stepLength);
+// How the steps of a glide wait: always, or until the pupil clicks (a demonstration).
+enum class GlideWait { Fixed, EndsOnClick };
+
+// Moves a copy of the block in straight steps from the source to the destination.
+// With GlideWait::EndsOnClick a click during a step puts the copy at the destination at
+// once; returns whether a click ended the glide.
+bool animateBlock(Host& host, Canvas& surface, int sourceX, int sourceY, int width, int height, int destinationX,
+                  int destinationY, int eraseAtEnd, int delayMs, int stepLength, GlideWait wait = GlideWait::Fixed);
 
 }  // namespace numira

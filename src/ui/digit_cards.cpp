@@ -30,9 +30,9 @@ std::optional<int> dropDigitCard(DigitCardPick& pick) {
 
 void giveBackDigitCard(DigitCardPick& pick) { pick.picked = 0; }
 
-void glideDigitCard(Host& host, Point from, Point to, const CardGlide& glide) {
-    animateBlock(host, host.directCanvas(), from.x, from.y, glide.block.width, glide.block.height, to.x, to.y, 0,
-                 glide.delayMs, glide.stepLength);
+bool glideDigitCard(Host& host, Point from, Point to, const CardGlide& glide, GlideWait wait) {
+    return animateBlock(host, host.directCanvas(), from.x, from.y, glide.block.width, glide.block.height, to.x, to.y,
+                        0, glide.delayMs, glide.stepLength, wait);
 }
 
 }  // namespace numira

@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/host.h"
+#include "ui/bitmap_drawing.h"
 
 namespace numira {
 
@@ -49,7 +50,8 @@ bool pickDigitCard(DigitCardPick& pick, const DigitCard& card, RepickRule rule);
 std::optional<int> dropDigitCard(DigitCardPick& pick);
 void giveBackDigitCard(DigitCardPick& pick);
 
-// Shows the glide of the picked card from `from` to `to` (straight on the screen).
-void glideDigitCard(Host& host, Point from, Point to, const CardGlide& glide);
+// Shows the glide of the picked card from `from` to `to` (straight on the screen);
+// returns whether a click ended it (only with GlideWait::EndsOnClick).
+bool glideDigitCard(Host& host, Point from, Point to, const CardGlide& glide, GlideWait wait = GlideWait::Fixed);
 
 }  // namespace numira

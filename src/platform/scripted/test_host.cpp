@@ -280,6 +280,12 @@ std::unique_ptr<PrintDocument> TestHost::openPdf(const std::filesystem::path& fi
     return openPdfDocument(file, title);
 }
 
+bool TestHost::sleepUnlessClicked(int) {
+    if (m_waitsBeforeClick == 0 || --m_waitsBeforeClick > 0) return false;
+    note("wait ended by a click");
+    return true;
+}
+
 void TestHost::executeLine(const std::string& line) {
     checkScreen();
     const std::string command = line.substr(0, line.find(' '));
@@ -333,6 +339,10 @@ void TestHost::executeMainLine(const std::string& command, const std::string& re
         if (!shot().save(toQString(rest), "PNG")) return error("shot: cannot write " + rest);
     } else if (command == "close") {
         if (m_events) m_events->onClose();
+    } else if (command == "click-during-wait") {
+        if (rest.empty()) values[0] = 1;
+        else if (!parseInts(rest, 1, values) || values[0] < 1) return error("click-during-wait: expected a count");
+        m_waitsBeforeClick = values[0];
     } else if (command == "set" || command == "check" || command == "select" || command == "press" ||
                command == "key") {
         error(command + ": no dialog is open");

@@ -58,6 +58,9 @@ public:
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directRecording; }
     void sleepAndShow(int) override {}
+    // Waits are skipped; the one `click-during-wait [N]` names (the N-th from then on,
+    // 1 by default) ends with a click.
+    bool sleepUnlessClicked(int) override;
     EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},
                             EditAlign align = EditAlign::Left) override;
     void destroyEditBox(EditBoxId id) override;
@@ -121,6 +124,7 @@ private:
     EditBoxId m_nextBoxId = 1;
     std::string m_title;
     bool m_quitting = false;
+    int m_waitsBeforeClick = 0;  // armed by `click-during-wait`: the waits left, 0 unarmed
     int m_exitCode = 0;
     bool m_shown = false;
     bool m_painting = false;

@@ -1,9 +1,9 @@
 // Screen 211, decimal notation: on the right two lesson panels with the terms digit,
 // decimal notation, digit sum and n-digit number and the positional notation; on the
 // left the digit cards 1, 4, 5 and 7 and the expanded forms of four numbers. After a
-// reset the page first shows rows a and b itself (the demonstration: the cards fly
-// into place while the page takes no input), then the pupil fills rows c and d by
-// picking a card and clicking a box, and gets one verdict. The rules are in
+// reset the page first shows rows a and b itself (the demonstration, explained by the
+// line above the cards: the cards fly into place; a click ends it at once), then the
+// pupil fills rows c and d by picking a card and clicking a box, and gets one verdict. The rules are in
 // decimal_notation_rules.*.
 #include <array>
 #include <string>
@@ -34,6 +34,9 @@ constexpr CardGlide kDemonstrationGlide{{kCardWidth, kCardHeight}, 60, 6};
 constexpr CardGlide kPupilGlide{{kCardWidth, kCardHeight}, 60, 7};
 constexpr int kWaitBeforeRowA = 5000;
 constexpr int kWaitBeforeRowB = 2000;
+
+// Everything the demonstration draws on: the cards' strip and rows a to d.
+constexpr Rect kDemonstrationArea = Rect::inclusive(0, 171, 300, 393);
 
 // Each row's digits show twice: in the number boxes (the number as it grows) and in
 // the boxes of its expanded form.
@@ -109,6 +112,16 @@ constexpr PageText kRowsCDTexts[] = {
     expandedFormText(kRowD),
 };
 
+// The line above the cards that says what the demonstration shows, in the empty line
+// of the task's text under its statement.
+constexpr PageText kDemonstrationLine{Rect::inclusive(10, 155, 298, 170),
+                                      "Pozri sa, ako sa číslo zapíše; potom skús sám.",
+                                      kGreen,
+                                      TextAlign::Left,
+                                      TextKind::Block,
+                                      BackgroundMode::Transparent,
+                                      PageFont::Narrow};
+
 constexpr LessonBox kLessonBoxes[] = {
     {{300, 70, 637, 410}, {310, 60}},
     {{10, 420, 637, 514}, {20, 410}},
@@ -134,6 +147,7 @@ constexpr PageText kTexts[] = {
      "              1     4     5     7 \n\n"
      "a>\n\n\n"
      "b>"},
+    kDemonstrationLine,
     expandedFormText(kRowA),
     expandedFormText(kRowB),
     // The terms in red, the explanations in black around them.
@@ -176,23 +190,34 @@ void drawRowBoxes(Canvas& canvas, const RowBoxes& boxes) {
     }
 }
 
+// A click during the demonstration ends it: rows a and b are shown as it leaves them.
+void endDemonstration(Host& host, DecimalNotationPageState& state, bool clicked) {
+    finishDemonstration(state);
+    if (clicked) {
+        host.invalidate(kDemonstrationArea, false);
+        return;
+    }
+    host.invalidate(numberBoxesArea(kRowA), false);
+    host.invalidate(numberBoxesArea(kRowB), false);
+    host.invalidate(Rect::inclusive(0, 300, 300, 400), false);
+}
+
 // The page shows rows a and b itself: the cards fly into row a's boxes as 7, 1, 5,
 // 4, 1 and the card 7 five times into row b's.
 void runDemonstration(Host& host, DecimalNotationPageState& state) {
-    host.sleepAndShow(kWaitBeforeRowA);
+    if (host.sleepUnlessClicked(kWaitBeforeRowA)) return endDemonstration(host, state, true);
     int previousRow = kRowA;
     for (const DemonstrationFlight& flight : demonstrationFlights()) {
-        if (flight.row != previousRow) host.sleepAndShow(kWaitBeforeRowB);
+        if (flight.row != previousRow && host.sleepUnlessClicked(kWaitBeforeRowB))
+            return endDemonstration(host, state, true);
         previousRow = flight.row;
         const DigitCard& flying = kCards[static_cast<std::size_t>(flight.card)];
         const Point to{kExpandedBoxX[static_cast<std::size_t>(flight.place)],
                        kRows[static_cast<std::size_t>(flight.row)].expandedTop};
-        glideDigitCard(host, flying.at, to, kDemonstrationGlide);
+        if (glideDigitCard(host, flying.at, to, kDemonstrationGlide, GlideWait::EndsOnClick))
+            return endDemonstration(host, state, true);
     }
-    finishDemonstration(state);
-    host.invalidate(numberBoxesArea(kRowA), false);
-    host.invalidate(numberBoxesArea(kRowB), false);
-    host.invalidate(Rect::inclusive(0, 300, 300, 400), false);
+    endDemonstration(host, state, false);
 }
 
 void paint(Topic1Context& context, Canvas& canvas) {

@@ -109,6 +109,32 @@ TEST_F(DecimalNotationPage, TheDemonstrationRunsOnceAndShowsRowsCAndD) {
     EXPECT_TRUE(page.takeVerdicts().empty());
 }
 
+TEST_F(DecimalNotationPage, TheLineAboveTheCardsSaysWhatTheDemonstrationShows) {
+    EXPECT_TRUE(page.drewText("Pozri sa, ako sa číslo zapíše; potom skús sám."));
+}
+
+// A click during the demonstration ends it at once, wherever it is: before row a, in a
+// card's flight, in row b's; the page then looks as a full repaint draws it (no card
+// left half-way) and the click itself does nothing else.
+TEST_F(DecimalNotationPage, AClickDuringTheDemonstrationEndsItAtOnce) {
+    for (const int wait : {1, 5, 60}) {
+        SCOPED_TRACE(wait);
+        resetTopic1State(page.topic1(), page.program.random);
+        page.takeTranscriptLines("");
+        page.host.executeLine("click-during-wait " + std::to_string(wait));
+        page.goTo(211);
+        EXPECT_EQ(page.takeTranscriptLines("wait ended by a click").size(), 1u);
+        EXPECT_FALSE(page.topic1().decimalNotation.demoPending);
+        EXPECT_FALSE(page.topic1().decimalNotation.pickedCard.picked);
+        page.host.flushPaint();
+        const QImage shown = page.host.screenImage();
+        page.repaintAll();
+        EXPECT_EQ(number(200), "7 1 5 4 1");
+        EXPECT_EQ(number(247), "7 7 7 7 7");
+        EXPECT_TRUE(page.host.screenImage() == shown);
+    }
+}
+
 TEST_F(DecimalNotationPage, TheRightRowsAreAnsweredRight) {
     fillRow(kRowCY, {0, 0, 0, 0, 0});
     fillRow(kRowDY, {3, 3, 2, 1, 0});

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -146,8 +147,9 @@ void QtHost::invalidate(std::optional<Rect> area, bool erase) {
 void QtHost::runProgramPaint() {
     m_paintScheduled = false;
     if (!m_events || m_pending.isEmpty()) return;
-    if (m_painting) {
-        // A message box opened by the paint runs its own loop; paint again afterwards.
+    if (m_painting || m_waiting) {
+        // A message box opened by the paint runs its own loop, and a wait that a click
+        // may end lets events in; paint again afterwards.
         m_paintScheduled = true;
         QTimer::singleShot(10, m_window.get(), [this] { runProgramPaint(); });
         return;
@@ -193,6 +195,66 @@ void QtHost::afterEvent() { showTouched(m_directCanvas); }
 void QtHost::sleepAndShow(int milliseconds) {
     showTouched(m_directCanvas, true);
     QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
+}
+
+namespace {
+
+// While installed on the application: eats the pupil's input, notes whether a mouse
+// button was pressed and holds back a request to close the main window.
+class InputDuringWait : public QObject {
+public:
+    explicit InputDuringWait(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
+    bool clicked = false;
+    bool closeAsked = false;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                clicked = true;
+                return true;
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+                return true;
+            case QEvent::Close:
+                if (target != m_mainWindow) return false;
+                closeAsked = true;
+                event->ignore();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    QWidget* m_mainWindow;
+};
+
+}  // namespace
+
+bool QtHost::sleepUnlessClicked(int milliseconds) {
+    showTouched(m_directCanvas, true);
+    InputDuringWait input(m_window.get());
+    QApplication::instance()->installEventFilter(&input);
+    const bool wasWaiting = m_waiting;
+    m_waiting = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (!input.clicked && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!input.clicked) QThread::msleep(5);
+    }
+    m_waiting = wasWaiting;
+    QApplication::instance()->removeEventFilter(&input);
+    if (input.closeAsked)
+        QTimer::singleShot(0, m_window.get(), [window = m_window.get()] { window->close(); });
+    return input.clicked;
 }
 
 void QtHost::mousePressed(int x, int y) {

@@ -38,6 +38,7 @@ public:
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directCanvas; }
     void sleepAndShow(int milliseconds) override;
+    bool sleepUnlessClicked(int milliseconds) override;
     EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},
                             EditAlign align = EditAlign::Left) override;
     void destroyEditBox(EditBoxId id) override;
@@ -87,6 +88,7 @@ private:
     QRegion m_pendingErase;
     bool m_paintScheduled = false;
     bool m_painting = false;
+    bool m_waiting = false;  // in sleepUnlessClicked: the program's paint waits too
     std::unique_ptr<MainWindow> m_window;
     std::map<EditBoxId, QLineEdit*> m_boxes;
     EditBoxId m_nextBoxId = 1;
