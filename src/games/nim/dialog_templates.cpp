@@ -41,20 +41,24 @@ constexpr ControlTemplate kSettingsControls[] = {
 constexpr DialogTemplate kSettings{"Hry32Nastavenia", nullptr, 243, 177, false, kSettingsControls};
 
 // The end-of-game dialogs close on their one button, OK (Escape presses it too); the
-// name stands above the text in bold.
+// name stands above the text in bold, the standings of these players below it.
 constexpr ControlTemplate kCongratulationControls[] = {
-    {kNimWinnerName, K::CentredLabel, "", 11, 27, 140, 8, F::kBold},
-    {kNoId, K::Label, "Gratulujem k víťazstvu!!!", 41, 44, 80, 8},
-    {kIdOk, K::DefaultButton, "&OK", 51, 70, 60, 14},
+    {kNimWinnerName, K::CentredLabel, "", 11, 20, 140, 8, F::kBold},
+    {kNoId, K::Label, "Gratulujem k víťazstvu!!!", 41, 36, 80, 8},
+    {kNimStanding1, K::CentredLabel, "", 11, 56, 140, 8},
+    {kNimStanding2, K::CentredLabel, "", 11, 67, 140, 8},
+    {kIdOk, K::DefaultButton, "&OK", 51, 88, 60, 14},
 };
-constexpr DialogTemplate kCongratulation{"Hry32Gratulacia", nullptr, 162, 91, false, kCongratulationControls};
+constexpr DialogTemplate kCongratulation{"Hry32Gratulacia", nullptr, 162, 109, false, kCongratulationControls};
 
 constexpr ControlTemplate kLossControls[] = {
-    {kNimLoserName, K::CentredLabel, "", 11, 27, 140, 8, F::kBold},
-    {kNoId, K::Label, "Je mi ľúto, prehrali ste.", 44, 44, 72, 8},
-    {kIdOk, K::DefaultButton, "&OK", 51, 70, 60, 14},
+    {kNimLoserName, K::CentredLabel, "", 11, 20, 140, 8, F::kBold},
+    {kNoId, K::Label, "Je mi ľúto, prehrali ste.", 44, 36, 72, 8},
+    {kNimStanding1, K::CentredLabel, "", 11, 56, 140, 8},
+    {kNimStanding2, K::CentredLabel, "", 11, 67, 140, 8},
+    {kIdOk, K::DefaultButton, "&OK", 51, 88, 60, 14},
 };
-constexpr DialogTemplate kLoss{"Hry32Prehra", nullptr, 162, 91, false, kLossControls};
+constexpr DialogTemplate kLoss{"Hry32Prehra", nullptr, 162, 109, false, kLossControls};
 
 // Three rules, each a first line and a continuation line indented below it.
 constexpr ControlTemplate kRulesControls[] = {

@@ -31,6 +31,9 @@ namespace numira::dialogs {
 namespace ids {
 inline constexpr int kNimWinnerName = 1139;  // Hry32Gratulacia
 inline constexpr int kNimLoserName = 1140;   // Hry32Prehra
+// The standings under the text of both end-of-game dialogs: player 1, the opponent.
+inline constexpr int kNimStanding1 = 1141;
+inline constexpr int kNimStanding2 = 1142;
 }  // namespace ids
 
 const DialogTemplate& nimSettingsDialog();        // Hry32Nastavenia

@@ -2,6 +2,7 @@
 // settings data (settings.h); checking and storing happen there.
 #include "games/nim/dialogs.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -27,11 +28,16 @@ void checkInGroup(Dialog& dialog, int id) {
     if (group) dialog.checkRadio(group->firstId, group->lastId, id);
 }
 
-// Closes on OK only, with OK's id.
+// Shows the name and the standings; closes on OK only, with OK's id.
 class EndOfGameHandler : public DialogHandler {
 public:
-    EndOfGameHandler(int nameField, std::string name) : m_nameField(nameField), m_name(std::move(name)) {}
-    void onOpen(Dialog& dialog) override { dialog.setItemText(m_nameField, m_name); }
+    EndOfGameHandler(int nameField, std::string name, std::array<std::string, 2> standings)
+        : m_nameField(nameField), m_name(std::move(name)), m_standings(std::move(standings)) {}
+    void onOpen(Dialog& dialog) override {
+        dialog.setItemText(m_nameField, m_name);
+        dialog.setItemText(dialogs::ids::kNimStanding1, m_standings[0]);
+        dialog.setItemText(dialogs::ids::kNimStanding2, m_standings[1]);
+    }
     void onCommand(Dialog& dialog, int id, ControlEvent event) override {
         if (id == kIdOk && event == ControlEvent::Clicked) dialog.end(kIdOk);
     }
@@ -39,6 +45,7 @@ public:
 private:
     int m_nameField;
     std::string m_name;
+    std::array<std::string, 2> m_standings;
 };
 
 // What the settings dialog holds now.
@@ -100,10 +107,11 @@ std::optional<NimStep> nimRunSettings(NimGame& game, Host& host) {
     return nimApplySettings(game, *handler.accepted());
 }
 
-void runNimEndDialog(Host& host, NimEndDialog endDialog, const std::string& name) {
-    if (endDialog == NimEndDialog::None) return;
-    const bool won = endDialog == NimEndDialog::Congratulation;
-    EndOfGameHandler handler(won ? dialogs::ids::kNimWinnerName : dialogs::ids::kNimLoserName, name);
+void runNimEndDialog(Host& host, const NimStep& step, const NimGame& game) {
+    if (step.endDialog == NimEndDialog::None) return;
+    const bool won = step.endDialog == NimEndDialog::Congratulation;
+    EndOfGameHandler handler(won ? dialogs::ids::kNimWinnerName : dialogs::ids::kNimLoserName, step.endDialogName,
+                             nimStandingLines(game));
     host.runDialog(won ? dialogs::nimCongratulationDialog() : dialogs::nimLossDialog(), handler);
 }
 

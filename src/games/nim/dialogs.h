@@ -33,8 +33,9 @@ private:
 // "Zrušiť", when nothing but the dialog's result changed.
 std::optional<NimStep> nimRunSettings(NimGame& game, Host& host);
 
-// Hry32Gratulacia with the winner's name, or Hry32Prehra with player 1's name.
-void runNimEndDialog(Host& host, NimEndDialog endDialog, const std::string& name);
+// Hry32Gratulacia with the winner's name, or Hry32Prehra with player 1's name; both
+// with the standings of the game's players.
+void runNimEndDialog(Host& host, const NimStep& step, const NimGame& game);
 
 // Hry32PravidlaCerNim, closed by its "Zrušiť".
 void runNimRulesDialog(Host& host);

@@ -75,6 +75,14 @@ void nimSetDefaults(NimGame& game) { game = NimGame{}; }
 void nimDefaultNames(NimGame& game, std::string_view pupilFirstName) {
     game.player1Name = defaultPlayerName(1, pupilFirstName);
     game.player2Name = defaultPlayerName(2, pupilFirstName);
+    game.wins = {};
+}
+
+std::array<std::string, 2> nimStandingLines(const NimGame& game) {
+    static constexpr NounForms kWinForms{"víťazstvo", "víťazstvá", "víťazstiev"};
+    const std::string& opponent = game.vsComputer ? std::string(kNimComputerName) : game.player2Name;
+    return {game.player1Name + " – " + countWithNoun(game.wins.player1, kWinForms),
+            opponent + " – " + countWithNoun(game.wins.opponent, kWinForms)};
 }
 
 NimStep nimResetBoard(NimGame& game) {
@@ -190,6 +198,7 @@ NimStep nimCarryTray(NimGame& game, RandomGenerator& random, std::int64_t nowSec
         step.winner = game.turn == NimTurn::Player1 ? NimTurn::Player1 : NimTurn::Player2;
         step.endDialog = NimEndDialog::Congratulation;
         step.endDialogName = game.turn == NimTurn::Player1 ? game.player1Name : game.player2Name;
+        ++(game.turn == NimTurn::Player1 ? game.wins.player1 : game.wins.opponent);
         game.running = false;
     }
 
@@ -257,6 +266,7 @@ NimStep nimComputerMove(NimGame& game, RandomGenerator& random, std::int64_t now
         step.winner = NimTurn::Computer;
         step.endDialog = NimEndDialog::Loss;
         step.endDialogName = game.player1Name;
+        ++game.wins.opponent;
         game.running = false;
     }
     return step;

@@ -58,6 +58,14 @@ struct NimMoveReport {
     friend bool operator==(const NimMoveReport&, const NimMoveReport&) = default;
 };
 
+// The games won since these players sat down: a change of pupil or of the players in
+// the settings starts again from nothing.
+struct NimWins {
+    int player1 = 0;
+    int opponent = 0;  // player 2, or the computer
+    friend bool operator==(const NimWins&, const NimWins&) = default;
+};
+
 struct NimGame {
     bool vsComputer = true;         // the pupil (player 1) plays against the computer
     bool easyPlay = true;           // difficulty "Ľahká" (or "Žiadna" with two players)
@@ -75,6 +83,7 @@ struct NimGame {
     std::array<bool, kNimTableCells> tableCells = nimFreshTable(kNimDefaultBottles);  // 10 * row + column
     std::array<TraySlot, kNimTrayPlaces> traySlots{};
     NimMoveReport lastMove;
+    NimWins wins;
 
     // Shown as "remaining": the bottles on the tray count as not yet carried.
     int remainingCount() const { return bottleTotal - carriedCount; }
@@ -138,12 +147,16 @@ struct NimStep {
 // first move of a board.
 std::string nimMoveLine(const NimGame& game);
 
+// The standings the end-of-game dialogs show, player 1 first: "Ján – 2 víťazstvá",
+// "Počítač – 1 víťazstvo" (0 and 5 and more "víťazstiev").
+std::array<std::string, 2> nimStandingLines(const NimGame& game);
+
 // Every field back to its default (45 bottles in cells 0..44, capacity 7, against the
 // computer, easy, player 1 opens, no game running). Nothing to redraw.
 void nimSetDefaults(NimGame& game);
 
 // Every change of pupil: player 1 takes the pupil's first name ("Hráč 1" when there is
-// none), player 2 is "Hráč 2".
+// none), player 2 is "Hráč 2"; the standings start again.
 void nimDefaultNames(NimGame& game, std::string_view pupilFirstName);
 
 // A fresh board from the current settings, no game running, `turn` = `starter`.

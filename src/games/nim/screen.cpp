@@ -193,7 +193,7 @@ void nimInvalidate(Host& host, const NimChanges& changes) {
 void showNimStep(NimRoom& room, Host& host, const NimStep& step) {
     if (step.computerMove) showComputerMove(room, host, *step.computerMove);
     nimInvalidate(host, step.changes);
-    runNimEndDialog(host, step.endDialog, step.endDialogName);
+    runNimEndDialog(host, step, room.nim);
     nimInvalidate(host, step.changesAfterDialog);
 }
 

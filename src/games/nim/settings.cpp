@@ -126,6 +126,9 @@ NimSettingsCheck nimCheckSettingsForm(const NimSettingsForm& form) {
 }
 
 NimStep nimApplySettings(NimGame& game, const NimSettings& settings) {
+    if (settings.vsComputer != game.vsComputer || settings.player1Name != game.player1Name ||
+        (!settings.vsComputer && settings.player2Name != game.player2Name))
+        game.wins = {};
     game.player1Name = settings.player1Name;
     game.player2Name = settings.player2Name;
     game.bottleTotal = settings.bottleTotal;

@@ -112,7 +112,8 @@ int nimReadBottleCount(std::string_view text);
 NimSettingsCheck nimCheckSettingsForm(const NimSettingsForm& form);
 
 // OK accepted: stores the settings, marks them accepted and resets the board (no game
-// running). The step's changes are those of nimResetBoard.
+// running); other players (names or the type of game) start the standings again. The
+// step's changes are those of nimResetBoard.
 NimStep nimApplySettings(NimGame& game, const NimSettings& settings);
 
 // "Zrušiť": only marks the dialog as not accepted.

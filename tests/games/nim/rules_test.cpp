@@ -342,3 +342,34 @@ TEST(NimCarry, TrayPlacesEmptyInTrayOrderOntoTheNextShelfPlaces) {
 
 }  // namespace
 }  // namespace numira
+
+namespace numira {
+namespace {
+
+// The standings' lines in the count's Slovak form, the computer under its name; a new
+// pupil starts them again.
+TEST(NimStandings, LinesNameBothSidesInTheCountsForm) {
+    struct Case {
+        bool vsComputer;
+        NimWins wins;
+        std::array<std::string, 2> lines;
+    };
+    const Case cases[] = {
+        {false, {0, 1}, {"Eva – 0 víťazstiev", "Bea – 1 víťazstvo"}},
+        {false, {2, 4}, {"Eva – 2 víťazstvá", "Bea – 4 víťazstvá"}},
+        {true, {5, 21}, {"Eva – 5 víťazstiev", "Počítač – 21 víťazstiev"}},
+    };
+    for (const Case& c : cases) {
+        NimGame game;
+        game.player1Name = "Eva";
+        game.player2Name = "Bea";
+        game.vsComputer = c.vsComputer;
+        game.wins = c.wins;
+        EXPECT_EQ(nimStandingLines(game), c.lines);
+        nimDefaultNames(game, "Ján");
+        EXPECT_EQ(game.wins, NimWins{});
+    }
+}
+
+}  // namespace
+}  // namespace numira

@@ -222,6 +222,64 @@ INSTANTIATE_TEST_SUITE_P(Games, NimTwoPlayersOnScreen,
                                     std::to_string(info.param.bottles);
                          });
 
+// Plays a two-player game of 30 bottles to its end (five carries of seven, six and
+// seven...: the starter carries the last) and returns the standings its dialog showed.
+std::vector<std::string> playTwoPlayerGameToItsEnd(NimScreenFixture& screen) {
+    std::vector<std::string> standings;
+    screen.click(kNewGameButton);
+    for (int remaining = 30; remaining > 0;) {
+        const int take = remaining == 30 ? 2 : std::min(7, remaining);
+        screen.takeFromTheEnd(take);
+        remaining -= take;
+        if (remaining == 0)
+            screen
+                .look("Hry32Gratulacia",
+                      [&standings](ScriptedDialog& open) {
+                          standings = {open.itemText(1141), open.itemText(1142)};
+                      })
+                .lines("key escape");
+        screen.click(kCarryButton);
+    }
+    return standings;
+}
+
+// The end dialogs show the standings of these players; other players start again.
+TEST(NimGameOnScreen, TheEndDialogsShowTheStandingsOfThesePlayers) {
+    NimScreenFixture screen;
+    screen.lines("check 1110\nset 1111 Adam\nset 1112 Bea\nset 1113 30\npress 1");
+    screen.click(kSettingsButton);
+    // Carries of 2, 7, 7, 7, 7: Adam carries the last.
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 1 víťazstvo", "Bea – 0 víťazstiev"}));
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 2 víťazstvá", "Bea – 0 víťazstiev"}));
+
+    // The same players with other bottles keep their standings, a new name starts again.
+    screen.lines("set 1113 30\npress 1");
+    screen.click(kSettingsButton);
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 3 víťazstvá", "Bea – 0 víťazstiev"}));
+    screen.lines("set 1112 Cyril\npress 1");
+    screen.click(kSettingsButton);
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen),
+              (std::vector<std::string>{"Adam – 1 víťazstvo", "Cyril – 0 víťazstiev"}));
+
+    // Against the computer: its win is counted under its name.
+    screen.lines("check 1109\ncheck 1132\ncheck 1137\nset 1113 30\npress 1");
+    screen.click(kSettingsButton);
+    screen.click(kNewGameButton);  // the computer opens with 6 and keeps multiples of 8
+    std::vector<std::string> standings;
+    while (screen.program.nim.running) {
+        screen.takeFromTheEnd(1);
+        if (screen.program.nim.remainingCount() <= 8)
+            screen
+                .look("Hry32Prehra",
+                      [&standings](ScriptedDialog& open) {
+                          standings = {open.itemText(1141), open.itemText(1142)};
+                      })
+                .lines("key escape");
+        screen.click(kCarryButton);
+    }
+    EXPECT_EQ(standings, (std::vector<std::string>{"Adam – 0 víťazstiev", "Počítač – 1 víťazstvo"}));
+}
+
 TEST(NimGameOnScreen, LeavingTheScreenAndComingBackKeepsTheGame) {
     NimScreenFixture screen;
     screen.click(kNewGameButton);
