@@ -9,6 +9,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/utf8_qt.h"
+#include "platform/qt/window_scale.h"
 #include "app/lifecycle.h"
 #include "platform/scripted/test_host.h"
 #include "users/password_hash.h"
@@ -16,7 +17,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: numira-drive [--workdir DIR] [--screen WxH] [--clock SECONDS] [SCRIPT]\n");
+    std::fprintf(stderr, "usage: numira-drive [--workdir DIR] [--screen WxH] [--clock SECONDS] [--scale N] [SCRIPT]\n");
     return 2;
 }
 
@@ -25,6 +26,7 @@ int usage() {
 int main(int argc, char** argv) {
     numira::testing::TestHostOptions options;
     std::string scriptPath;
+    int scale = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
             long long seconds = std::strtoll(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0') return usage();
             options.clockSeconds = seconds;
+        } else if (argument == "--scale" && hasValue) {
+            scale = std::atoi(argv[++i]);
+            if (scale < 1 || scale > 4) return usage();
         } else if (argument.size() > 1 && argument[0] == '-') {
             return usage();
         } else if (scriptPath.empty()) {
@@ -59,6 +64,8 @@ int main(int argc, char** argv) {
     std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Shots at a scale show what the window shows on a screen of that many device pixels.
+    options.scale = numira::prepareWindowScale(scale, argc, argv);
     QApplication app(argc, argv);
     numira::loadProgramFonts();
     numira::installListTextOrder();

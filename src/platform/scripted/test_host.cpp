@@ -51,10 +51,21 @@ void logShownText(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The screen image with `scale` device pixels per program pixel, as the window has it.
+QImage screenImageAt(int scale) {
+    QImage image(kClientWidth * scale, kClientHeight * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+}  // namespace
+
 TestHost::TestHost(TestHostOptions options, std::ostream& transcript)
     : m_options((ensureQtApplication(), std::move(options))),
       m_transcript(transcript),
-      m_screen(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      m_screen(screenImageAt(m_options.scale)),
       m_paintCanvas(m_screen, &m_screenPainter),
       m_directCanvas(m_screen, &m_screenPainter),
       m_paintRecording(m_paintCanvas, m_drawn),
@@ -255,7 +266,9 @@ void TestHost::noteFileWritten(std::string_view relativePath) {
 
 QImage TestHost::shot() const {
     // The rows the window shows: the client area below the menu bar.
-    QImage image = m_screen.copy(0, 0, kClientWidth, kVisibleClientHeight);
+    const int scale = m_options.scale;
+    QImage image = m_screen.copy(0, 0, kClientWidth * scale, kVisibleClientHeight * scale);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     for (const auto& [id, box] : m_boxes) {
         const QRect r = toQRect(box.rect);

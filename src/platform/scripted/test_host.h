@@ -31,6 +31,7 @@ struct TestHostOptions {
     std::filesystem::path workDir = ".";
     Size screen{1024, 768};
     std::optional<std::int64_t> clockSeconds;  // nullopt: the real clock
+    int scale = 1;  // device pixels per program pixel of the screen image and the shots
 };
 
 // Thrown to unwind the program when the script has no more lines.
