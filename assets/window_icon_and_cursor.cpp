@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,11 +32,8 @@ QImage transparentPicture(int size) {
     return picture;
 }
 
-QImage drawIcon(int size = kIconSize) {
-    QImage picture = transparentPicture(size);
-    QPainter painter(&picture);
-    makeSmooth(painter);
-    painter.scale(static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
+// The badge in its drawing units, on any paint device.
+void paintIcon(QPainter& painter) {
     const QRectF badge(2, 2, kIconSize - 4, kIconSize - 4);
     painter.setPen(QPen(kInk, 2.5));
     painter.setBrush(kSky);
@@ -49,7 +47,34 @@ QImage drawIcon(int size = kIconSize) {
     OwlLook look;
     look.graduationCap = true;
     drawOwl(painter, QRectF(12, 5, 40, 46), look);
+}
+
+QImage drawIcon(int size = kIconSize) {
+    QImage picture = transparentPicture(size);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    painter.scale(static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
+    paintIcon(painter);
     return picture;
+}
+
+// The same badge as vector drawing, for the icon theme's scalable size.
+void saveScalableIcon(const std::string& folder) {
+    QDir().mkpath(QString::fromStdString(folder));
+    const QString path = QString::fromStdString(folder + "/numira.svg");
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kIconSize, kIconSize));
+    svg.setViewBox(QRect(0, 0, kIconSize, kIconSize));
+    svg.setTitle("NUMIRA");
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "numira-assets: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    makeSmooth(painter);
+    paintIcon(painter);
+    painter.end();
 }
 
 QImage drawCursor() {
@@ -91,6 +116,7 @@ void drawWindowIconAndCursor(PictureWriter& writer) {
             writer.iconThemeFolder() + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         savePng(folder, "numira.png", drawIcon(size));
     }
+    saveScalableIcon(writer.iconThemeFolder() + "/scalable/apps");
 }
 
 }  // namespace

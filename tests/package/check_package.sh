@@ -27,6 +27,7 @@ for size in 16 24 32 48 64 128 256; do
     [ -f "$icon" ] || fail "no $size px icon"
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the $size px icon is $(png_size "$icon")"
 done
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/numira.svg" 2>/dev/null || fail "no scalable icon"
 [ -f "$usr/share/man/man1/numira.1.gz" ] || fail "no manual page"
 [ -f "$usr/share/numira/bmp/icon103.png" ] || fail "no pictures"
 
