@@ -131,7 +131,7 @@ std::string commandLineUsage(std::string_view programName) {
     return usage;
 }
 
-std::string versionText() { return "numira 1.0\nVýučbový program elementárnej teórie čísel.\n"; }
+std::string versionText() { return "numira " NUMIRA_VERSION "\nVýučbový program elementárnej teórie čísel.\n"; }
 
 bool runsWithoutWindow(const CommandLine& line) { return line.setTeacherPassword || line.exportCsv || line.exportPdf; }
 

@@ -146,7 +146,7 @@ constexpr ControlTemplate kAboutControls[] = {
     {kNoId, K::Icon, "", 13, 13, 21, 20},
     {kNoId, K::CentredLabel, "NUMIRA", 71, 18, 70, 8, F::kBold},
     {kNoId, K::CentredLabel, "Výučbový program elementárnej teórie čísel.", 29, 40, 154, 8},
-    {kNoId, K::CentredLabel, "verzia 1.0", 77, 54, 58, 8},
+    {kNoId, K::CentredLabel, "verzia " NUMIRA_VERSION, 77, 54, 58, 8},
     {kNoId, K::CentredLabel, "Licencia: GNU GPL, verzia 3 alebo novšia", 21, 67, 170, 8},
     {kNoId, K::CentredLabel, "© 2026 Vývojový tím NUMIRA", 36, 82, 140, 8},
     {kIdOk, K::DefaultButton, "OK", 76, 105, 60, 14},

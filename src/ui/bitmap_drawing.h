@@ -6,10 +6,11 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "ui/captions.h"
 
 namespace numira {
 
-inline constexpr const char* kBitmapErrorCaption = "Numira, v1.0";
+inline constexpr const char* kBitmapErrorCaption = kProgramTitle;
 inline constexpr const char* kBitmapErrorText = "Chyba pri načítavaní dát zo súboru.";
 
 // Draws the picture at `path` (relative to the working directory) with its top-left

@@ -4,7 +4,8 @@
 
 namespace numira {
 
-inline constexpr const char* kProgramTitle = "Numira, v1.0";
+// NUMIRA_VERSION is the build's version (the project's, in CMakeLists.txt).
+inline constexpr const char* kProgramTitle = "Numira, v" NUMIRA_VERSION;
 inline constexpr const char* kMessageCaption = "NUMIRA";
 
 // Exit codes: a failure must not be reported as success.
