@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTimer>
+#include <functional>
 
 #include "platform/qt/window/main_window.h"
 #include "platform/qt/window/qt_host.h"
@@ -19,7 +22,11 @@ struct CountingEvents : WindowEvents {
     int clicks = 0;
     int moves = 0;
     int closes = 0;
-    void onPaint(Canvas&) override {}
+    // Set: a paint fills a black square, then waits for a click as a demonstration does.
+    std::function<void(Canvas&)> paint;
+    void onPaint(Canvas& canvas) override {
+        if (paint) paint(canvas);
+    }
     void onClick(int, int) override { ++clicks; }
     void onMouseMove(int, int) override { ++moves; }
     void onMenuCommand(int) override {}
@@ -73,6 +80,40 @@ TEST_F(WaitForClick, AWaitNobodyClicksInRunsOutAndACloseComesAfterIt) {
     EXPECT_EQ(events.closes, 0);
     for (int k = 0; k < 20 && events.closes == 0; ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(events.closes, 1);
+}
+
+// Notes the region of every paint of a widget.
+class PaintWatch : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A page that waits inside its paint is on screen during the wait, not the screen before.
+TEST_F(WaitForClick, WhatAPaintDrewBeforeItsWaitIsShownDuringIt) {
+    bool waited = false;
+    events.paint = [this, &waited](Canvas& canvas) {
+        canvas.fillRect(Rect::fromSize(10, 10, 40, 40), kBlack);
+        waited = host.sleepUnlessClicked(60000);
+    };
+    QApplication::processEvents();
+    PaintWatch watch;
+    screen->installEventFilter(&watch);
+    bool shownDuringTheWait = false;
+    QTimer::singleShot(100, [this, &watch, &shownDuringTheWait] {
+        shownDuringTheWait = watch.painted.contains(QPoint(30, 30));
+        send(screen, QEvent::MouseButtonPress);
+    });
+    host.invalidate(std::nullopt, false);
+    for (int k = 0; k < 500 && !waited; ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    screen->removeEventFilter(&watch);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(shownDuringTheWait);
 }
 
 }  // namespace

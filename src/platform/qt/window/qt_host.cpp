@@ -192,8 +192,15 @@ void QtHost::showTouched(QtCanvas& canvas, bool now) {
 // repaint.
 void QtHost::afterEvent() { showTouched(m_directCanvas); }
 
-void QtHost::sleepAndShow(int milliseconds) {
+// What a paint in progress drew shows too: a page that waits inside its paint (211's
+// demonstration) is on screen during the wait.
+void QtHost::showAllDrawn() {
+    showTouched(m_paintCanvas, true);
     showTouched(m_directCanvas, true);
+}
+
+void QtHost::sleepAndShow(int milliseconds) {
+    showAllDrawn();
     QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
 }
 
@@ -239,7 +246,7 @@ private:
 }  // namespace
 
 bool QtHost::sleepUnlessClicked(int milliseconds) {
-    showTouched(m_directCanvas, true);
+    showAllDrawn();
     InputDuringWait input(m_window.get());
     QApplication::instance()->installEventFilter(&input);
     const bool wasWaiting = m_waiting;

@@ -75,6 +75,7 @@ private:
     // Sends what the canvas drew since the last call to the window: at the next
     // repaint, or at once.
     void showTouched(QtCanvas& canvas, bool now = false);
+    void showAllDrawn();
     std::vector<QRect> wrongBoxRects() const;
 
     std::filesystem::path m_workDir;
