@@ -60,9 +60,10 @@ log_in "at the start"
 main=$(window_named "^Numira, v1.0") || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" -eq 1600 ] || fail "the window is $WIDTH device pixels wide, not 1600"
-# The client area is the window's last 1120 rows; the menu bar is above it.
-top=$((Y + HEIGHT - 1120))
-click() { xdotool mousemove $((X + 2 * $1)) $((top + 2 * $2)) click 1; sleep 0.5; }
+# The client area is the window's last 1120 rows; the menu bar is above it. Moves are
+# relative to the window (its position as the window manager reports it includes the
+# frame in some set-ups).
+click() { xdotool mousemove --window "$main" $((2 * $1)) $((HEIGHT - 1120 + 2 * $2)) click 1; sleep 0.5; }
 
 click 400 400  # the title picture: on to the main menu
 xdotool search --onlyvisible --name "Prihlásenie" >/dev/null 2>&1 && fail "a log-in dialog is open"
