@@ -6,6 +6,7 @@
 #include "platform/data_path.h"
 #include "platform/file_lock.h"
 #include "users/accounts_file.h"
+#include "users/accounts_problems.h"
 
 namespace numira {
 namespace {
@@ -67,14 +68,7 @@ AccountsChange deleteAccounts(const std::filesystem::path& accountsFile, UserLis
     }
     AccountsReadResult read = readAccountsFile(location.file);
     if (!read.ok()) {
-        switch (read.problem->error) {
-            case AccountsReadError::OpenFailed:
-            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
-            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
-            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
-            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
-            default: return failed(AccountsSyncStatus::FileDamaged, read.problem->line);
-        }
+        return failed(accountsWriteRefusal(read.problem->error), read.problem->line);
     }
     const std::unordered_set<std::string> doomed(logins.begin(), logins.end());
     UserList kept;

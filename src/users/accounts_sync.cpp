@@ -5,6 +5,7 @@
 #include "platform/data_path.h"
 #include "platform/file_lock.h"
 #include "users/accounts_file.h"
+#include "users/accounts_problems.h"
 
 namespace numira {
 namespace {
@@ -41,11 +42,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
                     return failed(AccountsSyncStatus::OpenFailed);
                 onFile = AccountsReadResult{};
                 break;
-            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
-            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
-            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
-            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
-            default: return failed(AccountsSyncStatus::FileDamaged, problem.line);
+            default: return failed(accountsWriteRefusal(problem.error), problem.line);
         }
     }
 
