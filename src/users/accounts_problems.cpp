@@ -24,7 +24,7 @@ std::string accountsReadMessage(const AccountsReadProblem& problem) {
     return dataFileReadMessage(kAccountsFilePath, accountsReadProblem(problem.error), problem.line);
 }
 
-AccountsSyncStatus accountsWriteRefusal(AccountsReadError error) {
+AccountsSyncStatus accountsReadRefusal(AccountsReadError error) {
     switch (accountsReadProblem(error)) {
         case DataFileProblem::CannotOpen: return AccountsSyncStatus::OpenFailed;
         case DataFileProblem::NotRegularFile: return AccountsSyncStatus::NotRegularFile;
@@ -32,6 +32,29 @@ AccountsSyncStatus accountsWriteRefusal(AccountsReadError error) {
         case DataFileProblem::TooLarge: return AccountsSyncStatus::TooLarge;
         default: return AccountsSyncStatus::FileDamaged;
     }
+}
+
+std::optional<AccountsSyncStatus> accountsLockRefusal(LockFailure failure) {
+    switch (failure) {
+        case LockFailure::None: break;
+        case LockFailure::Busy: return AccountsSyncStatus::Locked;
+        case LockFailure::CannotCreate: return AccountsSyncStatus::LockUnavailable;
+        case LockFailure::NotAFile: return AccountsSyncStatus::LockNotFile;
+    }
+    return std::nullopt;
+}
+
+std::optional<AccountsSyncStatus> accountsWriteRefusal(AccountsWriteStatus status) {
+    switch (status) {
+        case AccountsWriteStatus::Written: break;
+        case AccountsWriteStatus::TextRefused: return AccountsSyncStatus::TextRefused;
+        case AccountsWriteStatus::OpenFailed: return AccountsSyncStatus::OpenFailed;
+        case AccountsWriteStatus::LinkRefused: return AccountsSyncStatus::UntrustedLink;
+        case AccountsWriteStatus::DiskFull: return AccountsSyncStatus::DiskFull;
+        case AccountsWriteStatus::WriteFailed:
+        case AccountsWriteStatus::RenameFailed: return AccountsSyncStatus::WriteFailed;
+    }
+    return std::nullopt;
 }
 
 }  // namespace numira
