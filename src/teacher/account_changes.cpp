@@ -6,6 +6,7 @@
 #include "platform/data_path.h"
 #include "platform/file_lock.h"
 #include "users/accounts_file.h"
+#include "users/accounts_problems.h"
 
 namespace numira {
 namespace {
@@ -59,36 +60,15 @@ AccountsChange deleteAccounts(const std::filesystem::path& accountsFile, UserLis
     const DataFileLocation location = locateDataFile(accountsFile);
     if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
     const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
-    switch (lock.failure) {
-        case LockFailure::None: break;
-        case LockFailure::Busy: return failed(AccountsSyncStatus::Locked);
-        case LockFailure::CannotCreate: return failed(AccountsSyncStatus::LockUnavailable);
-        case LockFailure::NotAFile: return failed(AccountsSyncStatus::LockNotFile);
-    }
+    if (const auto refusal = accountsLockRefusal(lock.failure)) return failed(*refusal);
     AccountsReadResult read = readAccountsFile(location.file);
-    if (!read.ok()) {
-        switch (read.problem->error) {
-            case AccountsReadError::OpenFailed:
-            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
-            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
-            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
-            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
-            default: return failed(AccountsSyncStatus::FileDamaged, read.problem->line);
-        }
-    }
+    if (!read.ok()) return failed(accountsReadRefusal(read.problem->error), read.problem->line);
     const std::unordered_set<std::string> doomed(logins.begin(), logins.end());
     UserList kept;
     for (UserRecord& record : read.users)
         if (!doomed.contains(record.login)) kept.push_back(std::move(record));
-    switch (writeAccountsFile(location.file, kept).status) {
-        case AccountsWriteStatus::Written: break;
-        case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
-        case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
-        case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
-        case AccountsWriteStatus::DiskFull: return failed(AccountsSyncStatus::DiskFull);
-        case AccountsWriteStatus::WriteFailed:
-        case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
-    }
+    const AccountsWriteStatus written = writeAccountsFile(location.file, kept).status;
+    if (const auto refusal = accountsWriteRefusal(written)) return failed(*refusal);
     onFile = std::move(kept);
     return {};
 }

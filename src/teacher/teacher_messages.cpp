@@ -1,29 +1,14 @@
 #include "teacher/teacher_messages.h"
 
-#include "platform/data_file_messages.h"
+#include "users/accounts_problems.h"
 
 namespace numira {
-namespace {
-
-DataFileProblem readProblem(AccountsReadError error) {
-    switch (error) {
-        case AccountsReadError::OpenFailed:
-        case AccountsReadError::ReadFailed: return DataFileProblem::CannotOpen;
-        case AccountsReadError::NotRegularFile: return DataFileProblem::NotRegularFile;
-        case AccountsReadError::TooLarge: return DataFileProblem::TooLarge;
-        default: return DataFileProblem::Damaged;
-    }
-}
-
-}  // namespace
-
 std::string snapshotMessage(const AccountsSnapshot& snapshot) {
     if (snapshot.locked)
         return "Súbor " + std::string(kAccountsFilePath) +
                " práve zapisuje iná kópia programu. Skúste to o chvíľu znova.";
     if (snapshot.read.ok()) return {};
-    const AccountsReadProblem& problem = *snapshot.read.problem;
-    return dataFileReadMessage(kAccountsFilePath, readProblem(problem.error), problem.line);
+    return accountsReadMessage(*snapshot.read.problem);
 }
 
 std::string teacherPasswordWriteMessage(TeacherPasswordWrite result) {

@@ -5,6 +5,7 @@
 #include "platform/data_path.h"
 #include "platform/file_lock.h"
 #include "users/accounts_file.h"
+#include "users/accounts_problems.h"
 
 namespace numira {
 namespace {
@@ -22,12 +23,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
     const DataFileLocation location = locateDataFile(path);
     if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
     const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
-    switch (lock.failure) {
-        case LockFailure::None: break;
-        case LockFailure::Busy: return failed(AccountsSyncStatus::Locked);
-        case LockFailure::CannotCreate: return failed(AccountsSyncStatus::LockUnavailable);
-        case LockFailure::NotAFile: return failed(AccountsSyncStatus::LockNotFile);
-    }
+    if (const auto refusal = accountsLockRefusal(lock.failure)) return failed(*refusal);
 
     AccountsReadResult onFile = readAccountsFile(location.file);
     if (!onFile.ok()) {
@@ -41,25 +37,14 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
                     return failed(AccountsSyncStatus::OpenFailed);
                 onFile = AccountsReadResult{};
                 break;
-            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
-            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
-            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
-            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
-            default: return failed(AccountsSyncStatus::FileDamaged, problem.line);
+            default: return failed(accountsReadRefusal(problem.error), problem.line);
         }
     }
 
     AccountsMerge merge = mergeAccounts(baseline, users, onFile.users);
     AccountsSyncResult result;
-    switch (writeAccountsFile(location.file, merge.merged).status) {
-        case AccountsWriteStatus::Written: break;
-        case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
-        case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
-        case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
-        case AccountsWriteStatus::DiskFull: return failed(AccountsSyncStatus::DiskFull);
-        case AccountsWriteStatus::WriteFailed:
-        case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
-    }
+    const AccountsWriteStatus written = writeAccountsFile(location.file, merge.merged).status;
+    if (const auto refusal = accountsWriteRefusal(written)) return failed(*refusal);
     result.identity = fileIdentity(location.file);
     result.conflicts = std::move(merge.conflicts);
     result.newIndexOfOld = std::move(merge.mergedIndexOfMine);

@@ -5,6 +5,7 @@
 #include "platform/data_file_messages.h"
 #include "platform/data_path.h"
 #include "users/accounts_file.h"
+#include "users/accounts_problems.h"
 #include "users/accounts_sync.h"
 #include "users/login_dialogs.h"
 
@@ -16,17 +17,6 @@ constexpr const char* kUnsavedAccounts = "Nové účty, zmeny účtov a body ži
 
 std::string fieldTail(const AccountConflict& conflict) {
     return " na " + conflict.keptValue + ", preto sa zmena na " + conflict.wantedValue + " neuložila.";
-}
-
-DataFileProblem readProblem(AccountsReadError error) {
-    switch (error) {
-        case AccountsReadError::OpenFailed:
-        case AccountsReadError::ReadFailed: return DataFileProblem::CannotOpen;
-        case AccountsReadError::NotRegularFile: return DataFileProblem::NotRegularFile;
-        case AccountsReadError::UntrustedLink: return DataFileProblem::UntrustedLink;
-        case AccountsReadError::TooLarge: return DataFileProblem::TooLarge;
-        default: return DataFileProblem::Damaged;
-    }
 }
 
 DataFileProblem writeProblem(AccountsSyncStatus status) {
@@ -113,7 +103,7 @@ bool readAccounts(UsersState& state, Host& host) {
     AccountsReadResult result = readAccountsFile(host.workDir() / kUsersFile);
     if (!result.ok()) {
         const AccountsReadProblem& problem = *result.problem;
-        host.messageBox(kMessageCaption, dataFileReadMessage(kUsersFile, readProblem(problem.error), problem.line),
+        host.messageBox(kMessageCaption, accountsReadMessage(problem),
                         MessageIcon::Stop);
         return false;
     }

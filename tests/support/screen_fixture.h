@@ -107,6 +107,20 @@ public:
         const auto& drawn = host.drawnSinceLastPaint();
         return {drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end()};
     }
+    // Whether the screen as the clicks and moves left it is what a full repaint draws:
+    // every change reached the screen through its repaint.
+    ::testing::AssertionResult screenUpToDate() {
+        const QImage shown = host.screenImage().copy();
+        repaintAll();
+        const QImage& repainted = host.screenImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != repainted.pixel(x, y))
+                    return ::testing::AssertionFailure()
+                           << "stale pixel at (" << x << ", " << y << "): " << std::hex << shown.pixel(x, y)
+                           << " where a repaint draws " << repainted.pixel(x, y) << std::dec;
+        return ::testing::AssertionSuccess();
+    }
     Rgb pixel(int x, int y) const {
         const QRgb value = host.screenImage().pixel(x, y);
         return {static_cast<std::uint8_t>(qRed(value)), static_cast<std::uint8_t>(qGreen(value)),

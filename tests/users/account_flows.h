@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "platform/scripted/scripted_dialog.h"
 #include "platform/scripted/test_host.h"
+#include "support/dialog_steps.h"
 #include "support/work_dir.h"
 #include "users/accounts_file.h"
 #include "users/password_hash.h"
@@ -80,62 +81,8 @@ inline int countLines(const std::string& transcript, const std::string& line) {
     return count;
 }
 
-// Script lines and looks at the innermost open dialog, taken in order by a TestHost. A
-// look runs when the program asks for the next line, that is, after everything the
-// previous line caused.
-class ScriptSteps {
-public:
-    using Look = std::function<void(ScriptedDialog&)>;
-
-    // Lines separated by line feeds.
-    ScriptSteps& lines(const std::string& text) {
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) m_steps.emplace_back(line);
-        return *this;
-    }
-    // A look at the open dialog, which must be `dialogName`.
-    ScriptSteps& look(std::string dialogName, Look look) {
-        m_steps.emplace_back(NamedLook{std::move(dialogName), std::move(look)});
-        return *this;
-    }
-
-    void attach(TestHost& host) {
-        m_host = &host;
-        host.setScriptSource([this] { return next(); });
-    }
-    // Looks left over mean the program ended before reaching them.
-    void expectAllLooksDone(const std::string& transcript) {
-        for (; m_next < m_steps.size(); ++m_next)
-            if (const auto* named = std::get_if<NamedLook>(&m_steps[m_next]))
-                ADD_FAILURE() << "the program ended before the look at " << named->dialog << "\n" << transcript;
-    }
-
-private:
-    struct NamedLook {
-        std::string dialog;
-        Look look;
-    };
-
-    std::optional<std::string> next() {
-        while (m_next < m_steps.size()) {
-            auto& step = m_steps[m_next++];
-            if (const auto* line = std::get_if<std::string>(&step)) return *line;
-            const NamedLook& named = std::get<NamedLook>(step);
-            ScriptedDialog* dialog = m_host->innermostDialog();
-            if (!dialog)
-                ADD_FAILURE() << "no dialog open for the look at " << named.dialog;
-            else if (named.dialog != dialog->dialogTemplate().name)
-                ADD_FAILURE() << "open dialog is " << dialog->dialogTemplate().name << ", expected " << named.dialog;
-            else
-                named.look(*dialog);
-        }
-        return std::nullopt;
-    }
-
-    TestHost* m_host = nullptr;
-    std::vector<std::variant<std::string, NamedLook>> m_steps;
-    std::size_t m_next = 0;
-};
+// Script lines and looks at the open dialog for the program's run.
+using ScriptSteps = numira::testing::DialogSteps;
 
 // The whole program (runNumira) on the scripted host in this process.
 class ProgramRun : public ScriptSteps {
@@ -152,7 +99,7 @@ public:
         } catch (const ScriptEnded&) {
             exitCode = m_host.quitting() ? m_host.exitCode() : 0;
         }
-        expectAllLooksDone(transcript());
+        expectAllDone(transcript());
         return exitCode;
     }
 

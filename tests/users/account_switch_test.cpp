@@ -137,7 +137,7 @@ TEST(LogOut, RaisesTheStoredBestPointsByTheSessionsPoints) {
 
     parts.look("ULogin", [](ScriptedDialog& dialog) { EXPECT_EQ(dialog.itemText(1029), "jano"); }).lines(kQuit);
     logOut(parts.program, parts.host, true);
-    parts.expectAllLooksDone(parts.transcript.str());
+    parts.expectAllDone(parts.transcript.str());
 
     const UserList users = readAccountsOf(folder);
     ASSERT_EQ(users.size(), 2u);

@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "topics/topic3/topic3.h"
+#include "ui/match_board.h"
 
 namespace numira {
 
@@ -25,13 +26,21 @@ inline constexpr const char* kElevenTaskText =
 inline constexpr int kCheckTask1 = 1;
 inline constexpr int kCheckTask2 = 2;
 
-// The matching task: number row i (0..4) and divisor list j (1..5).
-inline constexpr std::array<const char*, 5> kMatchNumbers{"2 677 114 440", "     66 927 861", "1 338 557 220",
-                                                          "   133 855 722", "     22 309 287"};
-inline constexpr std::array<const char*, 5> kDivisorLists{"3", "9", "2, 3, 9", "3, 4, 9", "3, 4, 8, 9"};
-constexpr Point matchNumberAt(int row) { return {50, 120 + 20 * row}; }
-constexpr Point divisorListAt(int list) { return {300, 100 + 20 * list}; }
-constexpr Rect matchNumberHotArea(int row) { return Rect::inclusive(50, 120 + 20 * row, 140, 139 + 20 * row); }
-constexpr Rect divisorListHotArea(int list) { return Rect::inclusive(300, 100 + 20 * list, 360, 119 + 20 * list); }
+// The matching task: five numbers on the left, their lists of divisors to the right.
+constexpr MatchItem matchNumber(const char* text, int row) {
+    return {text, {50, 120 + 20 * row}, Rect::inclusive(50, 120 + 20 * row, 140, 139 + 20 * row)};
+}
+constexpr MatchItem divisorList(const char* text, int list) {
+    return {text, {300, 100 + 20 * list}, Rect::inclusive(300, 100 + 20 * list, 360, 119 + 20 * list)};
+}
+inline constexpr std::array kMatchNumbers{matchNumber("2 677 114 440", 0), matchNumber("     66 927 861", 1),
+                                          matchNumber("1 338 557 220", 2), matchNumber("   133 855 722", 3),
+                                          matchNumber("     22 309 287", 4)};
+inline constexpr std::array kDivisorLists{divisorList("3", 1), divisorList("9", 2), divisorList("2, 3, 9", 3),
+                                          divisorList("3, 4, 9", 4), divisorList("3, 4, 8, 9", 5)};
+inline constexpr std::array kDivisorListOfNumber{5, 2, 4, 3, 1};
+inline constexpr std::array kDivisorMatchGroups{MatchGroup{kDivisorLists, kDivisorListOfNumber}};
+inline constexpr MatchBoard kDivisorMatchBoard{kMatchNumbers, kDivisorMatchGroups};
+static_assert(matchBoardFits(kDivisorMatchBoard));
 
 }  // namespace numira

@@ -37,16 +37,6 @@ constexpr PageText kMatchTexts[] = {
      "vytvorte 5 rôznych dvojíc."},
     lineText(50, 90, "Čísla", kGreen),
     lineText(300, 90, "Ich delitele", kGreen),
-    lineText(matchNumberAt(0).x, matchNumberAt(0).y, kMatchNumbers[0]),
-    lineText(matchNumberAt(1).x, matchNumberAt(1).y, kMatchNumbers[1]),
-    lineText(matchNumberAt(2).x, matchNumberAt(2).y, kMatchNumbers[2]),
-    lineText(matchNumberAt(3).x, matchNumberAt(3).y, kMatchNumbers[3]),
-    lineText(matchNumberAt(4).x, matchNumberAt(4).y, kMatchNumbers[4]),
-    lineText(divisorListAt(1).x, divisorListAt(1).y, kDivisorLists[0]),
-    lineText(divisorListAt(2).x, divisorListAt(2).y, kDivisorLists[1]),
-    lineText(divisorListAt(3).x, divisorListAt(3).y, kDivisorLists[2]),
-    lineText(divisorListAt(4).x, divisorListAt(4).y, kDivisorLists[3]),
-    lineText(divisorListAt(5).x, divisorListAt(5).y, kDivisorLists[4]),
     {{10, 250, 637, 514},
      "2>  Z daných kartičiek vytvorte čo najväčšie štvorciferné číslo s "
      "rôznymi ciframi, ktoré by bolo \n"

@@ -61,25 +61,6 @@ bool swapTaskRight(const SwapTaskState& state) {
     return oneSwap && digits[0] != 0 && (10 * digits[6] + digits[7]) % 4 == 0;
 }
 
-bool pickNumberRow(DivisorMatchState& state, int row) {
-    if (state.rowPicked || row < 0 || row >= static_cast<int>(state.links.size())) return false;
-    state.selectedRow = row;
-    state.rowPicked = 1;
-    return true;
-}
-
-bool joinDivisorList(DivisorMatchState& state, int list) {
-    if (!state.rowPicked || list < 1 || list > 5) return false;
-    state.rowPicked = 0;
-    state.links[static_cast<std::size_t>(state.selectedRow)] = list;
-    return true;
-}
-
-bool matchTaskRight(const DivisorMatchState& state) {
-    constexpr std::array kRight{5, 2, 4, 3, 1};
-    return state.links == kRight;
-}
-
 bool largestByFourAndFiveRight(std::span<const int> slots) {
     constexpr std::array kRight{9, 8, 6, 0};
     return slotsAre(slots, kRight);

@@ -1,7 +1,6 @@
-// The rules of topic 3's practice tasks: swapping two digits, joining numbers
-// to their divisors, and the acceptance tests of every task (card numbers and
-// typed answers). No drawing: the pages map clicks to these calls and draw the
-// state.
+// The rules of topic 3's practice tasks: swapping two digits and the acceptance
+// tests of the card and typed tasks (the joining task is judged by its match board).
+// No drawing: the pages map clicks to these calls and draw the state.
 #pragma once
 
 #include <optional>
@@ -18,14 +17,6 @@ void clickSwapDigit(SwapTaskState& state, int index);
 // Right when the digits differ from the start by exactly one swap, the first is
 // no zero and the last two form a multiple of four.
 bool swapTaskRight(const SwapTaskState& state);
-
-// Picks number row `row` (0..4) unless a number already waits; returns whether
-// it did.
-bool pickNumberRow(DivisorMatchState& state, int row);
-// Joins the waiting number to divisor list `list` (1..5), replacing its earlier
-// link; returns whether a number waited.
-bool joinDivisorList(DivisorMatchState& state, int list);
-bool matchTaskRight(const DivisorMatchState& state);
 
 // The card tasks, each on its slots left to right.
 bool largestByFourAndFiveRight(std::span<const int> slots);  // 9860

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ui/digit_cards.h"
+#include "ui/match_board.h"
 #include "ui/random_generator.h"
 
 namespace numira {
@@ -35,20 +36,12 @@ struct SwapTaskState {
     int pickedValue = 0;
 };
 
-// Joining five numbers to lists of divisors: per number row the list joined to
-// it (1..5, 0 while not joined) and the number waiting for its list.
-struct DivisorMatchState {
-    std::array<int, 5> links{};
-    int rowPicked = 0;
-    int selectedRow = 0;
-};
-
 struct Topic3PracticeState {
     CardNumberState<4> cards232;    // largest number divisible by four and five
     CardNumberState<4> cards23201;  // largest number divisible by nine and four
     CardNumberState<4> cards23202;  // divisible by eleven with the greatest digit sum
     SwapTaskState swap;             // screen 232, task 1
-    DivisorMatchState match;        // screen 23201, task 1
+    MatchLinks match;               // screen 23201, task 1
     // Exercise 6 of the exercise set: three places, the middle one a fixed digit.
     CardNumberState<3> exerciseCards;
 };

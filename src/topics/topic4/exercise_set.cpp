@@ -3,6 +3,7 @@
 // is answered by joining ten numbers to their kinds; the others are typed.
 #include <array>
 
+#include "topics/topic4/match_boards.h"
 #include "topics/topic4/page_parts.h"
 #include "topics/topic4/topic4.h"
 #include "topics/topic4/typed_answers.h"
@@ -12,55 +13,28 @@ namespace {
 
 using namespace kind_match;
 
-constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
-
 constexpr int kJoiningExercise = 1;
 
 // Exercise 1: the ten numbers, the two kinds and the joins made so far.
 void drawJoining(Topic4Context& context, int exercise, Canvas& canvas) {
     if (exercise != kJoiningExercise) return;
-    const MatchState& state = roomState<Topic4State>(context).kindMatch;
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
-    for (int row = 0; row < kRows; ++row) {
-        const Point at = numberText(row);
-        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-    }
-    for (int kind : {kPrimeKind, kCompositeKind}) {
-        const Point at = kindText(kind);
-        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-    }
-    for (int row = 0; row < kRows; ++row)
-        if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
-            drawLine(canvas, rowLinkStart(row), kindLinkEnd(kind));
+    paintMatchBoard(kBoard, roomState<Topic4State>(context).kindMatch, canvas);
 }
 
 // Exercise 1 is answered by its joins; it has no boxes.
 std::optional<bool> judgeJoining(Topic4Context& context, int exercise, std::span<const std::string>) {
     if (exercise != kJoiningExercise) return std::nullopt;
-    return answerRight(roomState<Topic4State>(context).kindMatch);
+    return matchBoardRight(kBoard, roomState<Topic4State>(context).kindMatch);
 }
 
 void joinByClick(Topic4Context& context, int exercise, int x, int y) {
     if (exercise != kJoiningExercise) return;
-    MatchState& state = roomState<Topic4State>(context).kindMatch;
-    const int row = state.selectedRow;
-    if (kind_match::click(state, x, y) != MatchOutcome::JoinedKind) return;
-    const int kind = state.kindLink[static_cast<std::size_t>(row)];
-    redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
-    context.host.invalidate(kLinkArea, false);
+    clickMatchBoard(kBoard, roomState<Topic4State>(context).kindMatch, context.host, x, y);
 }
 
 void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int x, int y) {
     if (exercise != kJoiningExercise) return;
-    const MatchState& state = roomState<Topic4State>(context).kindMatch;
-    if (!state.rowPicked) {
-        for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
-        return;
-    }
-    for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+    hoverMatchBoard(kBoard, roomState<Topic4State>(context).kindMatch, canvas, x, y);
 }
 
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.

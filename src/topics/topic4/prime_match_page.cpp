@@ -2,6 +2,7 @@
 // "Prvočíslo" or "Zložené číslo", and the rule that a composite number has a
 // prime divisor not above its square root.
 #include "ui/verdict.h"
+#include "topics/topic4/match_boards.h"
 #include "topics/topic4/page_parts.h"
 #include "topics/topic4/topic4_pages.h"
 #include "ui/captions.h"
@@ -10,8 +11,6 @@ namespace numira {
 namespace {
 
 using namespace prime_match;
-
-constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
 
 constexpr PageText kTexts[] = {
     {{10, 60, 637, 514},
@@ -35,78 +34,20 @@ constexpr PagePicture kPictures[] = {
 constexpr int kCheck = 1;
 constexpr ClickWord kWords[] = {checkWord({550, 260}, kCheck)};
 
-MatchState& stateOf(Topic4Context& context) { return roomState<Topic4State>(context).primeMatch; }
+MatchLinks& stateOf(Topic4Context& context) { return roomState<Topic4State>(context).primeMatch; }
 
-void drawLinks(const MatchState& state, Canvas& canvas) {
-    for (int row = 0; row < kRows; ++row) {
-        const int y = rowLinkY(row);
-        if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
-            drawLine(canvas, {325, y}, kindLinkEnd(kind));
-        if (const int list = state.divisorLink[static_cast<std::size_t>(row)])
-            drawLine(canvas, {300, y}, listLinkEnd(list));
-    }
-}
+void paint(Topic4Context& context, Canvas& canvas) { paintMatchBoard(kBoard, stateOf(context), canvas); }
 
-void paint(Topic4Context& context, Canvas& canvas) {
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
-    for (int list = 1; list <= kLists; ++list) {
-        const Point at = listText(list);
-        canvas.textOut(at.x, at.y, kListTexts[static_cast<std::size_t>(list - 1)]);
-    }
-    for (int row = 0; row < kRows; ++row) {
-        const Point at = numberText(row);
-        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-    }
-    for (int kind : {kPrimeKind, kCompositeKind}) {
-        const Point at = kindText(kind);
-        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-    }
-    drawLinks(stateOf(context), canvas);
-}
-
-void click(Topic4Context& context, int x, int y) {
-    MatchState& state = stateOf(context);
-    const int pickedBefore = state.selectedRow;
-    switch (prime_match::click(state, x, y)) {
-        case MatchOutcome::Nothing:
-        case MatchOutcome::Picked: return;
-        case MatchOutcome::JoinedDivisor: {
-            const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
-            redrawWord(context.host.directCanvas(), listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
-                       false);
-            context.host.invalidate(kDivisorLinkArea, false);
-            return;
-        }
-        case MatchOutcome::JoinedKind: {
-            const int kind = state.kindLink[static_cast<std::size_t>(pickedBefore)];
-            redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
-            context.host.invalidate(kKindLinkArea, false);
-            return;
-        }
-    }
-}
+void click(Topic4Context& context, int x, int y) { clickMatchBoard(kBoard, stateOf(context), context.host, x, y); }
 
 void onWord(Topic4Context& context, int action) {
     if (action != kCheck) return;
-    const bool right = answerRight(stateOf(context));
+    const bool right = matchBoardRight(kBoard, stateOf(context));
     showCheckVerdict(context.host, right, CheckWords::Word);
 }
 
-// Only what can be clicked next turns red: the numbers while none is picked,
-// the lists and kinds while one waits.
 void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
-    const MatchState& state = stateOf(context);
-    if (!state.rowPicked) {
-        for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
-        return;
-    }
-    for (int list = 1; list <= kLists; ++list)
-        redrawWord(canvas, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
-                   listHot(list).contains(x, y));
-    for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+    hoverMatchBoard(kBoard, stateOf(context), canvas, x, y);
 }
 
 constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};

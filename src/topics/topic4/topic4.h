@@ -6,7 +6,7 @@
 
 #include "exercises/exercise_definition.h"
 #include "topics/topic4/factor_tree_rules.h"
-#include "topics/topic4/match_rules.h"
+#include "ui/match_board.h"
 #include "ui/lesson_page.h"
 #include "ui/random_generator.h"
 
@@ -15,9 +15,9 @@ namespace numira {
 // Everything topic 4's pages remember between clicks; it lives for the whole
 // run and goes back to its initial values at every change of user.
 struct Topic4State {
-    MatchState primeMatch;       // screen 241: numbers, divisor lists, kinds
+    MatchLinks primeMatch;       // screen 241: numbers, divisor lists, kinds
     FactorTreeState factorTree;  // screen 24101
-    MatchState kindMatch;        // exercise 1 of the exercise set
+    MatchLinks kindMatch;        // exercise 1 of the exercise set
 };
 
 void resetTopic4State(Topic4State& state, RandomGenerator& random);

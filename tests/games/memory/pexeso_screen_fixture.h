@@ -9,12 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <QImage>
@@ -30,6 +28,7 @@
 #include "app/screen_table.h"
 #include "platform/scripted/scripted_dialog.h"
 #include "platform/scripted/test_host.h"
+#include "support/dialog_steps.h"
 #include "support/work_dir.h"
 #include "users/password_hash.h"
 
@@ -97,8 +96,8 @@ inline int countOf(const std::vector<std::string>& entries, const std::string& e
     return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
 }
 inline int countStartingWith(const std::vector<std::string>& entries, const std::string& prefix) {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
 }
 
 // Whether the screen image shows the picture at `path` (under the host's working
@@ -112,83 +111,16 @@ inline ::testing::AssertionResult screenShows(const TestHost& host, Point at, co
     for (int y = 0; y < picture->height; ++y)
         for (int x = 0; x < picture->width; ++x)
             if ((screen.pixel(at.x + x, at.y + y) & 0xFFFFFFu) != (picture->at(x, y) & 0xFFFFFFu))
-                return ::testing::AssertionFailure() << path << " differs from the screen at (" << at.x + x << ", "
-                                                     << at.y + y << ")";
+                return ::testing::AssertionFailure()
+                       << path << " differs from the screen at (" << at.x + x << ", " << at.y + y << ")";
     return ::testing::AssertionSuccess();
 }
 inline ::testing::AssertionResult placeShows(const TestHost& host, CardPlace place, const std::string& path) {
     return screenShows(host, pexeso_layout::cardPosition(place), path);
 }
 
-// Script lines, looks at the innermost open dialog and probes of the screen, taken in
-// order. A look or probe runs when the program asks for the next line, that is after
-// everything the previous line caused.
-class Steps {
-public:
-    using Look = std::function<void(ScriptedDialog&)>;
-    using Probe = std::function<void()>;
-
-    Steps& line(const std::string& text) {
-        m_steps.emplace_back(text);
-        return *this;
-    }
-    Steps& lines(const std::vector<std::string>& texts) {
-        for (const std::string& text : texts) line(text);
-        return *this;
-    }
-    Steps& look(std::string dialogName, Look look) {
-        m_steps.emplace_back(NamedLook{std::move(dialogName), std::move(look)});
-        return *this;
-    }
-    Steps& probe(Probe probe) {
-        m_steps.emplace_back(std::move(probe));
-        return *this;
-    }
-
-    void attach(TestHost& host) {
-        m_host = &host;
-        host.setScriptSource([this] { return next(); });
-    }
-    bool done() const { return m_steps.empty(); }
-    void expectAllDone() {
-        for (const auto& step : m_steps)
-            if (const auto* named = std::get_if<NamedLook>(&step))
-                ADD_FAILURE() << "the program never reached the look at " << named->dialog;
-            else if (std::holds_alternative<Probe>(step))
-                ADD_FAILURE() << "the program never reached a probe";
-        m_steps.clear();
-    }
-
-private:
-    struct NamedLook {
-        std::string dialog;
-        Look look;
-    };
-
-    std::optional<std::string> next() {
-        while (!m_steps.empty()) {
-            auto step = std::move(m_steps.front());
-            m_steps.pop_front();
-            if (auto* text = std::get_if<std::string>(&step)) return *text;
-            if (auto* probe = std::get_if<Probe>(&step)) {
-                (*probe)();
-                continue;
-            }
-            const NamedLook& named = std::get<NamedLook>(step);
-            ScriptedDialog* dialog = m_host->innermostDialog();
-            if (!dialog)
-                ADD_FAILURE() << "no dialog open for the look at " << named.dialog;
-            else if (named.dialog != dialog->dialogTemplate().name)
-                ADD_FAILURE() << "open dialog is " << dialog->dialogTemplate().name << ", expected " << named.dialog;
-            else
-                named.look(*dialog);
-        }
-        return std::nullopt;
-    }
-
-    TestHost* m_host = nullptr;
-    std::deque<std::variant<std::string, NamedLook, Probe>> m_steps;
-};
+// Script lines, looks at the open dialog and probes of the screen.
+using Steps = numira::testing::DialogSteps;
 
 // Screen 31 shown on a scripted host whose clock stands at kClock, with the default
 // best-score file read; no game started yet.

@@ -9,12 +9,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "games/nim/rules.h"
@@ -25,6 +23,7 @@
 #include "platform/scripted/qt_test_environment.h"
 #include "platform/scripted/scripted_dialog.h"
 #include "platform/scripted/test_host.h"
+#include "support/dialog_steps.h"
 #include "support/work_dir.h"
 
 namespace numira::nimtest {
@@ -44,14 +43,14 @@ inline constexpr std::int64_t kFixedClock = 1'700'000'000;
 
 class NimScreenFixture {
 public:
-    using Look = std::function<void(ScriptedDialog&)>;
+    using Look = numira::testing::DialogSteps::Look;
 
     explicit NimScreenFixture(std::int64_t clock = kFixedClock) : host(options(folder, clock), transcript) {
         numira::testing::ensureQtApplication();
         nimSetDefaults(program.nim);
         program.shell.screen = kNimGameScreen;
         host.setEventSink(&events);
-        host.setScriptSource([this] { return nextLine(); });
+        m_steps.attach(host);
         host.showWindow();
     }
     ~NimScreenFixture() { host.setEventSink(nullptr); }
@@ -60,13 +59,12 @@ public:
 
     // Script lines for the dialogs the next clicks open, separated by line feeds.
     NimScreenFixture& lines(const std::string& text) {
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) m_steps.emplace_back(line);
+        m_steps.lines(text);
         return *this;
     }
     // A look at the open dialog, which must be `dialogName`.
     NimScreenFixture& look(std::string dialogName, Look look) {
-        m_steps.emplace_back(NamedLook{std::move(dialogName), std::move(look)});
+        m_steps.look(std::move(dialogName), std::move(look));
         return *this;
     }
 
@@ -77,7 +75,7 @@ public:
         } catch (const numira::testing::ScriptEnded&) {
             ADD_FAILURE() << "a dialog stayed open after its script lines:\n" << transcript.str();
         }
-        EXPECT_TRUE(m_steps.empty()) << "script steps left over after the click at " << x << " " << y;
+        EXPECT_TRUE(m_steps.done()) << "script steps left over after the click at " << x << " " << y;
         m_steps.clear();
     }
     void click(Point at) { click(at.x, at.y); }
@@ -122,8 +120,8 @@ public:
                     left = std::min(left, x), top = std::min(top, y);
                     right = std::max(right, x), bottom = std::max(bottom, y);
                 }
-        return ::testing::AssertionFailure() << "stale pixels within x " << left << ".." << right << ", y " << top
-                                             << ".." << bottom;
+        return ::testing::AssertionFailure()
+               << "stale pixels within x " << left << ".." << right << ", y " << top << ".." << bottom;
     }
 
     // Transcript lines since the last call.
@@ -152,36 +150,14 @@ public:
     Program program;
 
 private:
-    struct NamedLook {
-        std::string dialog;
-        Look look;
-    };
-
     static numira::testing::TestHostOptions options(const numira::testing::WorkDir& folder, std::int64_t clock) {
         numira::testing::TestHostOptions result(folder.path());
         result.clockSeconds = clock;
         return result;
     }
 
-    std::optional<std::string> nextLine() {
-        while (!m_steps.empty()) {
-            auto step = std::move(m_steps.front());
-            m_steps.pop_front();
-            if (auto* line = std::get_if<std::string>(&step)) return *line;
-            const NamedLook& named = std::get<NamedLook>(step);
-            ScriptedDialog* dialog = host.innermostDialog();
-            if (!dialog)
-                ADD_FAILURE() << "no dialog open for the look at " << named.dialog;
-            else if (named.dialog != dialog->dialogTemplate().name)
-                ADD_FAILURE() << "open dialog is " << dialog->dialogTemplate().name << ", expected " << named.dialog;
-            else
-                named.look(*dialog);
-        }
-        return std::nullopt;
-    }
-
     ShellEvents events{program, host};
-    std::deque<std::variant<std::string, NamedLook>> m_steps;
+    numira::testing::DialogSteps m_steps;
     std::size_t m_read = 0;
 };
 

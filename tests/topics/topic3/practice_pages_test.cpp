@@ -133,7 +133,7 @@ TEST(Topic3PracticePages, MatchingDrawsItsLinesAndChecksThePairs) {
     PracticePage f(23201);
     f.click(60, 125);   // 2 677 114 440
     f.click(310, 205);  // 3, 4, 8, 9
-    EXPECT_EQ(f.practice().match.links[0], 5);
+    EXPECT_EQ(f.practice().match.link(0, 0), 5);
     EXPECT_EQ(f.pixel(220, 167), kBlack);  // halfway from (140, 127) to (300, 207)
     const int lists[] = {5, 2, 4, 3, 1};
     for (int row = 1; row < 5; ++row) {

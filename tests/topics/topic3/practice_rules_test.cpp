@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "topics/topic3/cards_rules.h"
+#include "topics/topic3/practice_pages.h"
+#include "ui/match_board.h"
 
 namespace numira {
 namespace {
@@ -150,30 +152,45 @@ TEST(Topic3Swap, RightOnlyOneSwapAwayWithoutALeadingZero) {
     }
 }
 
+// A click inside an item of screen 23201's board.
+MatchClick::Kind clickItem(MatchLinks& state, const MatchItem& item) {
+    return clickMatchBoard(kDivisorMatchBoard, state, item.at.x + 5, item.at.y + 5).kind;
+}
+const MatchItem& number(int row) { return kMatchNumbers[static_cast<std::size_t>(row)]; }
+const MatchItem& list(int list) { return kDivisorLists[static_cast<std::size_t>(list - 1)]; }
+
 TEST(Topic3Match, JoinsTheWaitingNumberAndReplacesItsLink) {
-    DivisorMatchState state;
-    EXPECT_FALSE(joinDivisorList(state, 3));  // no number waits
-    EXPECT_TRUE(pickNumberRow(state, 0));
-    EXPECT_FALSE(pickNumberRow(state, 1));  // another number while one waits
-    EXPECT_TRUE(joinDivisorList(state, 3));
-    EXPECT_EQ(state.links, (std::array{3, 0, 0, 0, 0}));
-    pickNumberRow(state, 0);
-    joinDivisorList(state, 5);
-    EXPECT_EQ(state.links, (std::array{5, 0, 0, 0, 0}));
+    MatchLinks state;
+    EXPECT_EQ(clickItem(state, list(3)), MatchClick::Kind::Nothing);  // no number waits
+    EXPECT_EQ(clickItem(state, number(0)), MatchClick::Kind::Picked);
+    EXPECT_EQ(clickItem(state, number(1)), MatchClick::Kind::Nothing);  // another number while one waits
+    EXPECT_EQ(clickItem(state, list(3)), MatchClick::Kind::Joined);
+    EXPECT_EQ(state.links[0], (std::array<int, kMaxMatchItems>{3}));
+    clickItem(state, number(0));
+    clickItem(state, list(5));
+    EXPECT_EQ(state.links[0], (std::array<int, kMaxMatchItems>{5}));
 }
 
 TEST(Topic3Match, RightOnlyWithEveryNumberAtItsList) {
-    DivisorMatchState state;
+    MatchLinks state;
     const std::array lists{5, 2, 4, 3, 1};
     for (int row = 0; row < 5; ++row) {
-        EXPECT_FALSE(matchTaskRight(state));
-        pickNumberRow(state, row);
-        joinDivisorList(state, lists[static_cast<std::size_t>(row)]);
+        EXPECT_FALSE(matchBoardRight(kDivisorMatchBoard, state));
+        clickItem(state, number(row));
+        clickItem(state, list(lists[static_cast<std::size_t>(row)]));
     }
-    EXPECT_TRUE(matchTaskRight(state));
-    pickNumberRow(state, 3);
-    joinDivisorList(state, 4);  // two numbers at the same list
-    EXPECT_FALSE(matchTaskRight(state));
+    EXPECT_TRUE(matchBoardRight(kDivisorMatchBoard, state));
+    clickItem(state, number(3));
+    clickItem(state, list(4));  // two numbers at the same list
+    EXPECT_FALSE(matchBoardRight(kDivisorMatchBoard, state));
+}
+
+// The lines run from the numbers' right ends to the lists' starts, a line high.
+TEST(Topic3Match, LinksEndBesideTheirTexts) {
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(leftAnchor(kDivisorMatchBoard, 0, row), (Point{140, 127 + 20 * row})) << row;
+    for (int list = 1; list <= 5; ++list)
+        EXPECT_EQ(itemAnchor(kDivisorMatchBoard, 0, list), (Point{300, 107 + 20 * list})) << list;
 }
 
 struct SlotCase {
@@ -294,7 +311,8 @@ TEST(Topic3PracticeReset, EverythingBackAndTheMiddleDigitFromTheGenerator) {
         Topic3PracticeState state;
         state.cards232.slots = {9, 8, 6, 0};
         state.swap.digitPicked = true;
-        state.match.links = {1, 2, 3, 4, 5};
+        state.match.links[0] = {1, 2, 3, 4, 5};
+        state.match.picked = 2;
         state.exerciseCards.slots = {1, 2, 3};
         state.exerciseCards.pick.picked = 1;
         RandomGenerator random;
@@ -303,7 +321,7 @@ TEST(Topic3PracticeReset, EverythingBackAndTheMiddleDigitFromTheGenerator) {
         EXPECT_EQ(state.cards232.slots, (std::array{kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot}));
         EXPECT_EQ(state.swap.digits, (std::array{5, 4, 7, 0, 3, 6, 8, 2}));
         EXPECT_FALSE(state.swap.digitPicked);
-        EXPECT_EQ(state.match.links, (std::array{0, 0, 0, 0, 0}));
+        EXPECT_EQ(state.match, MatchLinks{});
         EXPECT_EQ(state.exerciseCards.pick.picked, 0);
         EXPECT_EQ(state.exerciseCards.pick.digit, -1);
         EXPECT_EQ(state.exerciseCards.slots, (std::array{kEmptySlot, c.middle, kEmptySlot})) << c.seconds;

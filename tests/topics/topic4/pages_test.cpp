@@ -14,6 +14,7 @@
 #include "exercises/exercise_set_cases.h"
 #include "topic4_fixture.h"
 #include "support/room_pages.h"
+#include "topics/topic4/match_boards.h"
 #include "topics/topic4/topic4.h"
 
 namespace numira {
@@ -172,12 +173,28 @@ TEST(PrimeMatchPage, JoinsStayWhenThePageIsLeftAndGoWithTheUser) {
     f.click(720, 540);  // back to 24
     f.click(770, 540);  // forward to 241
     EXPECT_EQ(f.program.shell.screen, 241);
-    EXPECT_EQ(f.topic().primeMatch.divisorLink[0], 5);
-    EXPECT_EQ(f.topic().primeMatch.kindLink[0], 2);
+    EXPECT_EQ(f.topic().primeMatch.link(prime_match::kDivisorGroup, 0), 5);
+    EXPECT_EQ(f.topic().primeMatch.link(prime_match::kKindGroup, 0), 2);
+    f.click(310, 200);  // 215 waits for its partner
     resetUserState(f.program, f.host);
-    EXPECT_EQ(f.topic().primeMatch.divisorLink[0], 0);
-    EXPECT_EQ(f.topic().primeMatch.kindLink[0], 0);
-    EXPECT_EQ(f.topic().primeMatch.selectedRow, -1);
+    EXPECT_EQ(f.topic().primeMatch.link(prime_match::kDivisorGroup, 0), 0);
+    EXPECT_EQ(f.topic().primeMatch.link(prime_match::kKindGroup, 0), 0);
+    EXPECT_EQ(f.topic().primeMatch.picked, std::nullopt);
+}
+
+// A join repaints every link of its group: what the screen shows after it is what a
+// full repaint draws. A number waiting for its partner is drawn red on every paint.
+TEST(PrimeMatchPage, AJoinLeavesNothingStaleAndAWaitingNumberStaysRed) {
+    Topic4Fixture f(241);
+    joinPrimeRow(f, 0, 5, 2);
+    EXPECT_TRUE(f.screenUpToDate());
+    joinPrimeRow(f, 0, 1, 1);  // both links of 93 replaced
+    EXPECT_TRUE(f.screenUpToDate());
+    f.click(310, 240);  // 269 waits
+    f.repaintAll();
+    EXPECT_TRUE(f.drew(textEntry(300, 230, "#FF0000", "269")));
+    f.show(241);
+    EXPECT_TRUE(f.drew(textEntry(300, 230, "#FF0000", "269")));
 }
 
 TEST(PrimeMatchPage, OnlyWhatCanBeClickedNextTurnsRed) {
@@ -332,6 +349,16 @@ TEST(Topic4ExerciseSet, NineOfTenJoinedIsWrongAndShowsTheHint) {
     EXPECT_EQ(f.program.exercises.results.slot(4, 1).points, 1);
 }
 
+TEST(Topic4ExerciseSet, AJoinLeavesNothingStale) {
+    Topic4Fixture f(243);
+    selectExercise(f, 1);
+    joinKinds(f, 10);
+    EXPECT_TRUE(f.screenUpToDate());
+    f.click(60, 285);
+    f.click(300, 290);  // 51 moved from composite to prime
+    EXPECT_TRUE(f.screenUpToDate());
+}
+
 TEST(Topic4ExerciseSet, JoinsSurviveOtherExercisesAndLeavingAndGoWithTheUser) {
     Topic4Fixture f(243);
     selectExercise(f, 1);
@@ -342,16 +369,16 @@ TEST(Topic4ExerciseSet, JoinsSurviveOtherExercisesAndLeavingAndGoWithTheUser) {
     f.click(770, 540);
     EXPECT_EQ(f.program.shell.screen, 243);
     selectExercise(f, 1);
-    EXPECT_EQ(f.topic().kindMatch.kindLink[2], 2);
-    EXPECT_EQ(f.topic().kindMatch.rowPicked, 1);
+    EXPECT_EQ(f.topic().kindMatch.link(0, 2), 2);
+    EXPECT_EQ(f.topic().kindMatch.picked, 8);
     // Checking while a number is picked tests the joins as they are; it stays
     // picked.
     f.click(kCheck.x, kCheck.y);
     EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{testing::kWrongVerdict});
-    EXPECT_EQ(f.topic().kindMatch.rowPicked, 1);
+    EXPECT_EQ(f.topic().kindMatch.picked, 8);
     resetUserState(f.program, f.host);
-    EXPECT_EQ(f.topic().kindMatch.kindLink[2], 0);
-    EXPECT_EQ(f.topic().kindMatch.rowPicked, 0);
+    EXPECT_EQ(f.topic().kindMatch.link(0, 2), 0);
+    EXPECT_EQ(f.topic().kindMatch.picked, std::nullopt);
 }
 
 TEST(Topic4ExerciseSet, TypedExercisesOnTheirBoxes) {

@@ -7,7 +7,7 @@
 
 #include "topics/topic4/divisor_counter_rules.h"
 #include "topics/topic4/factor_tree_rules.h"
-#include "topics/topic4/match_rules.h"
+#include "topics/topic4/match_boards.h"
 #include "topics/topic4/typed_answers.h"
 
 namespace numira {
@@ -49,44 +49,40 @@ TEST(DivisorCounter, CountsOnlyTextsOfDigitsAboveZero) {
     for (const Case& c : cases) EXPECT_EQ(counterInput(c.text), c.counted) << "[" << c.text << "]";
 }
 
-TEST(Matching, PicksOnlyWhileNothingWaitsAndJoinsOnlyWhileARowWaits) {
-    MatchState state;
-    EXPECT_EQ(joinDivisorList(state, 3), MatchOutcome::Nothing);
-    EXPECT_EQ(joinKind(state, kPrimeKind), MatchOutcome::Nothing);
-    EXPECT_EQ(state.divisorLink[0], 0);
-    EXPECT_EQ(state.kindLink[0], 0);
-
-    EXPECT_EQ(pickRow(state, 1), MatchOutcome::Picked);
-    EXPECT_EQ(pickRow(state, 2),
-              MatchOutcome::Nothing);  // a pick ends only by joining
-    EXPECT_EQ(state.selectedRow, 1);
-    EXPECT_EQ(joinKind(state, kCompositeKind), MatchOutcome::JoinedKind);
-    EXPECT_EQ(state.kindLink[1], kCompositeKind);
-    EXPECT_EQ(state.rowPicked, 0);
-    EXPECT_EQ(state.selectedRow, 1);
+// Clicks on topic 4's boards, as the pages hand them on.
+MatchClick::Kind clickAt(const MatchBoard& board, MatchLinks& links, int x, int y) {
+    return clickMatchBoard(board, links, x, y).kind;
 }
+constexpr auto kNothing = MatchClick::Kind::Nothing;
+constexpr auto kPicked = MatchClick::Kind::Picked;
+constexpr auto kJoined = MatchClick::Kind::Joined;
 
 TEST(PrimeMatch, ClicksPickJoinAndReplaceLinks) {
     using namespace prime_match;
-    MatchState state;
-    // A click on a list with nothing picked does nothing.
-    EXPECT_EQ(click(state, 60, 135), MatchOutcome::Nothing);
-    EXPECT_EQ(state.divisorLink, (std::array<int, kMaxMatchRows>{}));
+    MatchLinks state;
+    auto click = [&](int x, int y) { return clickAt(kBoard, state, x, y); };
+    // A click on a list or a kind with nothing picked does nothing.
+    EXPECT_EQ(click(60, 135), kNothing);
+    EXPECT_EQ(click(500, 150), kNothing);
+    EXPECT_EQ(state.links, MatchLinks{}.links);
     // 93, then list 5; again 93, then list 1: the later link wins.
-    EXPECT_EQ(click(state, 310, 160), MatchOutcome::Picked);
-    EXPECT_EQ(click(state, 100, 215), MatchOutcome::JoinedDivisor);
-    EXPECT_EQ(state.divisorLink[0], 5);
-    EXPECT_EQ(click(state, 300, 150), MatchOutcome::Picked);
-    EXPECT_EQ(click(state, 130, 149), MatchOutcome::JoinedDivisor);
-    EXPECT_EQ(state.divisorLink[0], 1);
-    // Numbers do not react while a row waits; the kinds join it.
-    EXPECT_EQ(click(state, 325, 250), MatchOutcome::Picked);
-    EXPECT_EQ(click(state, 310, 160), MatchOutcome::Nothing);
-    EXPECT_EQ(click(state, 540, 160), MatchOutcome::JoinedKind);
-    EXPECT_EQ(state.kindLink[2], kPrimeKind);
+    EXPECT_EQ(click(310, 160), kPicked);
+    EXPECT_EQ(clickMatchBoard(kBoard, state, 100, 215), (MatchClick{kJoined, kDivisorGroup, 5}));
+    EXPECT_EQ(state.link(kDivisorGroup, 0), 5);
+    EXPECT_EQ(click(300, 150), kPicked);
+    EXPECT_EQ(click(130, 149), kJoined);
+    EXPECT_EQ(state.link(kDivisorGroup, 0), 1);
+    // A pick ends only by joining: numbers do not react while a row waits; the kinds join it.
+    EXPECT_EQ(click(325, 250), kPicked);
+    EXPECT_EQ(click(310, 160), kNothing);
+    EXPECT_EQ(state.picked, 2);
+    EXPECT_EQ(clickMatchBoard(kBoard, state, 540, 160), (MatchClick{kJoined, kKindGroup, kPrimeKind}));
+    EXPECT_EQ(state.link(kKindGroup, 2), kPrimeKind);
+    EXPECT_EQ(state.link(kDivisorGroup, 2), 0);  // a kind leaves the divisor link alone
+    EXPECT_EQ(state.picked, std::nullopt);
     // Between the rows and outside the rectangles nothing happens.
-    EXPECT_EQ(click(state, 310, 175), MatchOutcome::Nothing);
-    EXPECT_EQ(click(state, 326, 160), MatchOutcome::Nothing);
+    EXPECT_EQ(click(310, 175), kNothing);
+    EXPECT_EQ(click(326, 160), kNothing);
 }
 
 TEST(PrimeMatch, RightOnlyWithAllListsAndKinds) {
@@ -101,34 +97,59 @@ TEST(PrimeMatch, RightOnlyWithAllListsAndKinds) {
         {{5, 6, 2}, {2, 2, 1}, false}, {{5, 3, 2}, {2, 2, 2}, false}, {{3, 5, 2}, {2, 2, 1}, false},
     };
     for (const Case& c : cases) {
-        MatchState state;
-        for (int row = 0; row < 3; ++row) {
-            state.divisorLink[static_cast<std::size_t>(row)] = c.divisors[static_cast<std::size_t>(row)];
-            state.kindLink[static_cast<std::size_t>(row)] = c.kinds[static_cast<std::size_t>(row)];
+        MatchLinks state;
+        for (std::size_t row = 0; row < 3; ++row) {
+            state.links[kDivisorGroup][row] = c.divisors[row];
+            state.links[kKindGroup][row] = c.kinds[row];
         }
-        EXPECT_EQ(answerRight(state), c.right)
+        EXPECT_EQ(matchBoardRight(kBoard, state), c.right)
             << c.divisors[0] << c.divisors[1] << c.divisors[2] << " " << c.kinds[0] << c.kinds[1] << c.kinds[2];
     }
 }
 
+// The links end where the page has always drawn them: beside the numbers, at the
+// lists' right ends and at the kinds' starts, a line high.
+TEST(PrimeMatch, LinksEndBesideTheirTexts) {
+    using namespace prime_match;
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(leftAnchor(kBoard, kDivisorGroup, row), (Point{300, 157 + 40 * row})) << row;
+        EXPECT_EQ(leftAnchor(kBoard, kKindGroup, row), (Point{325, 157 + 40 * row})) << row;
+    }
+    for (int list = 1; list <= 7; ++list)
+        EXPECT_EQ(itemAnchor(kBoard, kDivisorGroup, list), (Point{130, 117 + 20 * list})) << list;
+    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kPrimeKind), (Point{450, 147}));
+    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kCompositeKind), (Point{450, 247}));
+    EXPECT_EQ(groupLinkArea(kBoard, kDivisorGroup), Rect::inclusive(130, 137, 300, 257));
+    EXPECT_EQ(groupLinkArea(kBoard, kKindGroup), Rect::inclusive(325, 147, 450, 247));
+}
+
 TEST(KindMatch, TenRowsJoinToTheirKinds) {
     using namespace kind_match;
-    MatchState state;
-    for (int row = 0; row < kRows; ++row) {
-        EXPECT_EQ(click(state, 60, 290 + 20 * row), MatchOutcome::Picked) << row;
+    MatchLinks state;
+    auto click = [&](int x, int y) { return clickAt(kBoard, state, x, y); };
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(click(60, 290 + 20 * row), kPicked) << row;
         const int kind = kExpectedKinds[static_cast<std::size_t>(row)];
-        EXPECT_EQ(click(state, 300, kind == kPrimeKind ? 290 : 320), MatchOutcome::JoinedKind) << row;
-        EXPECT_EQ(answerRight(state), row == kRows - 1) << row;  // a number not yet joined is wrong
+        EXPECT_EQ(click(300, kind == kPrimeKind ? 290 : 320), kJoined) << row;
+        EXPECT_EQ(matchBoardRight(kBoard, state), row == 9) << row;  // a number not yet joined is wrong
     }
     // A changed join makes it wrong again.
-    click(state, 50, 280);
-    click(state, 340, 300);
-    EXPECT_EQ(state.kindLink[0], kPrimeKind);
-    EXPECT_FALSE(answerRight(state));
+    click(50, 280);
+    click(340, 300);
+    EXPECT_EQ(state.link(0, 0), kPrimeKind);
+    EXPECT_FALSE(matchBoardRight(kBoard, state));
     // Between the two labels nothing joins.
-    click(state, 50, 300);
-    EXPECT_EQ(click(state, 300, 305), MatchOutcome::Nothing);
-    EXPECT_EQ(state.rowPicked, 1);
+    click(50, 300);
+    EXPECT_EQ(click(300, 305), kNothing);
+    EXPECT_EQ(state.picked, 1);
+}
+
+TEST(KindMatch, LinksEndBesideTheirTexts) {
+    using namespace kind_match;
+    for (int row = 0; row < 10; ++row) EXPECT_EQ(leftAnchor(kBoard, 0, row), (Point{75, 287 + 20 * row})) << row;
+    EXPECT_EQ(itemAnchor(kBoard, 0, kPrimeKind), (Point{250, 287}));
+    EXPECT_EQ(itemAnchor(kBoard, 0, kCompositeKind), (Point{250, 317}));
+    EXPECT_EQ(groupLinkArea(kBoard, 0), Rect::inclusive(75, 287, 250, 467));
 }
 
 TEST(FactorTree, StepsOnlyInOrderAndAgainHidesThem) {
