@@ -83,7 +83,8 @@ struct RoomGlue {
         RoomContext<State> context{{host, navigator, unused}, program.*kRoom.state};
         const TopicExercises<State>& set = kRoom.exercises();
         const BoundExerciseSteps<State> steps(set, context);
-        ExerciseScreen screen{program.exercises, context, exercisePage(kRoom.topic), set.exercises, steps};
+        ExerciseScreen screen{program.exercises, context, exercisePage(kRoom.topic), set.exercises, steps,
+                              program.users.current.bestPoints[static_cast<std::size_t>(kRoom.topic - 1)]};
         action(screen);
     }
     static void paintExercises(Program& program, Host& host, Canvas& canvas) {
