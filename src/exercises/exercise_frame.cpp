@@ -36,8 +36,9 @@ constexpr int kPanelTextInset = 10;
 // reading (the program's brighter green would give 2.8:1).
 constexpr Rgb kPanelTextColor{0, 88, 0};
 
-TopicPageSettings frameSettings(const ExercisePage& page) {
-    return {page.topic, 4, 0, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
+TopicPageSettings frameSettings(const ExercisePage& page, const PageContext& context) {
+    return {page.topic,   4,  0, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt, {},
+            context.openedSectionsOf(page.topic)};
 }
 
 ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }
@@ -265,7 +266,7 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
     ExercisePageState& state = stateOf(screen);
     const int count = exerciseCount(page.topic);
 
-    paintTopicPageFrame(host, canvas, frameSettings(page));
+    paintTopicPageFrame(host, canvas, frameSettings(page, screen.context));
     for (int exercise = 1; exercise <= count; ++exercise) drawSelector(screen, canvas, exercise, false);
     drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y, kHelpNormal);
 
@@ -312,7 +313,7 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     }
     drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y,
                    kHelpButton.contains(x, y) ? kHelpHighlighted : kHelpNormal);
-    hoverBarAndSectionButtons(host, canvas, frameSettings(page), x, y);
+    hoverBarAndSectionButtons(host, canvas, frameSettings(page, screen.context), x, y);
 }
 
 void clickExercisePage(ExerciseScreen& screen, int x, int y) {
@@ -336,7 +337,7 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
         host.invalidate(kStatementArea, false);
         host.invalidate(kSelectorRow, false);
     }
-    const TopicPageSettings settings = frameSettings(page);
+    const TopicPageSettings settings = frameSettings(page, screen.context);
     if (topicFrameHit(settings, x, y)) {
         destroyAnswerBoxes(state, host);
         clickTopicFrame(screen.context.navigator, settings, x, y);
