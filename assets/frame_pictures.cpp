@@ -230,8 +230,8 @@ void drawFramePictures(PictureWriter& writer) {
                              16),
                 coreFourBit);
 
-    writer.save("otvorena.bmp",
-                cutPiece(background, kMarkerRect, [](QPainter& painter) { drawOpenedMarker(painter, QRectF(kMarkerRect)); }));
+    writer.save("otvorena.bmp", cutPiece(background, kMarkerRect,
+                                         [](QPainter& painter) { drawOpenedMarker(painter, QRectF(kMarkerRect)); }));
 
     for (const SubPageButton& button : kSubPageButtons) {
         writer.save(button.normalFile, cutPiece(background, button.rect,

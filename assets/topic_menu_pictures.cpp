@@ -154,8 +154,8 @@ QImage drawProgressPlate(const QImage& menu, const TopicButton& button, int leve
     painter.drawPath(star);
     painter.restore();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(level == kProgressLevels ? kInk : darker(kMist, 0.45), 1.3, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(level == kProgressLevels ? kInk : darker(kMist, 0.45), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(star);
     return picture;
 }

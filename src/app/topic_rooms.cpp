@@ -88,8 +88,9 @@ struct RoomGlue {
         RoomContext<State> context{{host, navigator, unused, 0, &program.openedSections}, program.*kRoom.state};
         const TopicExercises<State>& set = kRoom.exercises();
         const BoundExerciseSteps<State> steps(set, context);
-        ExerciseScreen screen{program.exercises, context, exercisePage(kRoom.topic), set.exercises, steps,
-                              program.users.current.bestPoints[static_cast<std::size_t>(kRoom.topic - 1)]};
+        ExerciseScreen screen{
+            program.exercises, context, exercisePage(kRoom.topic),
+            set.exercises,     steps,   program.users.current.bestPoints[static_cast<std::size_t>(kRoom.topic - 1)]};
         action(screen);
     }
     static void paintExercises(Program& program, Host& host, Canvas& canvas) {

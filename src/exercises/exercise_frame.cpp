@@ -37,7 +37,14 @@ constexpr int kPanelTextInset = 10;
 constexpr Rgb kPanelTextColor{0, 88, 0};
 
 TopicPageSettings frameSettings(const ExercisePage& page, const PageContext& context) {
-    return {page.topic,   4,  0, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt, {},
+    return {page.topic,
+            4,
+            0,
+            0,
+            NavTargets{page.back, page.forward},
+            std::nullopt,
+            std::nullopt,
+            {},
             context.openedSectionsOf(page.topic)};
 }
 

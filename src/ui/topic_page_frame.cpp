@@ -59,8 +59,8 @@ void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& pa
         const bool opened = (page.openedSections >> (section - 1)) & 1u;
         drawBitmapFile(host, canvas, at.x, at.y,
                        section == page.section ? "bmp/tmpl30.bmp"
-                       : opened               ? "bmp/otvorena.bmp"
-                                              : "bmp/tmpl31.bmp");
+                       : opened                ? "bmp/otvorena.bmp"
+                                               : "bmp/tmpl31.bmp");
     }
     if (page.subPage > 0) {
         drawHotAreas(host, canvas, kSubPageButtons);

@@ -337,7 +337,9 @@ TEST(ExerciseFrame, PointsLineAndButtonMarksFollowTheChecks) {
         {2, {"2148", "15", "5237", "17"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/2sh.bmp"},
         {3, {"0", "0", "0", "0"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/3s.bmp"},
         {3, {"0", "0", "0", "0"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/3sf.bmp"},
-        {4, {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"}, "Body: 5 / 10 · najlepšie 5",
+        {4,
+         {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"},
+         "Body: 5 / 10 · najlepšie 5",
          "bmp/su/4sr.bmp"},
     };
     for (const Step& step : steps) {
