@@ -32,9 +32,10 @@ struct ExerciseScreen {
 // being the stored best or the points now, whichever is higher (what the next save
 // keeps).
 std::string pointsLine(int points, int maximum, int storedBest);
-// Where the line is drawn (its text's top-left corner) and what a check repaints of it.
-inline constexpr Point kPointsLinePlace{10, 172};
-inline constexpr Rect kPointsLineArea = Rect::inclusive(10, 170, 330, 190);
+// Where the line is drawn (its text's top-left corner: in the navigation bar, which no
+// panel covers) and what a check repaints of it.
+inline constexpr Point kPointsLinePlace{290, 533};
+inline constexpr Rect kPointsLineArea = Rect::inclusive(290, 531, 690, 551);
 // The picture of an exercise's selector button: its look (selected, under the pointer
 // or normal) with the badge of its result.
 std::string selectorPicture(int exercise, ExerciseSlot slot, bool selected, bool highlighted);

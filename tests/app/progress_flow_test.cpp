@@ -139,7 +139,7 @@ TEST(ProgressFlow, AFreshPupilSeesNothingDoneYet) {
     const auto blocks = drawnBlocks(result.transcript);
     ASSERT_EQ(blocks.size(), 2u) << result.transcript;
     expectMenuProgress(blocks[0], 0, 0);
-    EXPECT_TRUE(has(blocks[1], text(10, 172, "Body: 0 / 10 · najlepšie 0")));
+    EXPECT_TRUE(has(blocks[1], text(290, 533, "Body: 0 / 10 · najlepšie 0")));
     expectButtons(blocks[1], {"", "", "", "", ""}, 0);
     // The topic's first page was opened on the way.
     expectSections(blocks[1], {"opened", "plain", "plain", "current"});
@@ -162,14 +162,14 @@ TEST(ProgressFlow, SolvingShowsEverywhereAndTheBestStaysAfterLoggingInAgain) {
     const auto blocks = drawnBlocks(result.transcript);
     ASSERT_EQ(blocks.size(), 5u) << result.transcript;
 
-    EXPECT_TRUE(has(blocks[0], text(10, 172, "Body: 7 / 10 · najlepšie 7")));
+    EXPECT_TRUE(has(blocks[0], text(290, 533, "Body: 7 / 10 · najlepšie 7")));
     expectButtons(blocks[0], {"r", "h", "f", "r", "r"}, 5);
     expectSections(blocks[0], {"opened", "opened", "plain", "current"});
     expectMenuProgress(blocks[1], 7, 8);  // 7 of 10: 8 twelfths of the star
 
     // A new log-in: the best is kept, the exercises and the opened sections start afresh.
     expectMenuProgress(blocks[2], 7, 8);
-    EXPECT_TRUE(has(blocks[3], text(10, 172, "Body: 0 / 10 · najlepšie 7")));
+    EXPECT_TRUE(has(blocks[3], text(290, 533, "Body: 0 / 10 · najlepšie 7")));
     expectButtons(blocks[3], {"", "", "", "", ""}, 0);
     expectSections(blocks[3], {"opened", "plain", "plain", "current"});
 

@@ -322,7 +322,7 @@ TEST(ExerciseFrame, PointsLineAndButtonMarksFollowTheChecks) {
     ExercisePageFixture f;
     f.program.users.current.bestPoints[0] = 3;
     f.repaintAll();
-    EXPECT_TRUE(f.drew(textEntry(10, 172, "#000000", "Body: 0 / 10 · najlepšie 3")));
+    EXPECT_TRUE(f.drew(textEntry(290, 533, "#000000", "Body: 0 / 10 · najlepšie 3")));
     EXPECT_TRUE(f.drew(bitmapEntry(10, 60, "bmp/su/1n.bmp")));
 
     struct Step {
@@ -347,7 +347,7 @@ TEST(ExerciseFrame, PointsLineAndButtonMarksFollowTheChecks) {
         if (f.page().currentExercise != step.exercise) f.select(step.exercise);
         f.type(step.answers);
         f.check();
-        EXPECT_TRUE(f.drew(textEntry(10, 172, "#000000", step.line)));
+        EXPECT_TRUE(f.drew(textEntry(290, 533, "#000000", step.line)));
         EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(step.exercise), 60, step.button)));
     }
     // Another selection: the old one's button loses the selected look, keeps its mark.
