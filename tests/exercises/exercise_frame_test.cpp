@@ -362,6 +362,26 @@ TEST(ExerciseFrame, PointsLineAndButtonMarksFollowTheChecks) {
               hovered.end());
 }
 
+// The points line sits in the navigation bar with the program's own pictures: it has
+// ink, and the bar's hover looks (drawn at the same points as their buttons) leave
+// every pixel of it as it was.
+TEST(ExerciseFrame, PointsLineStaysWholeBesideTheBarButtons) {
+    testing::ScreenFixture f;
+    setSolutionPanelRect(f.program.exercises);
+    resetExerciseState(f.program.exercises);
+    f.show(213);
+    const Rect area = kPointsLineArea;
+    const QImage before = f.host.screenImage().copy(area.left, area.top, area.width(), area.height());
+    int dark = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) dark += qGray(before.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 40) << "the line is drawn";
+    for (const Point at : {Point{45, 540}, Point{125, 540}, Point{245, 540}, Point{718, 542}, Point{768, 542},
+                           Point{400, 540}})
+        f.move(at.x, at.y);
+    EXPECT_TRUE(f.host.screenImage().copy(area.left, area.top, area.width(), area.height()) == before);
+}
+
 TEST(ExerciseFrame, LeavingThePageDestroysTheBoxesAndComingBackGivesThemEmpty) {
     ExercisePageFixture f;
     f.select(1);
