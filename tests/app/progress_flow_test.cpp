@@ -33,24 +33,32 @@ const std::string kToTopicMenu = lines({"click 400 400", "click 100 100"});
 const std::string kToTopic1Exercises = lines({"click 150 260", "click 700 215"});
 const std::string kLogOutAndIn = lines({"click 45 540"}) + kLogInPupil;
 
-// Topic 1's exercises: 1 right at once, 2 right after a wrong answer, 3 wrong twice,
-// 4 and 5 right at once: 2 + 1 + 0 + 2 + 2 points.
-const std::string kSolveTopic1Mixed =
-    lines({"click 40 80",  "type 1 28",     "type 2 19",     "type 3 7",    "type 4 3",      "click 570 500",
-           "click 104 80", "type 1 1",      "click 570 500", "type 1 2148", "type 2 15",     "type 3 5237",
-           "type 4 17",    "click 570 500", "click 188 80",  "type 1 1",    "click 570 500", "click 570 500",
-           "click 272 80", "type 1 3",      "type 2 2",      "type 3 1",    "type 4 2",      "type 5 0",
-           "type 6 0",     "type 7 5",      "type 8 6",      "type 9 1",    "type 10 8",     "type 11 3",
-           "type 12 7",    "click 570 500", "click 356 80",  "type 1 1",    "type 2 4",      "type 3 2",
-           "click 570 500"});
+// Topic 1's exercises and answers that are right or wrong.
+const std::vector<std::string> kRight1{"28", "19", "7", "3"};
+const std::vector<std::string> kRight2{"2148", "15", "5237", "17"};
+const std::vector<std::string> kRight3{"1000", "99999", "20", "3"};
+const std::vector<std::string> kRight4{"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"};
+const std::vector<std::string> kRight5{"1", "4", "2"};
+const std::vector<std::string> kWrong{"1"};
+
+// Selects the exercise (its button's column) and checks each set of answers in turn.
+std::string solve(int exercise, const std::vector<std::vector<std::string>>& tries) {
+    std::string script = "click " + std::to_string(20 + 84 * (exercise - 1)) + " 80\n";
+    for (const auto& answers : tries) {
+        for (std::size_t box = 0; box < answers.size(); ++box)
+            script += "type " + std::to_string(box + 1) + " " + answers[box] + "\n";
+        script += "click 570 500\n";
+    }
+    return script;
+}
+
+// 1 right at once, 2 right after a wrong answer, 3 wrong twice, 4 and 5 right at
+// once: 2 + 1 + 0 + 2 + 2 points.
+const std::string kSolveTopic1Mixed = solve(1, {kRight1}) + solve(2, {kWrong, kRight2}) + solve(3, {kWrong, kWrong}) +
+                                      solve(4, {kRight4}) + solve(5, {kRight5});
 // All five right at once: the topic's maximum.
-const std::string kSolveTopic1AtOnce = lines(
-    {"click 40 80",  "type 1 28",    "type 2 19",   "type 3 7",      "type 4 3",      "click 570 500", "click 104 80",
-     "type 1 2148",  "type 2 15",    "type 3 5237", "type 4 17",     "click 570 500", "click 188 80",  "type 1 1000",
-     "type 2 99999", "type 3 20",    "type 4 3",    "click 570 500", "click 272 80",  "type 1 3",      "type 2 2",
-     "type 3 1",     "type 4 2",     "type 5 0",    "type 6 0",      "type 7 5",      "type 8 6",      "type 9 1",
-     "type 10 8",    "type 11 3",    "type 12 7",   "click 570 500", "click 356 80",  "type 1 1",      "type 2 4",
-     "type 3 2",     "click 570 500"});
+const std::string kSolveTopic1AtOnce =
+    solve(1, {kRight1}) + solve(2, {kRight2}) + solve(3, {kRight3}) + solve(4, {kRight4}) + solve(5, {kRight5});
 
 // The blocks of drawn entries the script's `texts` commands wrote, in order.
 std::vector<std::vector<std::string>> drawnBlocks(const std::string& transcript) {
