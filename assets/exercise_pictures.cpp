@@ -1,5 +1,6 @@
 // The pictures of the exercise pages (bmp/su/): the exercise selector buttons
-// "úloha 1".."úloha 6" and the help button in both looks, the result icons (not
+// "úloha 1".."úloha 6" in three looks with their result badges, the help button in
+// both looks, the result icons (not
 // answered yet, right, wrong) and the question mark that counts the help used.
 // They all sit on the white sheet of the topic-page frame.
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QPen>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "kit.h"
 #include "palette.h"
@@ -20,18 +22,69 @@ constexpr int kButtonHeight = 43;
 constexpr int kExerciseCount = 6;
 const QColor kSheet = Qt::white;
 
-QImage drawSelector(int exercise, bool highlighted) {
+// How an exercise button looks: normal, under the pointer, or the exercise selected
+// (a deeper face with white labels and the sun glow, so it stays marked when the
+// pointer leaves).
+enum class SelectorLook { Normal, Highlighted, Selected };
+
+// The result badge in the button's lower right corner, as its exercise's result:
+// an empty ring (not tried), a tick on grass (solved at once), a tick on sun (solved
+// after the hint), a cross on coral (failed).
+enum class Mark { NotTried, AtOnce, AfterHint, Failed };
+
+void drawMark(QPainter& painter, const QPointF& centre, Mark mark) {
+    painter.save();
+    makeSmooth(painter);
+    const double radius = 7.5;
+    const QColor fill = mark == Mark::AtOnce      ? kGrass
+                        : mark == Mark::AfterHint ? kSun
+                        : mark == Mark::Failed    ? kCoral
+                                                  : QColor(Qt::white);
+    painter.setPen(QPen(mark == Mark::NotTried ? darker(kMist, 0.35) : kInk, 1.4));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+    const QColor strokeColour = mark == Mark::AfterHint ? kInk : QColor(Qt::white);
+    painter.setPen(QPen(strokeColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (mark == Mark::AtOnce || mark == Mark::AfterHint) {
+        QPainterPath tick;
+        tick.moveTo(centre + QPointF(-3.8, 0.2));
+        tick.lineTo(centre + QPointF(-1.0, 3.0));
+        tick.lineTo(centre + QPointF(4.0, -3.2));
+        painter.drawPath(tick);
+    }
+    if (mark == Mark::Failed) {
+        const double arm = 3.0;
+        painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+        painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    }
+    painter.restore();
+}
+
+QImage drawSelector(int exercise, SelectorLook look, Mark mark) {
     QImage picture = newPicture(kButtonWidth, kButtonHeight, kSheet);
     QPainter painter(&picture);
     makeSmooth(painter);
-    const QRectF face = drawButton(painter, QRectF(0, 0, kButtonWidth, kButtonHeight), kSky, highlighted, 9);
+    const bool selected = look == SelectorLook::Selected;
+    const QRectF area(0, 0, kButtonWidth, kButtonHeight);
+    const QRectF face =
+        drawButton(painter, area, selected ? darker(kSky, 0.35) : kSky, look == SelectorLook::Highlighted, 9);
+    if (selected) {
+        // A sun frame round the deeper face, drawn over the outline.
+        painter.setPen(QPen(kSun, 3.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(area.adjusted(2.5, 2.5, -2.5, -3.5), 9, 9);
+    }
     TextStyle word;
     word.maximumPixelSize = 12;
+    if (selected) word.colour = Qt::white;
     drawFittedText(painter, QRectF(face.left(), face.top() + 1, face.width(), 14), QString::fromUtf8("úloha"), word);
     TextStyle number;
     number.maximumPixelSize = 20;
+    if (selected) number.colour = Qt::white;
     drawFittedText(painter, QRectF(face.left(), face.top() + 14, face.width(), face.height() - 14),
                    QString::number(exercise), number);
+    drawMark(painter, QPointF(face.right() - 10, face.bottom() - 10), mark);
     return picture;
 }
 
@@ -133,8 +186,15 @@ QImage drawQuestionMark() {
 void drawExercisePictures(PictureWriter& writer) {
     for (int exercise = 1; exercise <= kExerciseCount; ++exercise) {
         const std::string number = std::to_string(exercise);
-        writer.save("su/" + number + "n.bmp", drawSelector(exercise, false));
-        writer.save("su/" + number + "a.bmp", drawSelector(exercise, true));
+        // su/<exercise><look><mark>.bmp: looks n, a, s; marks "" (not tried), r (solved
+        // at once), h (after the hint), f (failed).
+        const std::pair<const char*, SelectorLook> looks[] = {
+            {"n", SelectorLook::Normal}, {"a", SelectorLook::Highlighted}, {"s", SelectorLook::Selected}};
+        const std::pair<const char*, Mark> marks[] = {
+            {"", Mark::NotTried}, {"r", Mark::AtOnce}, {"h", Mark::AfterHint}, {"f", Mark::Failed}};
+        for (const auto& [lookName, look] : looks)
+            for (const auto& [markName, mark] : marks)
+                writer.save("su/" + number + lookName + markName + ".bmp", drawSelector(exercise, look, mark));
     }
     writer.save("su/helpn.bmp", drawHelpButton(false));
     writer.save("su/helpa.bmp", drawHelpButton(true));

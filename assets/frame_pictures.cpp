@@ -100,6 +100,24 @@ void drawSubPageButton(QPainter& painter, const SubPageButton& button, bool high
     drawArrow(painter, arrowArea, button.direction, Qt::white, false);
 }
 
+// A section the pupil has opened since logging in: a grass dot with a white tick.
+void drawOpenedMarker(QPainter& painter, const QRectF& area) {
+    painter.save();
+    makeSmooth(painter);
+    const QPointF centre = area.center();
+    painter.setPen(QPen(kInk, 1.2));
+    painter.setBrush(kGrass);
+    painter.drawEllipse(centre, 6.2, 6.2);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-3.2, 0.2));
+    tick.lineTo(centre + QPointF(-0.8, 2.6));
+    tick.lineTo(centre + QPointF(3.4, -2.6));
+    painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+    painter.restore();
+}
+
 void drawMarker(QPainter& painter, const QRectF& area, bool current) {
     painter.save();
     makeSmooth(painter);
@@ -211,6 +229,9 @@ void drawFramePictures(PictureWriter& writer) {
                                       [](QPainter& painter) { drawMarker(painter, QRectF(kMarkerRect), false); }),
                              16),
                 coreFourBit);
+
+    writer.save("otvorena.bmp", cutPiece(background, kMarkerRect,
+                                         [](QPainter& painter) { drawOpenedMarker(painter, QRectF(kMarkerRect)); }));
 
     for (const SubPageButton& button : kSubPageButtons) {
         writer.save(button.normalFile, cutPiece(background, button.rect,

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <cmath>
+#include <string>
 
 #include "kit.h"
 #include "owl.h"
@@ -104,9 +105,69 @@ QImage drawTopicMenu(int highlightedTopic) {
     return picture;
 }
 
+// The star of a topic's progress, filled from below to `level` twelfths, on a paper
+// plate right of the topic's button; the program writes the points beside the star.
+constexpr int kProgressLevels = 12;
+constexpr int kPlateWidth = 80;
+constexpr int kPlateHeight = 26;
+
+QRect progressPlateRect(const TopicButton& button) {
+    return {button.x + kButtonWidth + 4, button.y + 11, kPlateWidth, kPlateHeight};
+}
+
+QPainterPath starPath(const QPointF& centre, double outer, double inner) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? outer : inner;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    return star;
+}
+
+QImage drawProgressPlate(const QImage& menu, const TopicButton& button, int level) {
+    const QRect rect = progressPlateRect(button);
+    QImage picture = menu.copy(rect);
+    QPainter painter(&picture);
+    makeSmooth(painter);
+    const QRectF plate(1, 1, kPlateWidth - 2, kPlateHeight - 2);
+    painter.setPen(QPen(kInk, 1.4));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(plate, 10, 10);
+    const QPointF centre(14, kPlateHeight / 2.0 + 0.8);
+    const QPainterPath star = starPath(centre, 10.5, 4.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMist);
+    painter.drawPath(star);
+    // The filled share rises from the star's lowest points to its top.
+    const double top = centre.y() - 10.5;
+    const double bottom = centre.y() + 10.5 * std::cos(M_PI / 5);
+    const double fillTop = bottom - (bottom - top) * level / kProgressLevels;
+    painter.save();
+    painter.setClipRect(QRectF(0, fillTop, 28, kPlateHeight));
+    painter.setBrush(kSun);
+    painter.drawPath(star);
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(level == kProgressLevels ? kInk : darker(kMist, 0.45), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(star);
+    return picture;
+}
+
 void drawTopicMenuPictures(PictureWriter& writer) {
     const QImage normal = drawTopicMenu(0);
     writer.save("tmpl18.bmp", normal);
+    // temy/hviezda<topic>_<level>.bmp, level 0..12 twelfths of the topic's maximum.
+    for (int topic = 1; topic <= 5; ++topic)
+        for (int level = 0; level <= kProgressLevels; ++level)
+            writer.save("temy/hviezda" + std::to_string(topic) + "_" + std::to_string(level) + ".bmp",
+                        drawProgressPlate(normal, kTopicButtons[topic - 1], level));
     for (int topic = 1; topic <= 5; ++topic) {
         const TopicButton& button = kTopicButtons[topic - 1];
         writer.save(button.normalFile, normal.copy(buttonRect(button)));

@@ -88,6 +88,7 @@ void resetUserState(Program& program, Host& host) {
     host.clearVerdict();
     resetExerciseState(program.exercises);
     resetTopicRooms(program);
+    program.openedSections = {};
     gamesForPupil(program);
 }
 

@@ -1,5 +1,6 @@
 #include "app/menu_screens.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/game_sessions.h"
@@ -36,6 +37,11 @@ const std::array<HotArea, 5> kTopicButtons{{
     {Rect::inclusive(475, 340, 725, 410), {493, 362}, "bmp/tmpl25.bmp", "bmp/tmpl26.bmp", ClickAction::GoToScreen, 24},
     {Rect::inclusive(210, 400, 460, 475), {255, 418}, "bmp/tmpl27.bmp", "bmp/tmpl28.bmp", ClickAction::GoToScreen, 25},
 }};
+
+// The progress plates right of the topic buttons: the star picture, the points beside it.
+constexpr int kProgressLevels = 12;
+constexpr Point kPlateOffset{190, 11};  // from the button's picture point
+constexpr Point kPlatePointsOffset{28, 5};
 
 // Games menu.
 constexpr NavTargets kGamesMenuTargets{kMainMenu, std::nullopt};
@@ -77,9 +83,25 @@ void hoverMainMenu(Program&, Host& host, int x, int y) {
         drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
 }
 
-void paintTopicMenu(Program&, Host& host, Canvas& canvas) {
+std::string topicProgressPicture(int topic, int best) {
+    const int maximum = topicMaxPoints(topic);
+    const int level = best >= maximum ? kProgressLevels : std::max(0, best) * kProgressLevels / maximum;
+    return "bmp/temy/hviezda" + std::to_string(topic) + "_" + std::to_string(level) + ".bmp";
+}
+
+void paintTopicMenu(Program& program, Host& host, Canvas& canvas) {
     drawBitmapFile(host, canvas, 0, 0, "bmp/tmpl18.bmp");
     drawNavBar(host, canvas, kTopicMenuTargets);
+    canvas.setTextColor(kBlack);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        const Point button = kTopicButtons[static_cast<std::size_t>(topic - 1)].picture;
+        const int best = bestPointsSoFar(program.users.current, program.exercises.results, topic);
+        const Point plate{button.x + kPlateOffset.x, button.y + kPlateOffset.y};
+        drawBitmapFile(host, canvas, plate.x, plate.y, topicProgressPicture(topic, best));
+        canvas.textOut(plate.x + kPlatePointsOffset.x, plate.y + kPlatePointsOffset.y,
+                       std::to_string(best) + " / " + std::to_string(topicMaxPoints(topic)));
+    }
 }
 
 void clickTopicMenu(Program& program, Host& host, int x, int y) {

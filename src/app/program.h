@@ -35,6 +35,8 @@ struct Program {
     Topic5State topic5;
     // The answer boxes of the lesson pages that have them, by screen.
     std::map<ScreenId, LessonPageBoxes> lessonBoxes;
+    // The topic sections the pupil has opened since logging in.
+    OpenedSections openedSections;
     PexesoGame memory;
     NimGame nim;
     RandomGenerator random;

@@ -60,14 +60,19 @@ struct RoomGlue {
         for (const RoomLessonPage<State>* page : kRoom.lessonPages()) {
             if (page->code != program.shell.screen) continue;
             ProgramNavigator navigator(program, host);
-            RoomContext<State> context{{host, navigator, program.lessonBoxes[page->code], subPageCount(*page)},
-                                       program.*kRoom.state};
+            RoomContext<State> context{
+                {host, navigator, program.lessonBoxes[page->code], subPageCount(*page), &program.openedSections},
+                program.*kRoom.state};
             action(*page, context);
             return;
         }
     }
+    // A page on screen opens its section for the section buttons' marks.
     static void paintLesson(Program& program, Host& host, Canvas& canvas) {
-        withLessonPage(program, host, [&](const auto& page, auto& context) { paintLessonPage(page, context, canvas); });
+        withLessonPage(program, host, [&](const auto& page, auto& context) {
+            program.openedSections.open(page.topic, page.section);
+            paintLessonPage(page, context, canvas);
+        });
     }
     static void clickLesson(Program& program, Host& host, int x, int y) {
         withLessonPage(program, host, [&](const auto& page, auto& context) { clickLessonPage(page, context, x, y); });
@@ -80,13 +85,16 @@ struct RoomGlue {
     static void withExercisePage(Program& program, Host& host, Action action) {
         ProgramNavigator navigator(program, host);
         LessonPageBoxes unused;
-        RoomContext<State> context{{host, navigator, unused}, program.*kRoom.state};
+        RoomContext<State> context{{host, navigator, unused, 0, &program.openedSections}, program.*kRoom.state};
         const TopicExercises<State>& set = kRoom.exercises();
         const BoundExerciseSteps<State> steps(set, context);
-        ExerciseScreen screen{program.exercises, context, exercisePage(kRoom.topic), set.exercises, steps};
+        ExerciseScreen screen{
+            program.exercises, context, exercisePage(kRoom.topic),
+            set.exercises,     steps,   program.users.current.bestPoints[static_cast<std::size_t>(kRoom.topic - 1)]};
         action(screen);
     }
     static void paintExercises(Program& program, Host& host, Canvas& canvas) {
+        program.openedSections.open(kRoom.topic, 4);
         withExercisePage(program, host, [&](ExerciseScreen& screen) { paintExercisePage(screen, canvas); });
     }
     static void clickExercises(Program& program, Host& host, int x, int y) {

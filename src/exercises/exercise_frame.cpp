@@ -17,10 +17,6 @@
 namespace numira {
 namespace {
 
-constexpr std::array<const char*, kMaxExercisesPerPage> kSelectorNormal{
-    "bmp/su/1n.bmp", "bmp/su/2n.bmp", "bmp/su/3n.bmp", "bmp/su/4n.bmp", "bmp/su/5n.bmp", "bmp/su/6n.bmp"};
-constexpr std::array<const char*, kMaxExercisesPerPage> kSelectorHighlighted{
-    "bmp/su/1a.bmp", "bmp/su/2a.bmp", "bmp/su/3a.bmp", "bmp/su/4a.bmp", "bmp/su/5a.bmp", "bmp/su/6a.bmp"};
 constexpr const char* kHelpNormal = "bmp/su/helpn.bmp";
 constexpr const char* kHelpHighlighted = "bmp/su/helpa.bmp";
 constexpr const char* kQuestionMark = "bmp/su/otaznik.bmp";
@@ -40,8 +36,16 @@ constexpr int kPanelTextInset = 10;
 // reading (the program's brighter green would give 2.8:1).
 constexpr Rgb kPanelTextColor{0, 88, 0};
 
-TopicPageSettings frameSettings(const ExercisePage& page) {
-    return {page.topic, 4, 0, 0, NavTargets{page.back, page.forward}, std::nullopt, std::nullopt};
+TopicPageSettings frameSettings(const ExercisePage& page, const PageContext& context) {
+    return {page.topic,
+            4,
+            0,
+            0,
+            NavTargets{page.back, page.forward},
+            std::nullopt,
+            std::nullopt,
+            {},
+            context.openedSectionsOf(page.topic)};
 }
 
 ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }
@@ -188,6 +192,24 @@ void drawExercise(ExerciseScreen& screen, Canvas& canvas, int number, const Exer
     canvas.setTextColor(kBlack);
 }
 
+void drawPointsLine(ExerciseScreen& screen, Canvas& canvas) {
+    const int topic = screen.page.topic;
+    canvas.setTextColor(kBlack);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.textOut(kPointsLinePlace.x, kPointsLinePlace.y,
+                   pointsLine(topicPoints(screen.exercises.results, topic), topicMaxPoints(topic), screen.storedBest));
+}
+
+void drawSelector(ExerciseScreen& screen, Canvas& canvas, int exercise, bool highlighted) {
+    const ExercisePageState& state = stateOf(screen);
+    drawBitmapFile(screen.context.host, canvas, exerciseColumn(exercise), kSelectorTop,
+                   selectorPicture(exercise, screen.exercises.results.slot(screen.page.topic, exercise),
+                                   state.currentExercise == exercise, highlighted));
+}
+
+// The row of the selector buttons: a selection or a result changes their looks.
+constexpr Rect kSelectorRow = Rect::inclusive(10, 60, 10 + 84 * (kMaxExercisesPerPage - 1) + 69, 102);
+
 void createBoxes(Host& host, ExercisePageState& state, int exercise, const ExerciseDefinition& definition) {
     assert(definition.boxes.size() <= static_cast<std::size_t>(kMaxBoxesPerExercise));
     ExerciseBoxes& boxes = state.answerBoxes[indexOf(exercise)];
@@ -205,6 +227,17 @@ void showPanelFor(ExerciseScreen& screen, int exercise, PanelToShow show) {
 }
 
 }  // namespace
+
+std::string pointsLine(int points, int maximum, int storedBest) {
+    return "Body: " + std::to_string(points) + " / " + std::to_string(maximum) + " · najlepšie " +
+           std::to_string(std::max(points, storedBest));
+}
+
+std::string selectorPicture(int exercise, ExerciseSlot slot, bool selected, bool highlighted) {
+    static constexpr std::array<const char*, 4> kMarks{"", "r", "h", "f"};  // by ExerciseMark
+    const char* look = selected ? "s" : highlighted ? "a" : "n";
+    return "bmp/su/" + std::to_string(exercise) + look + kMarks[static_cast<std::size_t>(exerciseMark(slot))] + ".bmp";
+}
 
 Rect exercisePanelRect(Canvas& canvas, const SolutionPanel& shared, const ExerciseDefinition* exercise,
                        const char* text) {
@@ -240,15 +273,15 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
     ExercisePageState& state = stateOf(screen);
     const int count = exerciseCount(page.topic);
 
-    paintTopicPageFrame(host, canvas, frameSettings(page));
-    for (int exercise = 1; exercise <= count; ++exercise)
-        drawBitmapFile(host, canvas, exerciseColumn(exercise), kSelectorTop, kSelectorNormal[indexOf(exercise)]);
+    paintTopicPageFrame(host, canvas, frameSettings(page, screen.context));
+    for (int exercise = 1; exercise <= count; ++exercise) drawSelector(screen, canvas, exercise, false);
     drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y, kHelpNormal);
 
     canvas.setTextColor(kBlack);
     canvas.setBackgroundMode(BackgroundMode::Opaque);
     for (int exercise = 1; exercise <= count; ++exercise)
         drawStatusCell(host, canvas, screen.exercises.results.slot(page.topic, exercise), exercise);
+    drawPointsLine(screen, canvas);
 
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     if (isSelected(state, page)) {
@@ -283,13 +316,11 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     };
     for (int exercise = 1; exercise <= exerciseCount(page.topic); ++exercise) {
         if (underPanel(selectorButton(exercise))) continue;
-        const bool over = selectorButton(exercise).contains(x, y);
-        drawBitmapFile(host, canvas, exerciseColumn(exercise), kSelectorTop,
-                       (over ? kSelectorHighlighted : kSelectorNormal)[indexOf(exercise)]);
+        drawSelector(screen, canvas, exercise, selectorButton(exercise).contains(x, y));
     }
     drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y,
                    kHelpButton.contains(x, y) ? kHelpHighlighted : kHelpNormal);
-    hoverBarAndSectionButtons(host, canvas, frameSettings(page), x, y);
+    hoverBarAndSectionButtons(host, canvas, frameSettings(page, screen.context), x, y);
 }
 
 void clickExercisePage(ExerciseScreen& screen, int x, int y) {
@@ -311,8 +342,9 @@ void clickExercisePage(ExerciseScreen& screen, int x, int y) {
         destroyAnswerBoxes(state, host);
         state.currentExercise = static_cast<std::uint8_t>(exercise);
         host.invalidate(kStatementArea, false);
+        host.invalidate(kSelectorRow, false);
     }
-    const TopicPageSettings settings = frameSettings(page);
+    const TopicPageSettings settings = frameSettings(page, screen.context);
     if (topicFrameHit(settings, x, y)) {
         destroyAnswerBoxes(state, host);
         clickTopicFrame(screen.context.navigator, settings, x, y);
@@ -364,6 +396,8 @@ void checkExercise(ExerciseScreen& screen, int exercise) {
     slot = transition.slot;
     showPanelFor(screen, exercise, transition.show);
     host.invalidate(statusCellRepaintArea(exercise, state, state.shownPanelRect), false);
+    host.invalidate(selectorButton(exercise), false);
+    host.invalidate(kPointsLineArea, false);
 }
 
 void helpStep(ExerciseScreen& screen, int exercise) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "exercises/exercise_definition.h"
 #include "exercises/exercise_pages.h"
@@ -15,15 +16,29 @@
 namespace numira {
 
 // One topic's exercise page as the frame handles it: the exercise sets' state, the
-// page's window services and navigation, its constants, the topic's exercises and
-// their steps bound to the topic's state.
+// page's window services and navigation, its constants, the topic's exercises, their
+// steps bound to the topic's state, and the pupil's best points of the topic as the
+// accounts hold them.
 struct ExerciseScreen {
     ExerciseState& exercises;
     PageContext& context;
     const ExercisePage& page;
     std::span<const ExerciseDefinition> definitions;
     const ExerciseRoomSteps& steps;
+    int storedBest = 0;
 };
+
+// The points line of a topic's exercise page: "Body: 7 / 10 · najlepšie 9", the best
+// being the stored best or the points now, whichever is higher (what the next save
+// keeps).
+std::string pointsLine(int points, int maximum, int storedBest);
+// Where the line is drawn (its text's top-left corner: in the navigation bar, which no
+// panel covers) and what a check repaints of it.
+inline constexpr Point kPointsLinePlace{290, 533};
+inline constexpr Rect kPointsLineArea = Rect::inclusive(290, 531, 690, 551);
+// The picture of an exercise's selector button: its look (selected, under the pointer
+// or normal) with the badge of its result.
+std::string selectorPicture(int exercise, ExerciseSlot slot, bool selected, bool highlighted);
 
 void paintExercisePage(ExerciseScreen& screen, Canvas& canvas);
 // In this order: the topic's own click step, panel removal, check, help, selection,

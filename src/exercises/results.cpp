@@ -1,6 +1,7 @@
 // Exercise results: accessors, topic points and the state table of one exercise.
 #include "exercises/results.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace numira {
@@ -68,6 +69,18 @@ int topicPoints(const ExerciseResults& results, int topicNumber) {
     for (int exercise = 1; exercise <= exerciseCount(topicNumber); ++exercise)
         sum += results.slot(topicNumber, exercise).points;
     return sum;
+}
+
+int topicMaxPoints(int topicNumber) {
+    int best = 0;
+    for (const TransitionRow& row : kTransitions) best = std::max(best, static_cast<int>(row.to.points));
+    return exerciseCount(topicNumber) * best;
+}
+
+ExerciseMark exerciseMark(ExerciseSlot slot) {
+    if (slot.result == kResultWrong) return ExerciseMark::Failed;
+    if (slot.result != kResultRight) return ExerciseMark::NotTried;
+    return slot.helpLevel == kHelpNone ? ExerciseMark::SolvedAtOnce : ExerciseMark::SolvedAfterHint;
 }
 
 void clearTopicResults(ExerciseResults& results) { results.topics = {}; }

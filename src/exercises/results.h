@@ -50,6 +50,14 @@ int exerciseCount(int topicNumber);
 
 // Sum of the points of the topic's exercises; the slots beyond exerciseCount never count.
 int topicPoints(const ExerciseResults& results, int topicNumber);
+// The most a topic's exercises can earn: each solved at once (its exercise count times
+// the points of the best row of the state table).
+int topicMaxPoints(int topicNumber);
+
+// What an exercise's button shows of its result: not tried yet (also while only help
+// was asked for), solved without help, solved after the hint, or failed.
+enum class ExerciseMark { NotTried, SolvedAtOnce, SolvedAfterHint, Failed };
+ExerciseMark exerciseMark(ExerciseSlot slot);
 
 // Every field of all eight slots of all five topics back to 0.
 void clearTopicResults(ExerciseResults& results);

@@ -20,6 +20,9 @@ inline constexpr int kChangeNameButton = 1061, kChangeSurnameButton = 1063, kCha
                      kChangeLoginButton = 1068, kChangePasswordButton = 1069;
 inline constexpr int kNewPasswordField = 1078, kConfirmPasswordField = 1079, kOldPasswordField = 1080;
 inline constexpr int kFirstCurrentPoints = 1142, kFirstBestPoints = 1148;
+// The points overview's maxima per topic (1153..1157) and its totals row.
+inline constexpr int kFirstMaxPoints = 1153, kTotalCurrentPoints = 1158, kTotalBestPoints = 1159,
+                     kTotalMaxPoints = 1160;
 }  // namespace ids
 
 const DialogTemplate& loginDialog();        // ULogin

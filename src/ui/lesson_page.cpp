@@ -16,7 +16,8 @@ TopicPageSettings frameSettings(const LessonPage& page, const PageContext& conte
             {page.navigation.back, page.navigation.forward},
             page.navigation.previousSubPage,
             page.navigation.nextSubPage,
-            page.navigation.sections};
+            page.navigation.sections,
+            context.openedSectionsOf(page.topic)};
 }
 
 void drawShape(Canvas& canvas, const PageShape& shape) {

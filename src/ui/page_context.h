@@ -3,6 +3,8 @@
 // state of the room that owns the page. Rooms never see the whole program.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,17 @@ struct LessonPageBoxes {
     bool created = false;
 };
 
+// The sections of each topic the pupil has opened since logging in: bit s - 1 of a
+// topic's byte for section s (4 is the exercise set). The section buttons mark them.
+struct OpenedSections {
+    std::array<std::uint8_t, 5> topics{};  // index topic - 1
+
+    void open(int topic, int section) {
+        topics[static_cast<std::size_t>(topic - 1)] |= static_cast<std::uint8_t>(1u << (section - 1));
+    }
+    std::uint8_t of(int topic) const { return topics[static_cast<std::size_t>(topic - 1)]; }
+};
+
 // What every page gets, whichever room owns it.
 struct PageContext {
     Host& host;
@@ -38,6 +51,11 @@ struct PageContext {
     // How many pages the page's section has, on sections with sub-pages (counted
     // from the topic's rows by the program); 0 elsewhere.
     int subPageCount = 0;
+    // The sections opened since logging in, for the section buttons' marks; none when
+    // null.
+    const OpenedSections* openedSections = nullptr;
+
+    std::uint8_t openedSectionsOf(int topic) const { return openedSections ? openedSections->of(topic) : 0; }
 
     // The text of the page's answer box `index` (0-based, the order of the page's
     // box table); empty while the boxes are not on screen.

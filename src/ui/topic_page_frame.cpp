@@ -56,7 +56,11 @@ void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& pa
     drawBitmapFile(host, canvas, 71, 14, kTopicTitles[static_cast<std::size_t>(page.topic - 1)]);
     for (int section = 1; section <= 4; ++section) {
         const Point at = kSectionMarkers[static_cast<std::size_t>(section - 1)];
-        drawBitmapFile(host, canvas, at.x, at.y, section == page.section ? "bmp/tmpl30.bmp" : "bmp/tmpl31.bmp");
+        const bool opened = (page.openedSections >> (section - 1)) & 1u;
+        drawBitmapFile(host, canvas, at.x, at.y,
+                       section == page.section ? "bmp/tmpl30.bmp"
+                       : opened                ? "bmp/otvorena.bmp"
+                                               : "bmp/tmpl31.bmp");
     }
     if (page.subPage > 0) {
         drawHotAreas(host, canvas, kSubPageButtons);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -33,6 +34,8 @@ struct TopicPageSettings {
     std::optional<ScreenId> previousSubPage;
     std::optional<ScreenId> nextSubPage;
     SectionTargets sections = {};
+    // The sections of the topic opened since logging in (bit s - 1 for section s).
+    std::uint8_t openedSections = 0;
 };
 
 void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& page);

@@ -1,5 +1,6 @@
 // The points overview (this session's exercise points beside the stored best points)
 // and the About box.
+#include <cstdint>
 #include <string>
 
 #include "exercises/results.h"
@@ -17,11 +18,20 @@ public:
         : m_users(users), m_results(results) {}
 
     void onOpen(Dialog& dialog) override {
+        long long current = 0, best = 0, most = 0;
         for (int topic = 1; topic <= 5; ++topic) {
-            dialog.setItemText(kFirstCurrentPoints + topic - 1, std::to_string(topicPoints(m_results, topic)));
-            dialog.setItemText(kFirstBestPoints + topic - 1,
-                               std::to_string(m_users.current.bestPoints[static_cast<std::size_t>(topic - 1)]));
+            const int now = topicPoints(m_results, topic);
+            const std::int32_t stored = m_users.current.bestPoints[static_cast<std::size_t>(topic - 1)];
+            dialog.setItemText(kFirstCurrentPoints + topic - 1, std::to_string(now));
+            dialog.setItemText(kFirstBestPoints + topic - 1, std::to_string(stored));
+            dialog.setItemText(kFirstMaxPoints + topic - 1, std::to_string(topicMaxPoints(topic)));
+            current += now;
+            best += stored;
+            most += topicMaxPoints(topic);
         }
+        dialog.setItemText(kTotalCurrentPoints, std::to_string(current));
+        dialog.setItemText(kTotalBestPoints, std::to_string(best));
+        dialog.setItemText(kTotalMaxPoints, std::to_string(most));
     }
     void onCommand(Dialog& dialog, int id, ControlEvent) override {
         if (id == kIdCancel) dialog.end(kIdCancel);

@@ -1,6 +1,8 @@
 // Pupil accounts in memory.
 #include "users/user_record.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "exercises/results.h"
@@ -44,6 +46,10 @@ void applyBestPoints(CurrentUser& user, const ExerciseResults& results) {
         const std::int32_t current = topicPoints(results, topic);
         if (current > best) best = current;
     }
+}
+
+int bestPointsSoFar(const CurrentUser& user, const ExerciseResults& results, int topic) {
+    return std::max<int>(user.bestPoints[static_cast<std::size_t>(topic - 1)], topicPoints(results, topic));
 }
 
 bool storeBestPoints(UserList& users, const CurrentUser& user) {

@@ -72,6 +72,10 @@ bool loginExists(const UserList& users, std::string_view login);
 // greater (signed comparison); a smaller or equal value leaves the stored one.
 void applyBestPoints(CurrentUser& user, const ExerciseResults& results);
 
+// The topic's best points as the pupil's progress shows them: the stored best, or the
+// points now where they are higher (what applyBestPoints keeps at the next save).
+int bestPointsSoFar(const CurrentUser& user, const ExerciseResults& results, int topic);
+
 // Copies the pupil's best points into the record with the pupil's log-in name; false
 // when there is no such record.
 bool storeBestPoints(UserList& users, const CurrentUser& user);

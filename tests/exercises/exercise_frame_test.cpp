@@ -298,8 +298,10 @@ TEST(ExerciseFrame, HoverHighlightsTheCheckWordAndTheButtonsUnderThePointer) {
     f.select(1);
     auto drawn = f.drawnByMove(600, 500);
     EXPECT_TRUE(has(drawn, textEntry(562, 490, "#FF0000", "Skontroluj")));
-    EXPECT_TRUE(has(drawn, bitmapEntry(10, 60, "bmp/su/1n.bmp")));
+    // The selected exercise keeps its own look when the pointer is elsewhere.
+    EXPECT_TRUE(has(drawn, bitmapEntry(10, 60, "bmp/su/1s.bmp")));
     EXPECT_TRUE(has(drawn, bitmapEntry(568, 60, "bmp/su/helpn.bmp")));
+    EXPECT_TRUE(has(f.drawnByMove(30, 80), bitmapEntry(10, 60, "bmp/su/1s.bmp")));
 
     drawn = f.drawnByMove(exerciseColumn(3) + 69, 102);
     EXPECT_TRUE(has(drawn, textEntry(562, 490, "#000000", "Skontroluj")));
@@ -311,6 +313,73 @@ TEST(ExerciseFrame, HoverHighlightsTheCheckWordAndTheButtonsUnderThePointer) {
     // The bar and the section buttons as on every topic page.
     EXPECT_TRUE(has(f.drawnByMove(700, 210), bitmapEntry(653, 203, "bmp/tmpl44.bmp")));
     EXPECT_TRUE(has(f.drawnByMove(100, 540), bitmapEntry(95, 532, "bmp/tmpl05.bmp")));
+}
+
+// The points line and the buttons' marks follow every check: the button of each
+// exercise shows its result, the selected one its own look, the line the topic's
+// points, its maximum and the best (the stored one until the points now pass it).
+TEST(ExerciseFrame, PointsLineAndButtonMarksFollowTheChecks) {
+    ExercisePageFixture f;
+    f.program.users.current.bestPoints[0] = 3;
+    f.repaintAll();
+    EXPECT_TRUE(f.drew(textEntry(290, 533, "#000000", "Body: 0 / 10 · najlepšie 3")));
+    EXPECT_TRUE(f.drew(bitmapEntry(10, 60, "bmp/su/1n.bmp")));
+
+    struct Step {
+        int exercise;
+        std::vector<std::string> answers;  // checked once each
+        const char* line;
+        const char* button;  // the checked exercise's button, still selected
+    };
+    const Step steps[] = {
+        {1, {"28", "19", "7", "3"}, "Body: 2 / 10 · najlepšie 3", "bmp/su/1sr.bmp"},
+        {2, {"1", "1", "1", "1"}, "Body: 2 / 10 · najlepšie 3", "bmp/su/2s.bmp"},  // wrong once: the hint
+        {2, {"2148", "15", "5237", "17"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/2sh.bmp"},
+        {3, {"0", "0", "0", "0"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/3s.bmp"},
+        {3, {"0", "0", "0", "0"}, "Body: 3 / 10 · najlepšie 3", "bmp/su/3sf.bmp"},
+        {4,
+         {"3", "2", "1", "2", "0", "0", "5", "6", "1", "8", "3", "7"},
+         "Body: 5 / 10 · najlepšie 5",
+         "bmp/su/4sr.bmp"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        if (f.page().currentExercise != step.exercise) f.select(step.exercise);
+        f.type(step.answers);
+        f.check();
+        EXPECT_TRUE(f.drew(textEntry(290, 533, "#000000", step.line)));
+        EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(step.exercise), 60, step.button)));
+    }
+    // Another selection: the old one's button loses the selected look, keeps its mark.
+    f.select(5);
+    EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(4), 60, "bmp/su/4nr.bmp")));
+    EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(5), 60, "bmp/su/5s.bmp")));
+    f.repaintAll();
+    for (const char* button : {"bmp/su/1nr.bmp", "bmp/su/2nh.bmp", "bmp/su/3nf.bmp", "bmp/su/4nr.bmp"})
+        EXPECT_TRUE(f.drew(bitmapEntry(exerciseColumn(button[7] - '0'), 60, button))) << button;
+    const auto hovered = f.drawnByMove(exerciseColumn(3) + 5, 70);
+    EXPECT_NE(std::find(hovered.begin(), hovered.end(), bitmapEntry(exerciseColumn(3), 60, "bmp/su/3af.bmp")),
+              hovered.end());
+}
+
+// The points line sits in the navigation bar with the program's own pictures: it has
+// ink, and the bar's hover looks (drawn at the same points as their buttons) leave
+// every pixel of it as it was.
+TEST(ExerciseFrame, PointsLineStaysWholeBesideTheBarButtons) {
+    testing::ScreenFixture f;
+    setSolutionPanelRect(f.program.exercises);
+    resetExerciseState(f.program.exercises);
+    f.show(213);
+    const Rect area = kPointsLineArea;
+    const QImage before = f.host.screenImage().copy(area.left, area.top, area.width(), area.height());
+    int dark = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) dark += qGray(before.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 40) << "the line is drawn";
+    for (const Point at : {Point{45, 540}, Point{125, 540}, Point{245, 540}, Point{718, 542}, Point{768, 542},
+                           Point{400, 540}})
+        f.move(at.x, at.y);
+    EXPECT_TRUE(f.host.screenImage().copy(area.left, area.top, area.width(), area.height()) == before);
 }
 
 TEST(ExerciseFrame, LeavingThePageDestroysTheBoxesAndComingBackGivesThemEmpty) {

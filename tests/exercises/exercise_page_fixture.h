@@ -35,10 +35,10 @@ inline const std::vector<PlainPicture>& exercisePagePictures() {
             {"su/otaznik.bmp", 16, 20, {230, 200, 0}}, {"t1/vlacik.bmp", 600, 90, {198, 139, 89}},
         };
         std::vector<std::string> names;
-        for (int digit = 1; digit <= kMaxExercisesPerPage; ++digit) {
-            names.push_back("su/" + std::to_string(digit) + "n.bmp");
-            names.push_back("su/" + std::to_string(digit) + "a.bmp");
-        }
+        for (int digit = 1; digit <= kMaxExercisesPerPage; ++digit)
+            for (const char* look : {"n", "a", "s"})
+                for (const char* mark : {"", "r", "h", "f"})
+                    names.push_back("su/" + std::to_string(digit) + look + mark + ".bmp");
         for (int number :
              {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 50, 51, 52, 53})
             names.push_back((number < 10 ? "tmpl0" : "tmpl") + std::to_string(number) + ".bmp");

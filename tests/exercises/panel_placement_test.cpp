@@ -38,13 +38,18 @@ constexpr int kClearance = 3;                                   // pixels kept f
 constexpr Point kNowhere{642, 300};                             // between the page and the sidebar: reacts to nothing
 
 // The exercise's own marks: pixels that differ from the page with no exercise, and
-// its answer boxes (drawn over the screen image by the window).
+// its answer boxes (drawn over the screen image by the window). The selected
+// exercise's button changes its look too, but the panel may lie over the buttons.
 struct ExerciseInk {
     QImage blank;
     QImage page;
     std::vector<Rect> boxes;
 
-    bool inked(int x, int y) const { return page.pixel(x, y) != blank.pixel(x, y); }
+    bool inked(int x, int y) const {
+        for (int button = 1; button <= kMaxExercisesPerPage; ++button)
+            if (selectorButton(button).contains(x, y)) return false;
+        return page.pixel(x, y) != blank.pixel(x, y);
+    }
     // Whether `area`, widened by the clearance, holds ink or meets a box.
     bool covers(const Rect& area) const {
         const Rect wide{area.left - kClearance, area.top - kClearance, area.right + kClearance,

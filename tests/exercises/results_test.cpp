@@ -186,5 +186,43 @@ TEST(TopicPoints, AccessorsUsePupilNumbering) {
     EXPECT_EQ(&results.topic(5), &results.topics[4]);
 }
 
+TEST(TopicPoints, MaximumIsEveryExerciseSolvedAtOnce) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        ExerciseResults results;
+        for (int exercise = 1; exercise <= exerciseCount(topic); ++exercise)
+            results.slot(topic, exercise) = applySlotEvent({}, Right).slot;
+        EXPECT_EQ(topicMaxPoints(topic), topicPoints(results, topic)) << topic;
+    }
+    EXPECT_EQ(topicMaxPoints(1), 10);
+    EXPECT_EQ(topicMaxPoints(3), 12);
+}
+
+struct MarkCase {
+    const char* name;
+    std::vector<SlotEvent> events;
+    ExerciseMark mark;
+};
+
+const MarkCase kMarks[] = {
+    {"fresh", {}, ExerciseMark::NotTried},
+    {"only the hint asked for", {Help}, ExerciseMark::NotTried},
+    {"one wrong answer", {Wrong}, ExerciseMark::NotTried},
+    {"the solution shown without an answer", {Help, Help}, ExerciseMark::NotTried},
+    {"right at once", {Right}, ExerciseMark::SolvedAtOnce},
+    {"right after a wrong answer", {Wrong, Right}, ExerciseMark::SolvedAfterHint},
+    {"right after asking for the hint", {Help, Right}, ExerciseMark::SolvedAfterHint},
+    {"wrong twice", {Wrong, Wrong}, ExerciseMark::Failed},
+    {"failed, then the solution again", {Wrong, Wrong, Help}, ExerciseMark::Failed},
+};
+
+TEST(ExerciseMarks, FollowTheResultAndTheHelpUsed) {
+    for (const MarkCase& testCase : kMarks) {
+        SCOPED_TRACE(testCase.name);
+        ExerciseSlot slot;
+        for (SlotEvent event : testCase.events) slot = applySlotEvent(slot, event).slot;
+        EXPECT_EQ(exerciseMark(slot), testCase.mark);
+    }
+}
+
 }  // namespace
 }  // namespace numira

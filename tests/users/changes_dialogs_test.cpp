@@ -2,9 +2,12 @@
 // box, run in the whole program with looks at the open dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "users/account_flows.h"
+#include "resources/account_dialogs.h"
+#include "resources/menu.h"
 
 namespace numira {
 namespace {
@@ -342,6 +345,47 @@ TEST(PointsOverview, ShowsNoSessionPointsBesideTheStoredOnes) {
         .lines("key escape\nmenu 40011\npress 2\n");
     EXPECT_EQ(run.run(), 0);
     EXPECT_EQ(countLines(run.transcript(), "end PrehladBodov 2"), 2) << run.transcript();
+}
+
+// Its rows are the five topics by their titles (the same as the menu's topic
+// commands), its columns "Teraz", "Najlepšie" and the maxima, with a totals row.
+TEST(PointsOverview, NamesItsRowsAndColumnsAndShowsTheMaximaAndTotals) {
+    std::vector<std::string> labels;
+    for (const ControlTemplate& control : dialogs::pointsOverviewDialog().controls)
+        if (control.text) labels.emplace_back(control.text);
+    const auto hasLabel = [&](const std::string& text) {
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    };
+    for (const char* column : {"Teraz", "Najlepšie", "Najviac", "Spolu"}) EXPECT_TRUE(hasLabel(column)) << column;
+    // The menu's topic commands read "&1    Zápis čísla v desiatkovej sústave".
+    int topic = 0;
+    for (const Menu& menu : menuBar())
+        for (const MenuItem& item : menu.items) {
+            const std::string text = item.text;
+            if (text.rfind("&", 0) != 0 || text.size() < 3 || text[1] < '1' || text[1] > '5') continue;
+            ++topic;
+            const std::string title = text.substr(text.find_first_not_of(' ', 2));
+            EXPECT_TRUE(hasLabel(std::string(1, text[1]) + ". " + title)) << title;
+        }
+    EXPECT_EQ(topic, 5);
+
+    WorkDir folder;
+    writeAccountsFolder(folder, {jano({7, 0, 12, 3, -2})});
+    ProgramRun run(folder);
+    run.lines(logInLines("jano", "tajne") +
+              "click 400 400\nclick 100 100\nclick 150 260\nclick 700 215\nclick 40 80\n"
+              "type 1 28\ntype 2 19\ntype 3 7\ntype 4 3\nclick 570 500\nmenu 40011\n")
+        .look("PrehladBodov",
+              [](ScriptedDialog& dialog) {
+                  const char* maxima[] = {"10", "10", "12", "12", "10"};
+                  for (int row = 0; row < 5; ++row) EXPECT_EQ(dialog.itemText(1153 + row), maxima[row]) << row;
+                  EXPECT_EQ(dialog.itemText(1142), "2");
+                  EXPECT_EQ(dialog.itemText(1158), "2");   // the points now
+                  EXPECT_EQ(dialog.itemText(1159), "20");  // the stored best, as the column shows them
+                  EXPECT_EQ(dialog.itemText(1160), "54");
+              })
+        .lines("press 2\nclose\n");
+    EXPECT_EQ(run.run(), 0);
 }
 
 }  // namespace
