@@ -21,7 +21,10 @@ struct MemoryRoom {
 
 void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas);
 void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+// Lights what is under the pointer; the pointer is the hand where pexesoScreenReactsAt.
 void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+// Whether the point is on a card, a row of the right-hand column or the bar.
+bool pexesoScreenReactsAt(int x, int y);
 // Draws the points line at once (on the panel's white), outside a paint.
 void paintPexesoPointsLine(const PexesoGame& game, Canvas& canvas);
 

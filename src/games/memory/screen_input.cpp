@@ -141,6 +141,19 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     for (const ButtonRow& button : kButtonRows)
         drawBitmapFile(host, canvas, kRowStripLeft, button.row.top,
                        rowStripPicture(strip++, button.row.area().contains(x, y)));
+    if (pexesoScreenReactsAt(x, y)) host.setPointer(PointerShape::Hand);
+}
+
+bool pexesoScreenReactsAt(int x, int y) {
+    if (navBarHit(kNavTargets, x, y)) return true;
+    for (const ButtonRow& button : kButtonRows)
+        if (button.row.area().contains(x, y)) return true;
+    for (const ChoiceRow& choice : kChoiceRows)
+        if (choice.row.area().contains(x, y)) return true;
+    for (int row = 0; row < kBoardRows; ++row)
+        for (int column = 0; column < kBoardColumns; ++column)
+            if (cardClickArea({row, column}).contains(x, y)) return true;
+    return false;
 }
 
 std::string pexeso_layout::rowStripPicture(int row, bool lit) {

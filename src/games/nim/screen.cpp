@@ -180,6 +180,18 @@ void hoverNimScreen(NimRoom&, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
     hoverNavBar(host, canvas, kNimTargets, x, y);
     for (const NimButton& button : kButtons) hoverHotAreas(host, canvas, std::span(&button.look, 1), x, y);
+    if (nimScreenReactsAt(x, y)) host.setPointer(PointerShape::Hand);
+}
+
+bool nimScreenReactsAt(int x, int y) {
+    if (navBarHit(kNimTargets, x, y) || kShelves.contains(x, y)) return true;
+    for (const NimButton& button : kButtons)
+        if (button.look.bounds.contains(x, y)) return true;
+    for (int cell = 0; cell < kNimTableCells; ++cell)
+        if (clickArea(NimElement::tableCell(cell)).contains(x, y)) return true;
+    for (int place = 0; place < kNimTrayPlaces; ++place)
+        if (clickArea(NimElement::trayPlace(place)).contains(x, y)) return true;
+    return false;
 }
 
 void nimInvalidate(Host& host, NimElement element) {

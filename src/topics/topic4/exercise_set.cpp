@@ -47,7 +47,7 @@ void joinByClick(Topic4Context& context, int exercise, int x, int y) {
     const int row = state.selectedRow;
     if (kind_match::click(state, x, y) != MatchOutcome::JoinedKind) return;
     const int kind = state.kindLink[static_cast<std::size_t>(row)];
-    redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
+    redrawWord(context.host.directCanvas(), kTopic4, kindText(kind), kKindLabels[kind - 1], false);
     context.host.invalidate(kLinkArea, false);
 }
 
@@ -56,11 +56,11 @@ void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int 
     const MatchState& state = roomState<Topic4State>(context).kindMatch;
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
+            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
         return;
     }
     for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.

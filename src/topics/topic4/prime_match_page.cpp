@@ -73,14 +73,14 @@ void click(Topic4Context& context, int x, int y) {
         case MatchOutcome::Picked: return;
         case MatchOutcome::JoinedDivisor: {
             const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
-            redrawWord(context.host.directCanvas(), listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
+            redrawWord(context.host.directCanvas(), kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
                        false);
             context.host.invalidate(kDivisorLinkArea, false);
             return;
         }
         case MatchOutcome::JoinedKind: {
             const int kind = state.kindLink[static_cast<std::size_t>(pickedBefore)];
-            redrawWord(context.host.directCanvas(), kindText(kind), kKindLabels[kind - 1], false);
+            redrawWord(context.host.directCanvas(), kTopic4, kindText(kind), kKindLabels[kind - 1], false);
             context.host.invalidate(kKindLinkArea, false);
             return;
         }
@@ -99,14 +99,14 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     const MatchState& state = stateOf(context);
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
+            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
         return;
     }
     for (int list = 1; list <= kLists; ++list)
-        redrawWord(canvas, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
+        redrawWord(canvas, kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
                    listHot(list).contains(x, y));
     for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
 constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};

@@ -89,13 +89,17 @@ TEST(DivisorTasksPage, EachQuestionHasItsBoxAndItsCheck) {
     // The boxes keep what was typed, and the page stays.
     EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"0", "5"}));
     EXPECT_EQ(f.screen(), 222);
-    // The checks' edges: inside answers, outside does nothing.
+    // The checks' edges: inside the click rectangle or the word's button answers,
+    // beyond both does nothing.
     f.click(170, 200);
     f.click(100, 410);
-    EXPECT_EQ(f.takeVerdicts().size(), 2u);
-    f.click(171, 190);
-    f.click(120, 201);
+    f.click(97, 190);
     f.click(120, 409);
+    EXPECT_EQ(f.takeVerdicts().size(), 4u);
+    f.click(180, 190);
+    f.click(95, 190);
+    f.click(120, 201);
+    f.click(120, 407);
     EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
