@@ -20,7 +20,7 @@ constexpr int kCardWidth = 12;
 constexpr int kCardHeight = 15;
 
 constexpr DigitCard card(int x, int y, int digit) {
-    return {Rect::inclusive(x, y, x + kCardWidth, y + kCardHeight), {x, y}, digit};
+    return {cardClickArea(Rect::inclusive(x, y, x + kCardWidth, y + kCardHeight)), {x, y}, digit};
 }
 constexpr Rect cardFrame(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
 
@@ -272,7 +272,12 @@ void onWord(Topic1Context& context, int action) {
     }
 }
 
-constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord};
+bool reactsAt(Topic1Context&, int x, int y) {
+    return cardUnder(kCardRow, x, y) || cardUnder(kPalette, x, y) || slotUnder(kSlotAreasA, x, y) ||
+           slotUnder(kSlotAreasB, x, y) || slotUnder(kBoxAreas, x, y);
+}
+
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .reactsAt = reactsAt};
 
 }  // namespace
 

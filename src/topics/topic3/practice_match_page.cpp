@@ -78,9 +78,19 @@ void hoverMatchPage(Topic3Context& context, Canvas& canvas, int x, int y) {
                       divisorListHotArea(list).contains(x, y));
 }
 
+bool matchPageReactsAt(Topic3Context&, int x, int y) {
+    if (cardTaskReactsAt(x, y)) return true;
+    for (int row = 0; row < static_cast<int>(kMatchNumbers.size()); ++row)
+        if (matchNumberHotArea(row).contains(x, y)) return true;
+    for (int list = 1; list <= static_cast<int>(kDivisorLists.size()); ++list)
+        if (divisorListHotArea(list).contains(x, y)) return true;
+    return false;
+}
+
 }  // namespace
 
-constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage, hoverMatchPage,
-                                                    nullptr};
+
+constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage,
+                                                    hoverMatchPage, nullptr,        matchPageReactsAt};
 
 }  // namespace numira

@@ -63,6 +63,16 @@ void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int 
         redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
+// The hand over what highlightJoining lights.
+bool joiningReactsAt(Topic4Context& context, int exercise, int x, int y) {
+    if (exercise != kJoiningExercise) return false;
+    const MatchState& state = roomState<Topic4State>(context).kindMatch;
+    if (state.rowPicked) return kindHot(kPrimeKind).contains(x, y) || kindHot(kCompositeKind).contains(x, y);
+    for (int row = 0; row < kRows; ++row)
+        if (numberHot(row).contains(x, y)) return true;
+    return false;
+}
+
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.
 void drawDivisorGrid(Host&, Canvas& canvas) {
     drawLine(canvas, {10, 300}, {611, 300});
@@ -168,7 +178,8 @@ constexpr TopicExercises<Topic4State> kTopic4Exercises{.exercises = kExercises,
                                                        .beforeClick = joinByClick,
                                                        .hover = highlightJoining,
                                                        .drawFigures = drawJoining,
-                                                       .judge = judgeJoining};
+                                                       .judge = judgeJoining,
+                                                       .reactsAt = joiningReactsAt};
 
 }  // namespace
 

@@ -126,7 +126,13 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     redrawWord(canvas, kTopic4, kStepNumberText[index], kStepNumbers[index], stepNumberHot(*next).contains(x, y));
 }
 
-constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+bool reactsAt(Topic4Context& context, int x, int y) {
+    const std::optional<int> next = nextFactorStep(stateOf(context));
+    return next && stepNumberHot(*next).contains(x, y);
+}
+
+constexpr Topic4Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 }  // namespace
 

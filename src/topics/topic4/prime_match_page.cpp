@@ -109,7 +109,21 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
         redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
 }
 
-constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+// The hand over what the hover lights.
+bool reactsAt(Topic4Context& context, int x, int y) {
+    const MatchState& state = stateOf(context);
+    if (!state.rowPicked) {
+        for (int row = 0; row < kRows; ++row)
+            if (numberHot(row).contains(x, y)) return true;
+        return false;
+    }
+    for (int list = 1; list <= kLists; ++list)
+        if (listHot(list).contains(x, y)) return true;
+    return kindHot(kPrimeKind).contains(x, y) || kindHot(kCompositeKind).contains(x, y);
+}
+
+constexpr Topic4Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 }  // namespace
 

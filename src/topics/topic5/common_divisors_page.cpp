@@ -120,7 +120,12 @@ void hover(Topic5Context& context, Canvas& canvas, int x, int y) {
             redrawWaitingNumber(canvas, index, waitingPlace(index).contains(x, y) ? kRed : kBlack);
 }
 
-constexpr Topic5Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+bool reactsAt(Topic5Context& context, int x, int y) {
+    return waitingNumberAt(roomState<Topic5State>(context).venn, x, y).has_value();
+}
+
+constexpr Topic5Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 constexpr LessonPage kRow{
     .code = 25,

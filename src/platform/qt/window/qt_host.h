@@ -61,6 +61,8 @@ public:
     void menuCommand(int code);
     void closeRequested();
     const QImage& screenImage() const { return m_screen; }
+    // The verdict shown in place, if any.
+    const std::optional<Verdict>& verdict() const { return m_verdict; }
     // The client area as shown, answer boxes included, in device pixels.
     QImage clientPicture() const;
     QWidget* mainWindowWidget() const;
