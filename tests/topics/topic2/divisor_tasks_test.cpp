@@ -129,5 +129,28 @@ TEST(DivisorTasksPage, SkontrolujTurnsRedUnderThePointer) {
     EXPECT_TRUE(f.drew("text 100 410 #FF0000 \"Skontroluj\""));
 }
 
+
+// Enter in a box checks its own question (the "Skontroluj" below it); the pointer is
+// the hand over a check word and the arrow beside it.
+TEST(DivisorTasksPage, EnterChecksTheQuestionOfItsBoxAndTheWordsShowTheHand) {
+    Topic2PageFixture f(222);
+    f.type(1, "13");
+    f.type(2, "5");
+    ASSERT_TRUE(f.host.pressEnterInBox(2));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kWrongShown});
+    ASSERT_TRUE(f.host.pressEnterInBox(1));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightShown});
+    f.type(2, "41");
+    ASSERT_TRUE(f.host.pressEnterInBox(2));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightShown});
+
+    f.move(120, 190);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Hand);
+    f.move(300, 250);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Arrow);
+    f.move(120, 420);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Hand);
+}
+
 }  // namespace
 }  // namespace numira
