@@ -24,7 +24,8 @@ std::vector<ScreenEntry> assembleScreens() {
     };
     for (const TopicRoom& room : topicRooms()) {
         for (const LessonPage* page : room.lessonPages())
-            screens.push_back({page->code, room.paintLesson, room.clickLesson, room.hoverLesson, room.lessonCheckPoint});
+            screens.push_back(
+                {page->code, room.paintLesson, room.clickLesson, room.hoverLesson, room.lessonCheckPoint});
         screens.push_back({exercisePage(room.topic).screen, room.paintExercises, room.clickExercises,
                            room.hoverExercises, room.exerciseCheckPoint});
     }

@@ -20,8 +20,8 @@ using CheckPointFunction = std::optional<Point> (*)(Program&, Host&, EditBoxId b
 struct ScreenEntry {
     ScreenId code;
     PaintFunction paint;
-    PointerFunction click;  // nullptr: clicks do nothing
-    PointerFunction hover;  // nullptr: movements do nothing (and the pointer is the arrow)
+    PointerFunction click;                    // nullptr: clicks do nothing
+    PointerFunction hover;                    // nullptr: movements do nothing (and the pointer is the arrow)
     CheckPointFunction checkPoint = nullptr;  // nullptr: the screen has no answer boxes
 };
 

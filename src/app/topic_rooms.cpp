@@ -110,9 +110,8 @@ struct RoomGlue {
     }
 
     static constexpr TopicRoom room() {
-        return {kRoom.topic,    lessonPages,    exercises,        reset,
-                paintLesson,    clickLesson,    hoverLesson,      paintExercises,
-                clickExercises, hoverExercises, lessonCheckPoint, exerciseCheckPoint};
+        return {kRoom.topic, lessonPages,    exercises,      reset,          paintLesson,      clickLesson,
+                hoverLesson, paintExercises, clickExercises, hoverExercises, lessonCheckPoint, exerciseCheckPoint};
     }
 };
 

@@ -47,8 +47,7 @@ constexpr int kButtonTopPadding = 1;
 constexpr int kButtonBottomPadding = 2;
 
 Rect boundingUnion(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // The button with the word on it, the background cleared first: antialiased edges

@@ -67,7 +67,8 @@ QString typeIntoEditBox(QString current, const QString& typed, const QFont& font
 std::vector<std::size_t> readingOrder(const std::vector<Rect>& boxes) {
     std::vector<std::size_t> order(boxes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].top < boxes[b].top; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return boxes[a].top < boxes[b].top; });
     auto rowStart = order.begin();
     while (rowStart != order.end()) {
         const int rowBottom = boxes[*rowStart].bottom;

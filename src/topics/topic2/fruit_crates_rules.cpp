@@ -38,7 +38,8 @@ bool fruitPageReactsAt(const FruitBoxPageState& state, int x, int y) {
         return false;
     }
     for (int fruit = 0; fruit < kFruitCount; ++fruit)
-        if (kFruits[static_cast<std::size_t>(fruit)].hot().contains(x, y) && !state.fruitTaken[static_cast<std::size_t>(fruit)])
+        if (kFruits[static_cast<std::size_t>(fruit)].hot().contains(x, y) &&
+            !state.fruitTaken[static_cast<std::size_t>(fruit)])
             return true;
     return false;
 }

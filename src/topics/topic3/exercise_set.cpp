@@ -178,12 +178,11 @@ constexpr ExerciseDefinition kExercises[] = {
      .solution = kSolution6},
 };
 
-constexpr TopicExercises<Topic3State> kTopic3Exercises{
-    .exercises = kExercises,
-    .beforeClick = clickExerciseCards,
-    .drawFigures = drawCardPlaces,
-    .judge = judgeCards,
-    .reactsAt = exerciseCardsReactAt};
+constexpr TopicExercises<Topic3State> kTopic3Exercises{.exercises = kExercises,
+                                                       .beforeClick = clickExerciseCards,
+                                                       .drawFigures = drawCardPlaces,
+                                                       .judge = judgeCards,
+                                                       .reactsAt = exerciseCardsReactAt};
 
 }  // namespace
 

@@ -89,7 +89,6 @@ bool matchPageReactsAt(Topic3Context&, int x, int y) {
 
 }  // namespace
 
-
 constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage,
                                                     hoverMatchPage, nullptr,        matchPageReactsAt};
 

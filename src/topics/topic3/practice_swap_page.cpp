@@ -68,7 +68,6 @@ bool swapPageReactsAt(Topic3Context& context, int x, int y) {
 
 }  // namespace
 
-
 constinit const Topic3Behaviour kSwapPageBehaviour{paintSwapPage, clickSwapPage, checkSwapPage,
                                                    nullptr,       nullptr,       swapPageReactsAt};
 

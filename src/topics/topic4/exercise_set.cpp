@@ -16,23 +16,20 @@ constexpr const char* kKindLabels[] = {"Prvočíslo", "Zložené číslo"};
 
 constexpr int kJoiningExercise = 1;
 
-// Exercise 1: the ten numbers, the two kinds and the joins made so far.
-void drawJoining(Topic4Context& context, int exercise, Canvas& canvas) {
-    if (exercise != kJoiningExercise) return;
-    const MatchState& state = roomState<Topic4State>(context).kindMatch;
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
-    for (int row = 0; row < kRows; ++row) {
-        const Point at = numberText(row);
-        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-    }
-    for (int kind : {kPrimeKind, kCompositeKind}) {
-        const Point at = kindText(kind);
-        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-    }
+void drawJoins(const MatchState& state, Canvas& canvas) {
     for (int row = 0; row < kRows; ++row)
         if (const int kind = state.kindLink[static_cast<std::size_t>(row)])
             drawLine(canvas, rowLinkStart(row), kindLinkEnd(kind));
+}
+
+// Exercise 1: the ten numbers and the two kinds as buttons, and the joins made so far.
+void drawJoining(Topic4Context& context, int exercise, Canvas& canvas) {
+    if (exercise != kJoiningExercise) return;
+    for (int row = 0; row < kRows; ++row)
+        redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], false);
+    for (int kind : {kPrimeKind, kCompositeKind})
+        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], false);
+    drawJoins(roomState<Topic4State>(context).kindMatch, canvas);
 }
 
 // Exercise 1 is answered by its joins; it has no boxes.
@@ -56,11 +53,14 @@ void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int 
     const MatchState& state = roomState<Topic4State>(context).kindMatch;
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
-        return;
+            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)],
+                       numberHot(row).contains(x, y));
+    } else {
+        for (int kind : {kPrimeKind, kCompositeKind})
+            redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
     }
-    for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+    // The joins end on the words' buttons: drawn again over them.
+    drawJoins(state, canvas);
 }
 
 // The hand over what highlightJoining lights.

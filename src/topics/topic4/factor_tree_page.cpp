@@ -103,6 +103,11 @@ void paint(Topic4Context& context, Canvas& canvas) {
         drawFormula(canvas, 63, 300, kResult);
         drawFormula(canvas, 350, 300, kResult);
     }
+    // The number to click next is a button.
+    if (const std::optional<int> next = nextFactorStep(state)) {
+        const std::size_t index = static_cast<std::size_t>(*next - 1);
+        redrawWord(canvas, kTopic4, kStepNumberText[index], kStepNumbers[index], false);
+    }
 }
 
 void click(Topic4Context& context, int x, int y) {

@@ -47,21 +47,14 @@ void drawLinks(const MatchState& state, Canvas& canvas) {
     }
 }
 
+// The words as buttons, then the links over them.
 void paint(Topic4Context& context, Canvas& canvas) {
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(kBlack);
-    for (int list = 1; list <= kLists; ++list) {
-        const Point at = listText(list);
-        canvas.textOut(at.x, at.y, kListTexts[static_cast<std::size_t>(list - 1)]);
-    }
-    for (int row = 0; row < kRows; ++row) {
-        const Point at = numberText(row);
-        canvas.textOut(at.x, at.y, kNumbers[static_cast<std::size_t>(row)]);
-    }
-    for (int kind : {kPrimeKind, kCompositeKind}) {
-        const Point at = kindText(kind);
-        canvas.textOut(at.x, at.y, kKindLabels[kind - 1]);
-    }
+    for (int list = 1; list <= kLists; ++list)
+        redrawWord(canvas, kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)], false);
+    for (int row = 0; row < kRows; ++row)
+        redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], false);
+    for (int kind : {kPrimeKind, kCompositeKind})
+        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], false);
     drawLinks(stateOf(context), canvas);
 }
 
@@ -73,8 +66,8 @@ void click(Topic4Context& context, int x, int y) {
         case MatchOutcome::Picked: return;
         case MatchOutcome::JoinedDivisor: {
             const int list = state.divisorLink[static_cast<std::size_t>(pickedBefore)];
-            redrawWord(context.host.directCanvas(), kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
-                       false);
+            redrawWord(context.host.directCanvas(), kTopic4, listText(list),
+                       kListTexts[static_cast<std::size_t>(list - 1)], false);
             context.host.invalidate(kDivisorLinkArea, false);
             return;
         }
@@ -99,14 +92,17 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     const MatchState& state = stateOf(context);
     if (!state.rowPicked) {
         for (int row = 0; row < kRows; ++row)
-            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)], numberHot(row).contains(x, y));
-        return;
+            redrawWord(canvas, kTopic4, numberText(row), kNumbers[static_cast<std::size_t>(row)],
+                       numberHot(row).contains(x, y));
+    } else {
+        for (int list = 1; list <= kLists; ++list)
+            redrawWord(canvas, kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
+                       listHot(list).contains(x, y));
+        for (int kind : {kPrimeKind, kCompositeKind})
+            redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
     }
-    for (int list = 1; list <= kLists; ++list)
-        redrawWord(canvas, kTopic4, listText(list), kListTexts[static_cast<std::size_t>(list - 1)],
-                   listHot(list).contains(x, y));
-    for (int kind : {kPrimeKind, kCompositeKind})
-        redrawWord(canvas, kTopic4, kindText(kind), kKindLabels[kind - 1], kindHot(kind).contains(x, y));
+    // The links end on the words' buttons: drawn again over them.
+    drawLinks(state, canvas);
 }
 
 // The hand over what the hover lights.

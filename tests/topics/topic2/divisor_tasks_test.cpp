@@ -129,7 +129,6 @@ TEST(DivisorTasksPage, SkontrolujTurnsRedUnderThePointer) {
     EXPECT_TRUE(f.drew("text 100 410 #FF0000 \"Skontroluj\""));
 }
 
-
 // Enter in a box checks its own question (the "Skontroluj" below it); the pointer is
 // the hand over a check word and the arrow beside it.
 TEST(DivisorTasksPage, EnterChecksTheQuestionOfItsBoxAndTheWordsShowTheHand) {
