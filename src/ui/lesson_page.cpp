@@ -179,7 +179,12 @@ std::optional<Point> lessonCheckPointFor(const LessonPage& page, const PageConte
         if (word.hot.bottom > typedIn.top) break;
     }
     if (!chosen) return std::nullopt;
-    return Point{(chosen->hot.left + chosen->hot.right - 1) / 2, (chosen->hot.top + chosen->hot.bottom - 1) / 2};
+    return hotAreaMiddle(chosen->hot);
+}
+
+bool isLessonPageBox(const PageContext& context, EditBoxId box) {
+    const auto& handles = context.boxes.handles;
+    return box != kNoEditBox && std::find(handles.begin(), handles.end(), box) != handles.end();
 }
 
 void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host) {

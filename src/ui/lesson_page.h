@@ -167,6 +167,9 @@ struct LessonBehaviour {
     // Whether the point is on something the behaviour's click reacts to (cards,
     // slots, its own words): the pointer is the hand there.
     bool (*reactsAt)(RoomContext<State>& context, int x, int y) = nullptr;
+    // The word the behaviour draws that checks the boxes, on a page whose row has no
+    // "Skontroluj": Enter in a box clicks it.
+    const ClickWord* checks = nullptr;
 };
 
 // A lesson page of the room whose state is `State`: its row and, if it reacts, its
@@ -186,12 +189,29 @@ void forEachClickedWord(const LessonPage& page, const Canvas& canvas, int x, int
     for (const ClickWord& word : page.clickWords)
         if (clickWordArea(canvas, word).contains(x, y)) onWord(word.action);
 }
+// Whether `box` is one of the page's answer boxes.
+bool isLessonPageBox(const PageContext& context, EditBoxId box);
+// The middle pixel of an inclusive rectangle.
+constexpr Point hotAreaMiddle(const Rect& area) {
+    return {(area.left + area.right - 1) / 2, (area.top + area.bottom - 1) / 2};
+}
 // Whether the point is on one of the row's targets: a click word or a frame button.
 bool lessonRowReactsAt(const LessonPage& page, const PageContext& context, int x, int y);
 // Where a click checks the answer typed in `box`: the middle of the first
 // "Skontroluj" not above the box (reading on), else of the page's last one; nullopt
 // on a page without one or for a box not on the page.
 std::optional<Point> lessonCheckPointFor(const LessonPage& page, const PageContext& context, EditBoxId box);
+// The same, or the middle of the behaviour's checking word on a page whose row has no
+// "Skontroluj".
+template <typename State>
+std::optional<Point> lessonCheckPointFor(const RoomLessonPage<State>& page, const RoomContext<State>& context,
+                                         EditBoxId box) {
+    if (const std::optional<Point> row = lessonCheckPointFor(static_cast<const LessonPage&>(page), context, box))
+        return row;
+    const ClickWord* word = page.behaviour ? page.behaviour->checks : nullptr;
+    if (!word || !isLessonPageBox(context, box)) return std::nullopt;
+    return hotAreaMiddle(word->hot);
+}
 // Where the frame's button under the point leads (`current` for the log-out); nullopt
 // off the frame's buttons.
 std::optional<ScreenId> lessonFrameTarget(const LessonPage& page, const PageContext& context, ScreenId current, int x,

@@ -204,11 +204,19 @@ void hoverDerivation(Topic3Context& context, Canvas& canvas, int x, int y) {
 
 }  // namespace
 
-constinit const Topic3Behaviour kByFourDerivationBehaviour{
-    paintDerivation<kByFour>, clickDerivation<kByFour>, startAgain<kByFour>, hoverDerivation<kByFour>, nullptr,
-    nextReactsAt<kByFour>};
-constinit const Topic3Behaviour kByElevenDerivationBehaviour{
-    paintDerivation<kByEleven>, clickDerivation<kByEleven>, startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr,
-    nextReactsAt<kByEleven>};
+constinit const Topic3Behaviour kByFourDerivationBehaviour{paintDerivation<kByFour>,
+                                                           clickDerivation<kByFour>,
+                                                           startAgain<kByFour>,
+                                                           hoverDerivation<kByFour>,
+                                                           nullptr,
+                                                           nextReactsAt<kByFour>,
+                                                           &kByFour.next};
+constinit const Topic3Behaviour kByElevenDerivationBehaviour{paintDerivation<kByEleven>,
+                                                             clickDerivation<kByEleven>,
+                                                             startAgain<kByEleven>,
+                                                             hoverDerivation<kByEleven>,
+                                                             nullptr,
+                                                             nextReactsAt<kByEleven>,
+                                                             &kByEleven.next};
 
 }  // namespace numira
