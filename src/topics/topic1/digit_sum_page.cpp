@@ -163,21 +163,21 @@ constexpr PageText kTexts[] = {
 enum WordAction { kCheckNumberA, kCheckNumberB, kCheckAddition };
 constexpr ClickWord kWords[] = {
     // The first two light up over their whole text box, wider than the button.
-    {"Skontroluj",
+    {kCheckWordLabel,
      {52, 250},
      Rect::inclusive(50, 250, 120, 265),
      kCheckNumberA,
      Rect{50, 250, 120, 270},
      kRed,
      Rect::inclusive(50, 250, 150, 265)},
-    {"Skontroluj",
+    {kCheckWordLabel,
      {452, 250},
      Rect::inclusive(450, 250, 520, 265),
      kCheckNumberB,
      Rect{450, 250, 520, 270},
      kRed,
      Rect::inclusive(450, 250, 550, 265)},
-    {"Skontroluj", {569, 490}, Rect::inclusive(567, 490, 637, 510), kCheckAddition, Rect{567, 490, 637, 510}},
+    {kCheckWordLabel, {569, 490}, Rect::inclusive(567, 490, 637, 510), kCheckAddition, Rect{567, 490, 637, 510}},
 };
 
 constexpr const char* kNumberRight = "Správne. Ciferný súčet je rovný 20.";

@@ -48,7 +48,7 @@ constexpr PageText kTexts[] = {
 
 constexpr ClickWord kWords[] = {
     {"Znovu", {550, 300}, Rect::inclusive(550, 300, 600, 320), kPutBack, std::nullopt},
-    {"Skontroluj", {325, 300}, Rect::inclusive(325, 300, 395, 320), kCheck, std::nullopt},
+    checkWord({325, 300}, kCheck),
 };
 
 constexpr PageAnswerBox kAnswerBoxes[] = {{Rect::fromSize(275, 298, 30, 20)}};
