@@ -167,8 +167,8 @@ struct LessonBehaviour {
     // Whether the point is on something the behaviour's click reacts to (cards,
     // slots, its own words): the pointer is the hand there.
     bool (*reactsAt)(RoomContext<State>& context, int x, int y) = nullptr;
-    // The word the behaviour draws that checks the boxes, on a page whose row has no
-    // "Skontroluj": Enter in a box clicks it.
+    // The word that reads the boxes (one the behaviour draws, or the row's) on a page
+    // whose row has no "Skontroluj": Enter in a box clicks it.
     const ClickWord* checks = nullptr;
 };
 

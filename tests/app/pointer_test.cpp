@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/topic_rooms.h"
 #include "support/screen_fixture.h"
 
 namespace numira {
@@ -57,6 +58,22 @@ TEST(Pointer, IsTheHandOverTargetsAndTheArrowElsewhere) {
         f.move(5, 5);  // from somewhere else, so the case's move decides
         f.move(c.at.x, c.at.y);
         EXPECT_EQ(f.host.pointer(), c.expected) << c.name;
+    }
+}
+
+// Enter in any answer box of a lesson page checks something: the page has a
+// "Skontroluj" or a word of its behaviour that checks.
+TEST(EnterInABox, HasACheckOnEveryLessonPageWithBoxes) {
+    for (const LessonPage* page : allLessonPages()) {
+        if (page->answerBoxes.empty()) continue;
+        testing::ScreenFixture f;
+        f.show(page->code);
+        f.repaintAll();
+        const ScreenEntry* entry = findScreen(page->code);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->checkPoint, nullptr) << page->code;
+        for (EditBoxId box : f.program.lessonBoxes[page->code].handles)
+            EXPECT_TRUE(entry->checkPoint(f.program, f.host, box).has_value()) << page->code;
     }
 }
 
