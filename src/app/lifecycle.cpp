@@ -57,6 +57,9 @@ void ShellEvents::onClick(int x, int y) {
 void ShellEvents::onMouseMove(int x, int y) {
     outOfMemoryEnds(m_host, [&] { dispatchMouseMove(m_program, m_host, x, y); });
 }
+void ShellEvents::onEnterInBox(EditBoxId box) {
+    outOfMemoryEnds(m_host, [&] { dispatchEnterInBox(m_program, m_host, box); });
+}
 void ShellEvents::onMenuCommand(int code) {
     outOfMemoryEnds(m_host, [&] {
         m_host.clearVerdict();

@@ -16,6 +16,7 @@ public:
     void onClick(int x, int y) override;
     void onMouseMove(int x, int y) override;
     void onMenuCommand(int code) override;
+    void onEnterInBox(EditBoxId box) override;
     void onClose() override;
     std::uint32_t currentScreen() const override;
 

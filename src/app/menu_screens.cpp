@@ -81,6 +81,7 @@ void hoverMainMenu(Program&, Host& host, int x, int y) {
     hoverNavBar(host, canvas, kMainMenuTargets, x, y);
     if (!onTopics && !onGames && !kQuietPicture.contains(x, y))
         drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
+    if (anyAreaContains(kMainMenuClicks, x, y)) host.setPointer(PointerShape::Hand);
 }
 
 std::string topicProgressPicture(int topic, int best) {
@@ -113,6 +114,7 @@ void clickTopicMenu(Program& program, Host& host, int x, int y) {
 void hoverTopicMenu(Program&, Host& host, int x, int y) {
     hoverNavBar(host, host.directCanvas(), kTopicMenuTargets, x, y);
     hoverHotAreas(host, host.directCanvas(), kTopicButtons, x, y);
+    if (anyAreaContains(kTopicButtons, x, y)) host.setPointer(PointerShape::Hand);
 }
 
 void paintGamesMenu(Program&, Host& host, Canvas& canvas) {
@@ -130,6 +132,8 @@ void clickGamesMenu(Program& program, Host& host, int x, int y) {
 void hoverGamesMenu(Program&, Host& host, int x, int y) {
     hoverNavBar(host, host.directCanvas(), kGamesMenuTargets, x, y);
     hoverHotAreas(host, host.directCanvas(), kGameButtons, x, y);
+    for (const HotArea& button : kGameButtons)
+        if (button.bounds.contains(x, y)) host.setPointer(PointerShape::Hand);
 }
 
 }  // namespace numira

@@ -17,16 +17,17 @@ namespace {
 // exercise set, the games.
 std::vector<ScreenEntry> assembleScreens() {
     std::vector<ScreenEntry> screens{
-        {0, paintSplashScreen, clickSplashScreen, nullptr},
+        {0, paintSplashScreen, clickSplashScreen, hoverSplashScreen},
         {1, paintMainMenu, clickMainMenu, hoverMainMenu},
         {2, paintTopicMenu, clickTopicMenu, hoverTopicMenu},
         {3, paintGamesMenu, clickGamesMenu, hoverGamesMenu},
     };
     for (const TopicRoom& room : topicRooms()) {
         for (const LessonPage* page : room.lessonPages())
-            screens.push_back({page->code, room.paintLesson, room.clickLesson, room.hoverLesson});
-        screens.push_back(
-            {exercisePage(room.topic).screen, room.paintExercises, room.clickExercises, room.hoverExercises});
+            screens.push_back(
+                {page->code, room.paintLesson, room.clickLesson, room.hoverLesson, room.lessonCheckPoint});
+        screens.push_back({exercisePage(room.topic).screen, room.paintExercises, room.clickExercises,
+                           room.hoverExercises, room.exerciseCheckPoint});
     }
     screens.push_back({31, paintPexesoScreen, clickPexesoScreen, hoverPexesoScreen});
     screens.push_back({32, paintNimScreen, clickNimScreen, hoverNimScreen});
@@ -65,7 +66,18 @@ void dispatchClick(Program& program, Host& host, int x, int y) {
 void dispatchMouseMove(Program& program, Host& host, int x, int y) {
     const PictureCache::EventScope pictures(pictureCache());
     const ScreenEntry* entry = findScreen(program.shell.screen);
+    host.setPointer(PointerShape::Arrow);
     if (entry && entry->hover) entry->hover(program, host, x, y);
+}
+
+void dispatchEnterInBox(Program& program, Host& host, EditBoxId box) {
+    const ScreenEntry* entry = findScreen(program.shell.screen);
+    if (!entry || !entry->checkPoint) return;
+    const std::optional<Point> at = [&] {
+        const PictureCache::EventScope pictures(pictureCache());
+        return entry->checkPoint(program, host, box);
+    }();
+    if (at) dispatchClick(program, host, at->x, at->y);
 }
 
 void goToScreen(Program& program, Host& host, ScreenId code) {

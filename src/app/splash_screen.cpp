@@ -12,8 +12,17 @@ void paintSplashScreen(Program& program, Host& host, Canvas& canvas) {
     destroyAllPageControls(program, host);
 }
 
+namespace {
+// Where a click leads on to the main menu.
+constexpr Rect kWayIn = Rect::inclusive(170, 295, 780, 510);
+}  // namespace
+
 void clickSplashScreen(Program& program, Host& host, int x, int y) {
-    if (Rect::inclusive(170, 295, 780, 510).contains(x, y)) goToScreen(program, host, kMainMenu);
+    if (kWayIn.contains(x, y)) goToScreen(program, host, kMainMenu);
+}
+
+void hoverSplashScreen(Program&, Host& host, int x, int y) {
+    if (kWayIn.contains(x, y)) host.setPointer(PointerShape::Hand);
 }
 
 }  // namespace numira

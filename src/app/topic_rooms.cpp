@@ -81,6 +81,13 @@ struct RoomGlue {
         withLessonPage(program, host, [&](const auto& page, auto& context) { hoverLessonPage(page, context, x, y); });
     }
 
+    static std::optional<Point> lessonCheckPoint(Program& program, Host& host, EditBoxId box) {
+        std::optional<Point> at;
+        withLessonPage(program, host,
+                       [&](const auto& page, auto& context) { at = lessonCheckPointFor(page, context, box); });
+        return at;
+    }
+
     template <typename Action>
     static void withExercisePage(Program& program, Host& host, Action action) {
         ProgramNavigator navigator(program, host);
@@ -104,9 +111,15 @@ struct RoomGlue {
         withExercisePage(program, host, [&](ExerciseScreen& screen) { hoverExercisePage(screen, x, y); });
     }
 
+    static std::optional<Point> exerciseCheckPoint(Program& program, Host& host, EditBoxId) {
+        std::optional<Point> at;
+        withExercisePage(program, host, [&](ExerciseScreen& screen) { at = exerciseCheckPointFor(screen); });
+        return at;
+    }
+
     static constexpr TopicRoom room() {
-        return {kRoom.topic, lessonPages, exercises,      reset,          paintLesson,
-                clickLesson, hoverLesson, paintExercises, clickExercises, hoverExercises};
+        return {kRoom.topic, lessonPages,    exercises,      reset,          paintLesson,      clickLesson,
+                hoverLesson, paintExercises, clickExercises, hoverExercises, lessonCheckPoint, exerciseCheckPoint};
     }
 };
 

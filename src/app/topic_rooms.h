@@ -3,6 +3,7 @@
 // exercise page its room.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct TopicRoom {
     void (*paintExercises)(Program& program, Host& host, Canvas& canvas);
     void (*clickExercises)(Program& program, Host& host, int x, int y);
     void (*hoverExercises)(Program& program, Host& host, int x, int y);
+    // Where a click checks the answer in the box (Enter in it does the same).
+    std::optional<Point> (*lessonCheckPoint)(Program& program, Host& host, EditBoxId box);
+    std::optional<Point> (*exerciseCheckPoint)(Program& program, Host& host, EditBoxId box);
 };
 
 std::span<const TopicRoom> topicRooms();

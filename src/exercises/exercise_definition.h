@@ -80,6 +80,9 @@ struct TopicExercises {
     // nullopt for the exercises the definition judges.
     std::optional<bool> (*judge)(RoomContext<State>& context, int exercise,
                                  std::span<const std::string> answers) = nullptr;
+    // Whether the point, while an exercise is selected, is on one of the room's extra
+    // controls (the pointer is the hand there).
+    bool (*reactsAt)(RoomContext<State>& context, int exercise, int x, int y) = nullptr;
 };
 
 // The room steps of an exercise set as the frame calls them, bound to the room's state.
@@ -89,6 +92,7 @@ public:
     virtual void hover(int exercise, Canvas& canvas, int x, int y) const = 0;
     virtual void drawFigures(int exercise, Canvas& canvas) const = 0;
     virtual std::optional<bool> judge(int exercise, std::span<const std::string> answers) const = 0;
+    virtual bool reactsAt(int exercise, int x, int y) const = 0;
 
 protected:
     ~ExerciseRoomSteps() = default;
@@ -109,6 +113,9 @@ public:
     }
     std::optional<bool> judge(int exercise, std::span<const std::string> answers) const override {
         return set_.judge ? set_.judge(context_, exercise, answers) : std::nullopt;
+    }
+    bool reactsAt(int exercise, int x, int y) const override {
+        return set_.reactsAt && set_.reactsAt(context_, exercise, x, y);
     }
 
 private:

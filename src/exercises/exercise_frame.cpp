@@ -291,7 +291,7 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas) {
             if (!state.boxesCreated[indexOf(exercise)]) createBoxes(host, state, exercise, *definition);
         }
         canvas.selectPen(StockPen::Black);
-        drawClickWord(canvas, kCheckWord, false);
+        drawClickWord(canvas, kCheckWord, false, page.topic);
     }
     if (state.panelShown) {
         const int code = state.shownPanelCode;
@@ -306,7 +306,7 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     Canvas& canvas = host.directCanvas();
     const ExercisePageState& state = stateOf(screen);
     if (isSelected(state, page)) {
-        drawClickWord(canvas, kCheckWord, kCheckButton.contains(x, y));
+        drawClickWord(canvas, kCheckWord, kCheckButton.contains(x, y), page.topic);
         screen.steps.hover(state.currentExercise, canvas, x, y);
         restoreFreshState(canvas);
     }
@@ -321,6 +321,23 @@ void hoverExercisePage(ExerciseScreen& screen, int x, int y) {
     drawBitmapFile(host, canvas, kHelpButtonPicture.x, kHelpButtonPicture.y,
                    kHelpButton.contains(x, y) ? kHelpHighlighted : kHelpNormal);
     hoverBarAndSectionButtons(host, canvas, frameSettings(page, screen.context), x, y);
+    if (exercisePageReactsAt(screen, x, y)) host.setPointer(PointerShape::Hand);
+}
+
+bool exercisePageReactsAt(ExerciseScreen& screen, int x, int y) {
+    const ExercisePageState& state = stateOf(screen);
+    if (isSelected(state, screen.page) &&
+        (kCheckButton.contains(x, y) || screen.steps.reactsAt(state.currentExercise, x, y)))
+        return true;
+    if (kHelpButton.contains(x, y)) return true;
+    for (int exercise = 1; exercise <= exerciseCount(screen.page.topic); ++exercise)
+        if (selectorButton(exercise).contains(x, y)) return true;
+    return topicFrameHit(frameSettings(screen.page, screen.context), x, y);
+}
+
+std::optional<Point> exerciseCheckPointFor(ExerciseScreen& screen) {
+    if (!isSelected(stateOf(screen), screen.page)) return std::nullopt;
+    return Point{(kCheckButton.left + kCheckButton.right - 1) / 2, (kCheckButton.top + kCheckButton.bottom - 1) / 2};
 }
 
 void clickExercisePage(ExerciseScreen& screen, int x, int y) {

@@ -3,6 +3,7 @@
 // the solution panel. A topic adds only its exercises (exercise_definition.h).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -44,7 +45,13 @@ void paintExercisePage(ExerciseScreen& screen, Canvas& canvas);
 // In this order: the topic's own click step, panel removal, check, help, selection,
 // navigation.
 void clickExercisePage(ExerciseScreen& screen, int x, int y);
+// Sets the hand where exercisePageReactsAt.
 void hoverExercisePage(ExerciseScreen& screen, int x, int y);
+// Whether a click at the point does something: the check, help and exercise buttons,
+// the room's extra controls, the frame's buttons.
+bool exercisePageReactsAt(ExerciseScreen& screen, int x, int y);
+// Where a click checks the selected exercise ("Skontroluj"); nullopt with none selected.
+std::optional<Point> exerciseCheckPointFor(ExerciseScreen& screen);
 
 // Draws the panel with the text of `code` at once and marks it shown.
 void showSolutionPanel(ExerciseScreen& screen, int code);

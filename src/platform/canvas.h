@@ -49,6 +49,12 @@ public:
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;  // the end point itself is not drawn
     virtual void fillRect(const Rect& box, Rgb color) = 0;
+    // A small button's face: `box` filled with `fill` inside a one-pixel `frame` with
+    // rounded corners (a canvas that cannot round them fills the box).
+    virtual void roundedButton(const Rect& box, Rgb fill, Rgb frame) {
+        (void)frame;
+        fillRect(box, fill);
+    }
 
     // The colour of the screen pixel at (x, y) (white outside the screen).
     virtual Rgb pixelAt(int x, int y) const {

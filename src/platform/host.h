@@ -27,6 +27,9 @@ enum class EditBorder { Bordered, Borderless };
 // Where a box's text sits: from its left edge, or centred in it.
 enum class EditAlign { Left, Centre };
 
+// The mouse pointer's look: the hand over whatever reacts to a click, else the arrow.
+enum class PointerShape { Arrow, Hand };
+
 // Answer boxes read at most this many characters.
 inline constexpr int kEditReadLimit = 11;
 
@@ -38,6 +41,8 @@ public:
     virtual void onClick(int x, int y) = 0;
     virtual void onMouseMove(int x, int y) = 0;
     virtual void onMenuCommand(int code) = 0;
+    // Enter pressed in an answer box.
+    virtual void onEnterInBox(EditBoxId box) = 0;
     virtual void onClose() = 0;
     // The screen shown now (the drive transcript reports its changes).
     virtual std::uint32_t currentScreen() const = 0;
@@ -62,6 +67,11 @@ public:
     virtual void showVerdict(const Verdict& verdict) = 0;
     virtual void clearVerdict() = 0;
 
+    // The pointer's look over the screen from now on. A mouse move's handling sets it
+    // (the arrow first, the hand where the point is on a target); the window shows the
+    // last one set when the move has been handled.
+    virtual void setPointer(PointerShape shape) = 0;
+
     // Queues a repaint of `area` (the whole client area when empty), erased to white
     // first when `erase` is set.
     virtual void invalidate(std::optional<Rect> area, bool erase) = 0;
@@ -77,6 +87,8 @@ public:
         return false;
     }
 
+    // Boxes are created in any order; Tab goes through them in reading order (by rows
+    // from the top, left to right in a row). Enter in a box calls onEnterInBox.
     // The box shows its text at the page font's size when it holds `longestText` so
     // (without one: as many digits as in the small answer font), else smaller.
     virtual EditBoxId createEditBox(const Rect& box, EditBorder border, std::string_view longestText = {},

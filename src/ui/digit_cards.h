@@ -25,6 +25,15 @@ enum class RepickRule {
     Ignore,   // a click on another card while one waits does nothing
 };
 
+// A card is small: a click a few pixels beside it still takes it (the pages' cards
+// lie far enough apart that the margins overlap nothing).
+inline constexpr int kCardClickMargin = 3;
+// The inclusive click bounds of a card drawn over the inclusive rectangle `card`.
+constexpr Rect cardClickArea(const Rect& card) {
+    return {card.left - kCardClickMargin, card.top - kCardClickMargin, card.right + kCardClickMargin,
+            card.bottom + kCardClickMargin};
+}
+
 struct DigitCard {
     Rect hot;  // inclusive click bounds
     Point at;  // top-left corner of its picture

@@ -1,8 +1,12 @@
 #include "ui/lesson_page.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ui/bitmap_drawing.h"
 #include "ui/coloured_runs.h"
 #include "ui/math_text.h"
+#include "ui/palette.h"
 #include "ui/topic_page_frame.h"
 
 namespace numira {
@@ -38,10 +42,24 @@ void drawShape(Canvas& canvas, const PageShape& shape) {
     }
 }
 
-// The rectangle a word's text covers (inside its frame, if it has one).
-Rect wordBackground(const Canvas& canvas, const ClickWord& word) {
-    if (word.frame) return {word.frame->left + 1, word.frame->top + 1, word.frame->right - 1, word.frame->bottom - 1};
-    return Rect::fromSize(word.text.x, word.text.y, canvas.textWidth(word.label), kPageLineHeight);
+// The button's margins around its word.
+constexpr int kButtonSidePadding = 4;
+constexpr int kButtonTopPadding = 1;
+constexpr int kButtonBottomPadding = 2;
+
+Rect boundingUnion(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The button with the word on it, the background cleared first: antialiased edges
+// and text drawn over themselves would grow bolder.
+void drawWordButton(Canvas& canvas, const Rect& button, Point at, const char* text, Rgb colour, int topic) {
+    canvas.fillRect(button, kWhite);
+    canvas.roundedButton(button, palette::buttonFill(topic), palette::buttonFrame(topic));
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(colour);
+    canvas.textOut(at.x, at.y, text);
+    canvas.setTextColor(kBlack);
 }
 
 }  // namespace
@@ -73,18 +91,26 @@ void drawLessonBox(Host& host, Canvas& canvas, const LessonBox& box) {
     drawBitmapFile(host, canvas, box.book.x, box.book.y, kLessonBookPicture);
 }
 
-void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted) {
-    // The background first: antialiased text drawn over itself would grow bolder.
-    canvas.fillRect(wordBackground(canvas, word), kWhite);
-    if (word.frame) {
-        canvas.selectBrush(StockBrush::Hollow);
-        canvas.rectangle(*word.frame);
-        canvas.selectBrush(StockBrush::White);
-    }
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(highlighted ? word.highlight : kBlack);
-    canvas.textOut(word.text.x, word.text.y, word.label);
-    canvas.setTextColor(kBlack);
+Rect wordButton(const Canvas& canvas, Point at, std::string_view text) {
+    return {at.x - kButtonSidePadding, at.y - kButtonTopPadding, at.x + canvas.textWidth(text) + kButtonSidePadding,
+            at.y + kPageLineHeight + kButtonBottomPadding};
+}
+
+Rect clickWordButton(const Canvas& canvas, const ClickWord& word) {
+    return word.frame ? *word.frame : wordButton(canvas, word.text, word.label);
+}
+
+Rect clickWordArea(const Canvas& canvas, const ClickWord& word) {
+    return boundingUnion(word.hot, clickWordButton(canvas, word));
+}
+
+void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted, int topic) {
+    drawWordButton(canvas, clickWordButton(canvas, word), word.text, word.label, highlighted ? word.highlight : kBlack,
+                   topic);
+}
+
+void redrawWord(Canvas& canvas, int topic, Point at, const char* text, bool highlighted) {
+    drawWordButton(canvas, wordButton(canvas, at, text), at, text, highlighted ? kRed : kBlack, topic);
 }
 
 void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas) {
@@ -101,7 +127,7 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         drawFormula(canvas, formula.at.x, formula.at.y, formula.formula);
         canvas.setTextColor(kBlack);
     }
-    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false);
+    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false, page.topic);
 }
 
 void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
@@ -128,7 +154,38 @@ void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         lessonPageHover(host, canvas, settings, x, y);
     else
         hoverBarAndSectionButtons(host, canvas, settings, x, y);
-    for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, word.highlightedAt(x, y));
+    for (const ClickWord& word : page.clickWords)
+        drawClickWord(canvas, word, word.highlightedAt(x, y) || clickWordButton(canvas, word).contains(x, y),
+                      page.topic);
+}
+
+bool lessonRowReactsAt(const LessonPage& page, const PageContext& context, int x, int y) {
+    const Canvas& canvas = context.host.directCanvas();
+    for (const ClickWord& word : page.clickWords)
+        if (clickWordArea(canvas, word).contains(x, y)) return true;
+    return topicFrameHit(frameSettings(page, context), x, y);
+}
+
+std::optional<Point> lessonCheckPointFor(const LessonPage& page, const PageContext& context, EditBoxId box) {
+    const auto& handles = context.boxes.handles;
+    const auto found = std::find(handles.begin(), handles.end(), box);
+    if (box == kNoEditBox || found == handles.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(found - handles.begin());
+    if (index >= page.answerBoxes.size()) return std::nullopt;
+    const Rect& typedIn = page.answerBoxes[index].box;
+    const ClickWord* chosen = nullptr;
+    for (const ClickWord& word : page.clickWords) {
+        if (std::string_view(word.label) != kCheckWordLabel) continue;
+        chosen = &word;
+        if (word.hot.bottom > typedIn.top) break;
+    }
+    if (!chosen) return std::nullopt;
+    return hotAreaMiddle(chosen->hot);
+}
+
+bool isLessonPageBox(const PageContext& context, EditBoxId box) {
+    const auto& handles = context.boxes.handles;
+    return box != kNoEditBox && std::find(handles.begin(), handles.end(), box) != handles.end();
 }
 
 void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host) {

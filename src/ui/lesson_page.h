@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/host.h"
@@ -85,23 +86,38 @@ struct PageShape {
     Rect box;
 };
 
-// A clickable word ("Skontroluj", "Znovu", "Ďalej"): drawn black, red (or its own
-// highlight colour: green for counter buttons) while the pointer is inside `hot`. A
-// click inside `hot` runs the behaviour's onWord with `action`. A hover repaints the
-// background under the word's text first, so its look does not change however often
-// it is redrawn.
+// A clickable word ("Skontroluj", "Znovu", "Ďalej"), drawn as a small button: a
+// rounded frame and a light fill in the topic's colour (the frame's rectangle where
+// it has one), the word black, red (or its own highlight colour: green for counter
+// buttons) while the pointer is on it. A click on `hot` or on the button runs the
+// behaviour's onWord with `action`. Every redraw repaints the button whole, so its
+// look does not change however often it is redrawn.
 struct ClickWord {
     const char* label;
     Point text;  // top-left of the label (textOut)
     Rect hot;    // built with Rect::inclusive
     int action;
-    std::optional<Rect> frame;  // a drawn rectangle around the word, if any
+    std::optional<Rect> frame;  // the button's rectangle, where it is not the word's own
     Rgb highlight = kRed;       // its colour while the pointer is inside `hot`
     // Where the pointer highlights the word, where that is not `hot` (inclusive).
     std::optional<Rect> hoverArea = std::nullopt;
 
     bool highlightedAt(int x, int y) const { return hoverArea.value_or(hot).contains(x, y); }
 };
+
+inline constexpr const char* kCheckWordLabel = "Skontroluj";
+
+// A "Skontroluj" at `text`, reacting in the 70 x 20 rectangle from there on.
+constexpr ClickWord checkWord(Point text, int action) {
+    return {kCheckWordLabel, text, Rect::inclusive(text.x, text.y, text.x + 70, text.y + 20), action, std::nullopt};
+}
+
+// The button a word drawn at `at` sits on (the word in the page font).
+Rect wordButton(const Canvas& canvas, Point at, std::string_view text);
+// The click word's button, and where it reacts: `hot` and the button (the smallest
+// rectangle holding both).
+Rect clickWordButton(const Canvas& canvas, const ClickWord& word);
+Rect clickWordArea(const Canvas& canvas, const ClickWord& word);
 
 struct PageAnswerBox {
     Rect box;  // position and size in client pixels
@@ -148,6 +164,12 @@ struct LessonBehaviour {
     void (*hover)(RoomContext<State>& context, Canvas& canvas, int x, int y) = nullptr;
     // Just before the frame takes the pupil to `target` (after the boxes went).
     void (*beforeLeaving)(RoomContext<State>& context, ScreenId target) = nullptr;
+    // Whether the point is on something the behaviour's click reacts to (cards,
+    // slots, its own words): the pointer is the hand there.
+    bool (*reactsAt)(RoomContext<State>& context, int x, int y) = nullptr;
+    // The word that reads the boxes (one the behaviour draws, or the row's) on a page
+    // whose row has no "Skontroluj": Enter in a box clicks it.
+    const ClickWord* checks = nullptr;
 };
 
 // A lesson page of the room whose state is `State`: its row and, if it reacts, its
@@ -163,9 +185,32 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
 void createLessonPageBoxes(const LessonPage& page, PageContext& context);
 // The click words under the point, in the row's order.
 template <typename OnWord>
-void forEachClickedWord(const LessonPage& page, int x, int y, OnWord onWord) {
+void forEachClickedWord(const LessonPage& page, const Canvas& canvas, int x, int y, OnWord onWord) {
     for (const ClickWord& word : page.clickWords)
-        if (word.hot.contains(x, y)) onWord(word.action);
+        if (clickWordArea(canvas, word).contains(x, y)) onWord(word.action);
+}
+// Whether `box` is one of the page's answer boxes.
+bool isLessonPageBox(const PageContext& context, EditBoxId box);
+// The middle pixel of an inclusive rectangle.
+constexpr Point hotAreaMiddle(const Rect& area) {
+    return {(area.left + area.right - 1) / 2, (area.top + area.bottom - 1) / 2};
+}
+// Whether the point is on one of the row's targets: a click word or a frame button.
+bool lessonRowReactsAt(const LessonPage& page, const PageContext& context, int x, int y);
+// Where a click checks the answer typed in `box`: the middle of the first
+// "Skontroluj" not above the box (reading on), else of the page's last one; nullopt
+// on a page without one or for a box not on the page.
+std::optional<Point> lessonCheckPointFor(const LessonPage& page, const PageContext& context, EditBoxId box);
+// The same, or the middle of the behaviour's checking word on a page whose row has no
+// "Skontroluj".
+template <typename State>
+std::optional<Point> lessonCheckPointFor(const RoomLessonPage<State>& page, const RoomContext<State>& context,
+                                         EditBoxId box) {
+    if (const std::optional<Point> row = lessonCheckPointFor(static_cast<const LessonPage&>(page), context, box))
+        return row;
+    const ClickWord* word = page.behaviour ? page.behaviour->checks : nullptr;
+    if (!word || !isLessonPageBox(context, box)) return std::nullopt;
+    return hotAreaMiddle(word->hot);
 }
 // Where the frame's button under the point leads (`current` for the log-out); nullopt
 // off the frame's buttons.
@@ -187,7 +232,8 @@ void clickLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& cont
     const ScreenId before = context.navigator.currentScreen();
     if (behaviour && behaviour->click) behaviour->click(context, x, y);
     if (behaviour && behaviour->onWord)
-        forEachClickedWord(page, x, y, [&](int action) { behaviour->onWord(context, action); });
+        forEachClickedWord(page, context.host.directCanvas(), x, y,
+                           [&](int action) { behaviour->onWord(context, action); });
     // A reaction that left the page (a log-out from a message, say) ends the click.
     if (context.navigator.currentScreen() != before) return;
     const std::optional<ScreenId> target = lessonFrameTarget(page, context, before, x, y);
@@ -202,6 +248,9 @@ void hoverLessonPage(const RoomLessonPage<State>& page, RoomContext<State>& cont
     Canvas& canvas = context.host.directCanvas();
     hoverLessonRow(page, context, canvas, x, y);
     if (page.behaviour && page.behaviour->hover) page.behaviour->hover(context, canvas, x, y);
+    const bool reacts = lessonRowReactsAt(page, context, x, y) ||
+                        (page.behaviour && page.behaviour->reactsAt && page.behaviour->reactsAt(context, x, y));
+    if (reacts) context.host.setPointer(PointerShape::Hand);
 }
 
 // Destroys the page's answer boxes when they are on screen (the page's teardown).
@@ -210,6 +259,9 @@ void destroyLessonPageBoxes(LessonPageBoxes& boxes, Host& host);
 // Pieces the behaviours use too.
 void drawPageText(Canvas& canvas, const PageText& text);
 void drawLessonBox(Host& host, Canvas& canvas, const LessonBox& box);
-void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted);
+// The word on its button in topic `topic`'s colours.
+void drawClickWord(Canvas& canvas, const ClickWord& word, bool highlighted, int topic);
+// A word a behaviour draws and highlights itself, as a button like the click words.
+void redrawWord(Canvas& canvas, int topic, Point at, const char* text, bool highlighted);
 
 }  // namespace numira

@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/image.h"
+#include "ui/lesson_page.h"
 
 namespace numira {
 namespace {
@@ -20,14 +21,40 @@ bool groupOnTheRight(const MatchBoard& board, int group) {
 // The hot rectangles are exclusive on the right; the anchor is the last column inside.
 int hotRightEdge(const MatchItem& item) { return item.hot.right - 1; }
 
-// The item on a cleared background, so that it looks the same however often it is
-// redrawn (antialiased text drawn over itself grows bolder).
-void drawItem(Canvas& canvas, const MatchItem& item, bool red) {
+// The item as a button, or as plain text on a cleared background, so that it looks the
+// same however often it is redrawn (antialiased text drawn over itself grows bolder).
+void drawItem(Canvas& canvas, const MatchBoard& board, const MatchItem& item, bool red) {
+    if (board.topic != 0) return redrawWord(canvas, board.topic, item.at, item.text, red);
     canvas.fillRect(Rect::fromSize(item.at.x, item.at.y, canvas.textWidth(item.text), kPageLineHeight), kWhite);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(red ? kRed : kBlack);
     canvas.textOut(item.at.x, item.at.y, item.text);
     canvas.setTextColor(kBlack);
+}
+
+void drawLinks(const MatchBoard& board, const MatchLinks& links, Canvas& canvas) {
+    canvas.selectPen(StockPen::Black);
+    for (int left = 0; left < static_cast<int>(board.left.size()); ++left)
+        for (int group = 0; group < static_cast<int>(board.groups.size()); ++group) {
+            const int item = links.link(group, left);
+            if (item == 0) continue;
+            const Point from = leftAnchor(board, group, left);
+            const Point to = itemAnchor(board, group, item);
+            canvas.moveTo(from.x, from.y);
+            canvas.lineTo(to.x, to.y);
+        }
+}
+
+// The items a click would act on now: the left column while none waits, else the
+// groups' items.
+template <typename Each>
+void forClickableItems(const MatchBoard& board, const MatchLinks& links, Each&& each) {
+    if (!links.picked) {
+        for (const MatchItem& item : board.left) each(item);
+        return;
+    }
+    for (const MatchGroup& group : board.groups)
+        for (const MatchItem& item : group.items) each(item);
 }
 
 }  // namespace
@@ -88,36 +115,36 @@ Rect groupLinkArea(const MatchBoard& board, int group) {
 void paintMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas) {
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColor(kBlack);
-    for (const MatchItem& item : board.left) canvas.textOut(item.at.x, item.at.y, item.text);
+    const auto draw = [&](const MatchItem& item) {
+        if (board.topic != 0)
+            drawItem(canvas, board, item, false);
+        else
+            canvas.textOut(item.at.x, item.at.y, item.text);
+    };
+    for (const MatchItem& item : board.left) draw(item);
     for (const MatchGroup& group : board.groups)
-        for (const MatchItem& item : group.items) canvas.textOut(item.at.x, item.at.y, item.text);
-    canvas.selectPen(StockPen::Black);
-    for (int left = 0; left < static_cast<int>(board.left.size()); ++left)
-        for (int group = 0; group < static_cast<int>(board.groups.size()); ++group) {
-            const int item = links.link(group, left);
-            if (item == 0) continue;
-            const Point from = leftAnchor(board, group, left);
-            const Point to = itemAnchor(board, group, item);
-            canvas.moveTo(from.x, from.y);
-            canvas.lineTo(to.x, to.y);
-        }
+        for (const MatchItem& item : group.items) draw(item);
+    drawLinks(board, links, canvas);
     // A left item waiting for its partner stays red, as the pointer left it.
-    if (links.picked) drawItem(canvas, board.left[index(*links.picked)], true);
+    if (links.picked) drawItem(canvas, board, board.left[index(*links.picked)], true);
 }
 
 void hoverMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas, int x, int y) {
-    if (!links.picked) {
-        for (const MatchItem& item : board.left) drawItem(canvas, item, item.hot.contains(x, y));
-        return;
-    }
-    for (const MatchGroup& group : board.groups)
-        for (const MatchItem& item : group.items) drawItem(canvas, item, item.hot.contains(x, y));
+    forClickableItems(board, links, [&](const MatchItem& item) { drawItem(canvas, board, item, item.hot.contains(x, y)); });
+    // The links end on the buttons: drawn again over them.
+    if (board.topic != 0) drawLinks(board, links, canvas);
+}
+
+bool matchBoardReactsAt(const MatchBoard& board, const MatchLinks& links, int x, int y) {
+    bool reacts = false;
+    forClickableItems(board, links, [&](const MatchItem& item) { reacts = reacts || item.hot.contains(x, y); });
+    return reacts;
 }
 
 MatchClick clickMatchBoard(const MatchBoard& board, MatchLinks& links, Host& host, int x, int y) {
     const MatchClick click = clickMatchBoard(board, links, x, y);
     if (click.kind == MatchClick::Kind::Joined) {
-        drawItem(host.directCanvas(), board.groups[index(click.group)].items[index(click.item - 1)], false);
+        drawItem(host.directCanvas(), board, board.groups[index(click.group)].items[index(click.item - 1)], false);
         host.invalidate(groupLinkArea(board, click.group), false);
     }
     return click;

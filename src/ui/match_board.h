@@ -35,6 +35,9 @@ struct MatchGroup {
 struct MatchBoard {
     std::span<const MatchItem> left;
     std::span<const MatchGroup> groups;
+    // The items are buttons in this topic's colours, as the click words are (0: plain
+    // text).
+    int topic = 0;
 };
 
 inline constexpr int kMaxMatchItems = 10;
@@ -88,11 +91,13 @@ Point itemAnchor(const MatchBoard& board, int group, int item);
 // The rectangle every link of `group` lies in (the bounding box of its anchors).
 Rect groupLinkArea(const MatchBoard& board, int group);
 
-// The items in black, the links, and the waiting item in red.
+// The items in black, the links over them, and the waiting item in red.
 void paintMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas);
 // Only what can be clicked next turns red under the pointer: the left items while none
 // waits, the groups' items while one does.
 void hoverMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas, int x, int y);
+// Whether a click at (x, y) would pick or join: what hoverMatchBoard lights.
+bool matchBoardReactsAt(const MatchBoard& board, const MatchLinks& links, int x, int y);
 // A click on the page: after a join the joined item turns black at once and the
 // group's links are repainted.
 MatchClick clickMatchBoard(const MatchBoard& board, MatchLinks& links, Host& host, int x, int y);

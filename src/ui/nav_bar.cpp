@@ -58,6 +58,7 @@ void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, i
         if (!shown(b.button, targets) || !b.look.highlighted) continue;
         hoverHotAreas(host, canvas, std::span(&b.look, 1), x, y);
     }
+    if (navBarHit(targets, x, y)) host.setPointer(PointerShape::Hand);
 }
 
 bool navBarHit(const NavTargets& targets, int x, int y) { return anyAreaContains(clickTable(targets), x, y); }

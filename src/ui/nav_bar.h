@@ -17,6 +17,7 @@ struct NavTargets {
 };
 
 void drawNavBar(Host& host, Canvas& canvas, const NavTargets& targets);
+// Lights the button under the pointer and makes the pointer the hand on a button.
 void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y);
 // Whether the point is on one of the bar's buttons (pages tear down their answer
 // boxes before the bar acts).

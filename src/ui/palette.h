@@ -21,4 +21,17 @@ inline constexpr Rgb topicColour(int topic) {
     return kColours[(topic - 1) % 5];
 }
 
+// `colour` taken `share` (0..1) of the way to `towards`.
+inline constexpr Rgb mixed(Rgb colour, Rgb towards, double share) {
+    const auto channel = [share](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(from + (to - from) * share + 0.5);
+    };
+    return {channel(colour.r, towards.r), channel(colour.g, towards.g), channel(colour.b, towards.b)};
+}
+
+// The small buttons of topic 1..5's pages: a light fill and a frame in its colour,
+// dark enough to show on white.
+inline constexpr Rgb buttonFill(int topic) { return mixed(topicColour(topic), Rgb{255, 255, 255}, 0.8); }
+inline constexpr Rgb buttonFrame(int topic) { return mixed(topicColour(topic), kInk, 0.35); }
+
 }  // namespace numira::palette

@@ -17,9 +17,11 @@ const std::array<HotArea, 4> kSectionButtons{{
     {Rect::inclusive(653, 203, 765, 229), {653, 203}, "bmp/tmpl40.bmp", "bmp/tmpl44.bmp"},
 }};
 
+// The arrows (657..707 and 708..759, 245..265) react three pixels beyond their outer
+// edges too: nothing else lies there.
 const std::array<HotArea, 2> kSubPageButtons{{
-    {Rect::inclusive(657, 245, 707, 265), {657, 245}, "bmp/tmpl50.bmp", "bmp/tmpl52.bmp"},
-    {Rect::inclusive(708, 245, 759, 265), {708, 245}, "bmp/tmpl51.bmp", "bmp/tmpl53.bmp"},
+    {Rect::inclusive(654, 242, 707, 268), {657, 245}, "bmp/tmpl50.bmp", "bmp/tmpl52.bmp"},
+    {Rect::inclusive(708, 242, 762, 268), {708, 245}, "bmp/tmpl51.bmp", "bmp/tmpl53.bmp"},
 }};
 
 constexpr std::array<Point, 4> kSectionMarkers{{{773, 114}, {773, 145}, {772, 179}, {772, 212}}};

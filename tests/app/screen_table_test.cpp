@@ -27,7 +27,7 @@ TEST(ScreenTable, ListsTheMenusEveryRoomsPagesAndTheGamesOnceEach) {
         EXPECT_NE(entry.paint, nullptr) << entry.code;
     }
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(findScreen(0)->hover, nullptr);  // the title picture has no hover
+    EXPECT_NE(findScreen(0)->hover, nullptr);  // the title picture's hover sets the pointer
 }
 
 TEST(ScreenTable, AnUnknownScreenPaintsTheTitlePictureAndIgnoresTheMouse) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <sstream>
 
+#include "platform/qt/edit_fit.h"
 #include "platform/qt/window/qt_host.h"
 #include "platform/scripted/test_host.h"
 #include "support/work_dir.h"
@@ -142,6 +143,35 @@ TEST(AnswerBoxText, CentredBoxesPutTheirTextInTheMiddle) {
         const Ink drawn = inkIn(scripted.shot(), QRect(kBoxLeft, kTop, kWidth, 20));
         EXPECT_NEAR(drawn.left - kBoxLeft + drawn.right - kBoxLeft, kWidth - 1, 3)
             << "pictures: " << drawn.left << ".." << drawn.right;
+    }
+}
+
+// A borderless box is seen by its light underline along its bottom, white above it,
+// in the window and in the scripted pictures alike.
+TEST(AnswerBoxText, BorderlessBoxesShowALightUnderline) {
+    testing::widgetApplication();
+    testing::Deadline deadline;
+    constexpr int kWidth = 30;
+    const QRgb underline = kBorderlessBoxUnderline.rgb();
+    testing::WorkDir folder;
+    QtHost host(folder.path());
+    host.createEditBox(Rect::fromSize(kBoxLeft, kTop, kWidth, 20), EditBorder::Borderless);
+    auto* edit = host.mainWindowWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->clearFocus();
+    const QImage real = edit->grab().toImage().scaled(kWidth, 20);
+    for (int x : {0, kWidth / 2, kWidth - 1}) {
+        EXPECT_EQ(real.pixel(x, 19), underline) << "window, x " << x;
+        EXPECT_EQ(real.pixel(x, 18), QColor(Qt::white).rgb()) << "window, x " << x;
+    }
+
+    std::ostringstream transcript;
+    testing::TestHost scripted({folder.path()}, transcript);
+    scripted.createEditBox(Rect::fromSize(kBoxLeft, kTop, kWidth, 20), EditBorder::Borderless);
+    const QImage shot = scripted.shot();
+    for (int x : {0, kWidth / 2, kWidth - 1}) {
+        EXPECT_EQ(shot.pixel(kBoxLeft + x, kTop + 19), underline) << "scripted, x " << x;
+        EXPECT_EQ(shot.pixel(kBoxLeft + x, kTop + 18), QColor(Qt::white).rgb()) << "scripted, x " << x;
     }
 }
 

@@ -30,6 +30,7 @@ struct CountingEvents : WindowEvents {
     void onClick(int, int) override { ++clicks; }
     void onMouseMove(int, int) override { ++moves; }
     void onMenuCommand(int) override {}
+    void onEnterInBox(EditBoxId) override {}
     void onClose() override { ++closes; }
     std::uint32_t currentScreen() const override { return 0; }
 };

@@ -21,7 +21,11 @@ struct MemoryRoom {
 
 void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas);
 void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+// Lights what is under the pointer; the pointer is the hand where pexesoScreenReactsAt.
 void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y);
+// Whether the point is on a card that can be turned (any place while no game runs), a
+// row of the right-hand column or the bar.
+bool pexesoScreenReactsAt(const PexesoGame& game, int x, int y);
 // Draws the points line at once (on the panel's white), outside a paint.
 void paintPexesoPointsLine(const PexesoGame& game, Canvas& canvas);
 

@@ -141,6 +141,23 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     for (const ButtonRow& button : kButtonRows)
         drawBitmapFile(host, canvas, kRowStripLeft, button.row.top,
                        rowStripPicture(strip++, button.row.area().contains(x, y)));
+    if (pexesoScreenReactsAt(game, x, y)) host.setPointer(PointerShape::Hand);
+}
+
+bool pexesoScreenReactsAt(const PexesoGame& game, int x, int y) {
+    if (navBarHit(kNavTargets, x, y)) return true;
+    for (const ButtonRow& button : kButtonRows)
+        if (button.row.area().contains(x, y)) return true;
+    for (const ChoiceRow& choice : kChoiceRows)
+        if (choice.row.area().contains(x, y)) return true;
+    // A card reacts while it lies face down and may be turned, and every place of the
+    // board while no game runs (a click starts one).
+    const bool cardsTurn = pexesoPhaseRow(game.phase).acceptsCard;
+    for (int row = 0; row < kBoardRows; ++row)
+        for (int column = 0; column < kBoardColumns; ++column)
+            if (cardClickArea({row, column}).contains(x, y))
+                return !game.gameRunning || (cardsTurn && game.card({row, column}).onBoard);
+    return false;
 }
 
 std::string pexeso_layout::rowStripPicture(int row, bool lit) {

@@ -176,10 +176,32 @@ void clickNimScreen(NimRoom& room, Host& host, int x, int y) {
             showNimStep(room, host, nimReturnBottle(room.nim, place));
 }
 
-void hoverNimScreen(NimRoom&, Host& host, int x, int y) {
+void hoverNimScreen(NimRoom& room, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
     hoverNavBar(host, canvas, kNimTargets, x, y);
     for (const NimButton& button : kButtons) hoverHotAreas(host, canvas, std::span(&button.look, 1), x, y);
+    if (nimScreenReactsAt(room.nim, x, y)) host.setPointer(PointerShape::Hand);
+}
+
+bool nimScreenReactsAt(const NimGame& game, int x, int y) {
+    if (navBarHit(kNimTargets, x, y)) return true;
+    for (const NimButton& button : kButtons)
+        if (button.look.bounds.contains(x, y)) return true;
+    // While no game runs a click on the shelves or the table starts one.
+    if (!game.running) {
+        if (kShelves.contains(x, y)) return true;
+        for (int cell = 0; cell < kNimTableCells; ++cell)
+            if (clickArea(NimElement::tableCell(cell)).contains(x, y)) return true;
+        return false;
+    }
+    for (int cell = 0; cell < kNimTableCells; ++cell)
+        if (game.tableCells[static_cast<std::size_t>(cell)] && clickArea(NimElement::tableCell(cell)).contains(x, y))
+            return true;
+    for (int place = 0; place < kNimTrayPlaces; ++place)
+        if (game.traySlots[static_cast<std::size_t>(place)].occupied &&
+            clickArea(NimElement::trayPlace(place)).contains(x, y))
+            return true;
+    return false;
 }
 
 void nimInvalidate(Host& host, NimElement element) {

@@ -21,7 +21,12 @@ struct NimRoom {
 
 void paintNimScreen(NimRoom& room, Host& host, Canvas& canvas);
 void clickNimScreen(NimRoom& room, Host& host, int x, int y);
+// Lights the button under the pointer; the pointer is the hand where nimScreenReactsAt.
 void hoverNimScreen(NimRoom& room, Host& host, int x, int y);
+// Whether the point is on a button or the bar, on a bottle of the table or the tray
+// while a game runs, or on the shelves or the table while none runs (a click starts
+// one).
+bool nimScreenReactsAt(const NimGame& game, int x, int y);
 
 // Asks for a repaint of one element's rectangle, without erase.
 void nimInvalidate(Host& host, NimElement element);

@@ -1,5 +1,7 @@
 #include "platform/qt/edit_fit.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QList>
 
@@ -60,6 +62,21 @@ QString typeIntoEditBox(QString current, const QString& typed, const QFont& font
         if (fitsEditBox(current + character, font, boxWidth, border)) current += character;
     }
     return current;
+}
+
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& boxes) {
+    std::vector<std::size_t> order(boxes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return boxes[a].top < boxes[b].top; });
+    auto rowStart = order.begin();
+    while (rowStart != order.end()) {
+        const int rowBottom = boxes[*rowStart].bottom;
+        auto rowEnd = std::find_if(rowStart, order.end(), [&](std::size_t i) { return boxes[i].top >= rowBottom; });
+        std::stable_sort(rowStart, rowEnd, [&](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
+        rowStart = rowEnd;
+    }
+    return order;
 }
 
 }  // namespace numira

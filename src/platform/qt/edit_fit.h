@@ -4,9 +4,11 @@
 // files can store it (`isStorableChar`).
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -23,6 +25,13 @@ int answerBoxTextRoom(int boxWidth, EditBorder border);
 int answerBoxBaseline(const QFont& font);
 // Distance from the box's left edge to its text.
 int answerBoxTextLeft(EditBorder border);
+
+// The light line along the bottom of a borderless box, so the pupil sees where to type.
+inline const QColor kBorderlessBoxUnderline{0x9A, 0xA8, 0xBC};
+
+// The boxes' order for Tab: rows from the top (a box starting above the bottom of a
+// row's first box belongs to that row), left to right within a row. Returns indices.
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& boxes);
 
 bool fitsEditBox(const QString& text, const QFont& font, int boxWidth, EditBorder border);
 // The text the box holds after typing `typed` at its end, character by character.

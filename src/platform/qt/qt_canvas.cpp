@@ -250,6 +250,19 @@ void QtCanvas::lineTo(int x, int y) {
     m_position = {x, y};
 }
 
+void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
+    if (box.isEmpty()) return;
+    QPainter& painter = m_screenPainter->painter();
+    painter.setClipRegion(effectiveClip());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(toQColor(frame), 1));
+    painter.setBrush(toQColor(fill));
+    constexpr qreal kCornerRadius = 4;
+    painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), kCornerRadius,
+                            kCornerRadius);
+    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
+}
+
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
     touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     for (const QRect& part : effectiveClip().intersected(toQRect(box))) {

@@ -78,6 +78,7 @@ public:
     void moveTo(int x, int y) override { m_position = {x, y}; }
     void lineTo(int x, int y) override;
     void fillRect(const Rect& box, Rgb color) override;
+    void roundedButton(const Rect& box, Rgb fill, Rgb frame) override;
 
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };

@@ -32,6 +32,7 @@ public:
     void moveTo(int x, int y) override { m_inner.moveTo(x, y); }
     void lineTo(int x, int y) override { m_inner.lineTo(x, y); }
     void fillRect(const Rect& box, Rgb color) override { m_inner.fillRect(box, color); }
+    void roundedButton(const Rect& box, Rgb fill, Rgb frame) override { m_inner.roundedButton(box, fill, frame); }
 
     void resetColor() { m_color = kBlack; }
 

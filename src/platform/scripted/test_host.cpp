@@ -233,6 +233,21 @@ bool TestHost::typeIntoBox(int number, const std::string& text) {
     return true;
 }
 
+bool TestHost::pressEnterInBox(int number) {
+    if (number < 1 || number > static_cast<int>(m_boxes.size())) return false;
+    const EditBoxId id = std::next(m_boxes.begin(), number - 1)->first;
+    if (m_events) m_events->onEnterInBox(id);
+    return true;
+}
+
+std::vector<int> TestHost::tabOrder() const {
+    std::vector<Rect> rects;
+    for (const auto& [id, box] : m_boxes) rects.push_back(box.rect);
+    std::vector<int> numbers;
+    for (std::size_t index : readingOrder(rects)) numbers.push_back(static_cast<int>(index) + 1);
+    return numbers;
+}
+
 void TestHost::setTitle(std::string_view title) {
     checkScreen();
     m_title = std::string(title);
@@ -277,6 +292,8 @@ QImage TestHost::shot() const {
         if (box.border == EditBorder::Bordered) {
             painter.setPen(Qt::black);
             painter.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kBorderlessBoxUnderline);
         }
         painter.setClipRect(r);
         painter.setFont(box.font);
@@ -312,7 +329,8 @@ void TestHost::executeLine(const std::string& line) {
             return;
         }
         // The main window gets no input while a dialog is open.
-        if (command == "click" || command == "move" || command == "menu" || command == "type" || command == "close") {
+        if (command == "click" || command == "move" || command == "menu" || command == "type" || command == "enter" ||
+            command == "close") {
             error(command + ": a dialog is open (" + dialog->dialogTemplate().name + ")");
             return;
         }
@@ -338,6 +356,10 @@ void TestHost::executeMainLine(const std::string& command, const std::string& re
         const std::string text = rest.size() > numberText.size() ? rest.substr(numberText.size() + 1) : std::string();
         if (!parseInts(numberText, 1, values) || !typeIntoBox(values[0], text))
             return error("type: no answer box " + numberText);
+    } else if (command == "enter") {
+        if (!parseInts(rest, 1, values) || !pressEnterInBox(values[0])) return error("enter: no answer box " + rest);
+    } else if (command == "pointer") {
+        note(std::string("pointer ") + (m_pointer == PointerShape::Hand ? "hand" : "arrow"));
     } else if (command == "boxes") {
         int number = 1;
         for (const EditBox* box : editBoxes()) {

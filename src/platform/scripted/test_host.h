@@ -56,6 +56,7 @@ public:
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void showVerdict(const Verdict& verdict) override;
     void clearVerdict() override;
+    void setPointer(PointerShape shape) override { m_pointer = shape; }
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directRecording; }
     void sleepAndShow(int) override {}
@@ -91,6 +92,12 @@ public:
     };
     std::vector<const EditBox*> editBoxes() const;          // in creation order
     bool typeIntoBox(int number, const std::string& text);  // 1-based; false when there is no such box
+    // Enter in box `number` (1-based, creation order); false when there is no such box.
+    bool pressEnterInBox(int number);
+    // The boxes' numbers (1-based, creation order) in the order Tab visits them.
+    std::vector<int> tabOrder() const;
+    // The pointer's look the program last asked for.
+    PointerShape pointer() const { return m_pointer; }
     int paintCount() const { return m_paintCount; }
     // Runs the paints the update region asks for, as the event loop would.
     void flushPaint();
@@ -134,6 +141,7 @@ private:
     std::function<std::optional<std::string>()> m_source;
     std::vector<ScriptedDialog*> m_dialogs;
     std::optional<Verdict> m_verdict;
+    PointerShape m_pointer = PointerShape::Arrow;
 };
 
 }  // namespace numira::testing

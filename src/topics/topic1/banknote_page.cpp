@@ -151,7 +151,13 @@ void click(Topic1Context& context, int x, int y) {
     }
 }
 
-constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};
+bool reactsAt(Topic1Context&, int x, int y) {
+    for (const NoteButton& button : kNoteButtons)
+        if (noteHotArea(button).contains(x, y)) return true;
+    return false;
+}
+
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .reactsAt = reactsAt};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ constexpr int kCardHeight = 15;
 constexpr int kCardTop = 172;
 
 constexpr DigitCard card(int x, int digit) {
-    return {Rect::inclusive(x, kCardTop, x + kCardWidth, kCardTop + kCardHeight), {x, kCardTop}, digit};
+    return {cardClickArea(Rect::inclusive(x, kCardTop, x + kCardWidth, kCardTop + kCardHeight)), {x, kCardTop}, digit};
 }
 constexpr std::array<DigitCard, 4> kCards{card(63, 1), card(92, 4), card(120, 5), card(148, 7)};
 // The strip under the cards, repainted to take away the frame of a pick.
@@ -282,7 +282,11 @@ void click(Topic1Context& context, int x, int y) {
     showVerdict(context);
 }
 
-constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click};
+bool reactsAt(Topic1Context&, int x, int y) {
+    return cardUnder(kCards, x, y) || slotUnder(kRowCBoxes, x, y) || slotUnder(kRowDBoxes, x, y);
+}
+
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .reactsAt = reactsAt};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr int kCardWidth = 12;
 constexpr int kCardHeight = 15;
 
 constexpr DigitCard card(int x, int y, int digit) {
-    return {Rect::inclusive(x, y, x + kCardWidth, y + kCardHeight), {x, y}, digit};
+    return {cardClickArea(Rect::inclusive(x, y, x + kCardWidth, y + kCardHeight)), {x, y}, digit};
 }
 constexpr Rect cardFrame(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
 
@@ -163,21 +163,21 @@ constexpr PageText kTexts[] = {
 enum WordAction { kCheckNumberA, kCheckNumberB, kCheckAddition };
 constexpr ClickWord kWords[] = {
     // The first two light up over their whole text box, wider than the button.
-    {"Skontroluj",
+    {kCheckWordLabel,
      {52, 250},
      Rect::inclusive(50, 250, 120, 265),
      kCheckNumberA,
      Rect{50, 250, 120, 270},
      kRed,
      Rect::inclusive(50, 250, 150, 265)},
-    {"Skontroluj",
+    {kCheckWordLabel,
      {452, 250},
      Rect::inclusive(450, 250, 520, 265),
      kCheckNumberB,
      Rect{450, 250, 520, 270},
      kRed,
      Rect::inclusive(450, 250, 550, 265)},
-    {"Skontroluj", {569, 490}, Rect::inclusive(567, 490, 637, 510), kCheckAddition, Rect{567, 490, 637, 510}},
+    {kCheckWordLabel, {569, 490}, Rect::inclusive(567, 490, 637, 510), kCheckAddition, Rect{567, 490, 637, 510}},
 };
 
 constexpr const char* kNumberRight = "Správne. Ciferný súčet je rovný 20.";
@@ -272,7 +272,12 @@ void onWord(Topic1Context& context, int action) {
     }
 }
 
-constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord};
+bool reactsAt(Topic1Context&, int x, int y) {
+    return cardUnder(kCardRow, x, y) || cardUnder(kPalette, x, y) || slotUnder(kSlotAreasA, x, y) ||
+           slotUnder(kSlotAreasB, x, y) || slotUnder(kBoxAreas, x, y);
+}
+
+constexpr Topic1Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .reactsAt = reactsAt};
 
 }  // namespace
 

@@ -22,16 +22,8 @@ constexpr PageAnswerBox kBoxes[] = {
     {Rect::fromSize(100, 360, 30, 20)},
 };
 constexpr ClickWord kWords[] = {
-    {"Skontroluj",
-     {100, 180},
-     Rect::inclusive(100, 180, 170, 200),
-     static_cast<int>(DivisorQuestion::Rows),
-     std::nullopt},
-    {"Skontroluj",
-     {100, 410},
-     Rect::inclusive(100, 410, 170, 430),
-     static_cast<int>(DivisorQuestion::SumDivisor),
-     std::nullopt},
+    checkWord({100, 180}, static_cast<int>(DivisorQuestion::Rows)),
+    checkWord({100, 410}, static_cast<int>(DivisorQuestion::SumDivisor)),
 };
 
 void onWord(Topic2Context& context, int action) {

@@ -88,7 +88,9 @@ void onWord(Topic2Context& context, int action) {
     repaintChangedParts(context.host);
 }
 
-constexpr Topic2Behaviour kBehaviour{.paint = paintState, .click = click, .onWord = onWord};
+bool reactsAt(Topic2Context& context, int x, int y) { return fruitPageReactsAt(pageState(context), x, y); }
+
+constexpr Topic2Behaviour kBehaviour{.paint = paintState, .click = click, .onWord = onWord, .reactsAt = reactsAt};
 
 constexpr LessonPage kRow{.code = 22,
                           .topic = 2,

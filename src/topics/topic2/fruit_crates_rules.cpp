@@ -31,6 +31,19 @@ std::optional<PackedFruit> packFruit(FruitBoxPageState& state, int x, int y) {
     return std::nullopt;
 }
 
+bool fruitPageReactsAt(const FruitBoxPageState& state, int x, int y) {
+    if (state.fruitPicked) {
+        for (const auto& crate : kCrates)
+            if (crate.hot.contains(x, y)) return true;
+        return false;
+    }
+    for (int fruit = 0; fruit < kFruitCount; ++fruit)
+        if (kFruits[static_cast<std::size_t>(fruit)].hot().contains(x, y) &&
+            !state.fruitTaken[static_cast<std::size_t>(fruit)])
+            return true;
+    return false;
+}
+
 void restartFruitBoxPage(FruitBoxPageState& state) {
     state.fruitTaken = {};
     state.fruitPicked = false;

@@ -62,6 +62,9 @@ void resetFruitBoxPage(FruitBoxPageState& state);
 // that fruit is still free. Returns the fruit (0-based) that was picked.
 std::optional<int> pickFruit(FruitBoxPageState& state, int x, int y);
 
+// Whether a click at the point would pick a fruit or pack the waiting one.
+bool fruitPageReactsAt(const FruitBoxPageState& state, int x, int y);
+
 // What packing a fruit did: which crate took it and where the fruit came from.
 struct PackedFruit {
     int crate;  // 0 left, 1 right

@@ -9,7 +9,8 @@ constexpr std::array<DigitCard, kCardCount> makeCards() {
     std::array<DigitCard, kCardCount> cards{};
     for (int card = 0; card < kCardCount; ++card)
         cards[static_cast<std::size_t>(card)] = {
-            Rect::inclusive(cardLeft(card), kCardTop, cardLeft(card) + 15, kCardTop + 20),
+            // Two pixels more on the left and three above the card: nothing else is there.
+            Rect::inclusive(cardLeft(card) - 2, kCardTop - 3, cardLeft(card) + 15, kCardTop + 20),
             {cardLeft(card), kCardTop},
             card};
     return cards;
@@ -44,6 +45,11 @@ CardClick clickCardNumber(DigitCardPick& pick, std::span<int> slots, std::span<c
             return {CardClick::Kind::Placed, *digit, slot};
     }
     return {};
+}
+
+bool cardNumberReactsAt(std::span<const int> takingSlots, int x, int y) {
+    if (cardUnder(kCards, x, y)) return true;
+    return std::ranges::any_of(takingSlots, [&](int slot) { return slotHotArea(slot).contains(x, y); });
 }
 
 std::optional<int> slotNumber(std::span<const int> slots) {

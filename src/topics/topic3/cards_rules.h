@@ -42,6 +42,9 @@ constexpr Rect pickFrameArea(int card) {
     return {cardLeft(card) - 1, kCardTop - 1, cardLeft(card) + 12, kCardTop + 17};
 }
 
+// Whether a click at the point is on a card or on one of `takingSlots`.
+bool cardNumberReactsAt(std::span<const int> takingSlots, int x, int y);
+
 // Picks card `card` unless one already waits; returns whether it was picked.
 bool selectDigitCard(DigitCardPick& pick, int card);
 // Puts the waiting card into `slot`; returns its digit, or nothing when no card

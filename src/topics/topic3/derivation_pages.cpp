@@ -162,17 +162,26 @@ DerivationPageState& pageState(Topic3Context& context) {
     return roomState<Topic3State>(context).lessons.*kLayout.state;
 }
 
+constexpr int kTopic3 = 3;  // the colour of the page's word button
+
+// The "next" word reacts until the result is shown.
+template <const DerivationLayout& kLayout>
+bool nextReactsAt(Topic3Context& context, int x, int y) {
+    return clickWordArea(context.host.directCanvas(), kLayout.next).contains(x, y) &&
+           !pageState<kLayout>(context).resultShown;
+}
+
 template <const DerivationLayout& kLayout>
 void paintDerivation(Topic3Context& context, Canvas& canvas) {
     const DerivationPageState& state = pageState<kLayout>(context);
-    drawClickWord(canvas, kLayout.next, false);
+    drawClickWord(canvas, kLayout.next, false, kTopic3);
     if (state.resultShown) kLayout.paintResult(context.host, canvas, state);
 }
 
 template <const DerivationLayout& kLayout>
 void clickDerivation(Topic3Context& context, int x, int y) {
     DerivationPageState& state = pageState<kLayout>(context);
-    if (!kLayout.next.hot.contains(x, y) || state.resultShown) return;
+    if (!nextReactsAt<kLayout>(context, x, y)) return;
     std::vector<std::string> texts;
     for (int box = 0; box < kLayout.digitCount; ++box) texts.push_back(context.answer(box));
     if (derivationNext(state, texts) == DerivationOutcome::Refused)
@@ -190,14 +199,24 @@ void startAgain(Topic3Context& context, int action) {
 
 template <const DerivationLayout& kLayout>
 void hoverDerivation(Topic3Context& context, Canvas& canvas, int x, int y) {
-    drawClickWord(canvas, kLayout.next, kLayout.next.hot.contains(x, y) && !pageState<kLayout>(context).resultShown);
+    drawClickWord(canvas, kLayout.next, nextReactsAt<kLayout>(context, x, y), kTopic3);
 }
 
 }  // namespace
 
-constinit const Topic3Behaviour kByFourDerivationBehaviour{paintDerivation<kByFour>, clickDerivation<kByFour>,
-                                                           startAgain<kByFour>, hoverDerivation<kByFour>, nullptr};
-constinit const Topic3Behaviour kByElevenDerivationBehaviour{
-    paintDerivation<kByEleven>, clickDerivation<kByEleven>, startAgain<kByEleven>, hoverDerivation<kByEleven>, nullptr};
+constinit const Topic3Behaviour kByFourDerivationBehaviour{paintDerivation<kByFour>,
+                                                           clickDerivation<kByFour>,
+                                                           startAgain<kByFour>,
+                                                           hoverDerivation<kByFour>,
+                                                           nullptr,
+                                                           nextReactsAt<kByFour>,
+                                                           &kByFour.next};
+constinit const Topic3Behaviour kByElevenDerivationBehaviour{paintDerivation<kByEleven>,
+                                                             clickDerivation<kByEleven>,
+                                                             startAgain<kByEleven>,
+                                                             hoverDerivation<kByEleven>,
+                                                             nullptr,
+                                                             nextReactsAt<kByEleven>,
+                                                             &kByEleven.next};
 
 }  // namespace numira

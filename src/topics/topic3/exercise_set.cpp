@@ -127,6 +127,10 @@ void clickExerciseCards(Topic3Context& context, int exercise, int x, int y) {
     showCardClick(context.host, clickCardNumber(cards.pick, cards.slots, kTakingPlaces, x, y));
 }
 
+bool exerciseCardsReactAt(Topic3Context&, int exercise, int x, int y) {
+    return exercise == kCardExercise && cardNumberReactsAt(kTakingPlaces, x, y);
+}
+
 constexpr AnswerCheck digitsOnly(std::span<const int> accepted, AnswerOrder order = AnswerOrder::InPlace) {
     return {accepted, order, DigitRule::AllBoxes};
 }
@@ -174,8 +178,11 @@ constexpr ExerciseDefinition kExercises[] = {
      .solution = kSolution6},
 };
 
-constexpr TopicExercises<Topic3State> kTopic3Exercises{
-    .exercises = kExercises, .beforeClick = clickExerciseCards, .drawFigures = drawCardPlaces, .judge = judgeCards};
+constexpr TopicExercises<Topic3State> kTopic3Exercises{.exercises = kExercises,
+                                                       .beforeClick = clickExerciseCards,
+                                                       .drawFigures = drawCardPlaces,
+                                                       .judge = judgeCards,
+                                                       .reactsAt = exerciseCardsReactAt};
 
 }  // namespace
 

@@ -52,7 +52,7 @@ const std::array kIntroTexts{
 };
 
 constexpr std::array kIntroWords{
-    ClickWord{"Skontroluj", {150, 130}, Rect::inclusive(150, 130, 220, 150), kCheckAnswerAction, std::nullopt},
+    checkWord({150, 130}, kCheckAnswerAction),
 };
 
 constexpr std::array kIntroAnswer{PageAnswerBox{Rect::fromSize(50, 130, 70, 20)}};
@@ -192,7 +192,7 @@ const std::array kCriteriaTexts{
 };
 
 constexpr std::array kCriteriaWords{
-    ClickWord{"Skontroluj", {250, 495}, Rect::inclusive(250, 495, 320, 515), kCheckAnswerAction, std::nullopt},
+    checkWord({250, 495}, kCheckAnswerAction),
 };
 
 constexpr std::array kCriteriaAnswers{

@@ -32,9 +32,13 @@ void hoverMatchPage(Topic3Context& context, Canvas& canvas, int x, int y) {
     hoverMatchBoard(kDivisorMatchBoard, practiceState(context).match, canvas, x, y);
 }
 
+bool matchPageReactsAt(Topic3Context& context, int x, int y) {
+    return cardTaskReactsAt(x, y) || matchBoardReactsAt(kDivisorMatchBoard, practiceState(context).match, x, y);
+}
+
 }  // namespace
 
-constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage, hoverMatchPage,
-                                                    nullptr};
+constinit const Topic3Behaviour kMatchPageBehaviour{paintMatchPage, clickMatchPage, checkMatchPage,
+                                                    hoverMatchPage, nullptr,        matchPageReactsAt};
 
 }  // namespace numira

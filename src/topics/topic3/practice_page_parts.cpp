@@ -16,6 +16,8 @@ constexpr std::array kAllSlots{0, 1, 2, 3};
 
 void showPracticeVerdict(Host& host, bool right) { showCheckVerdict(host, right, CheckWords::Word); }
 
+bool cardTaskReactsAt(int x, int y) { return cardNumberReactsAt(kAllSlots, x, y); }
+
 CardClick clickCardTask(Topic3Context& context, CardNumberState<4>& task, int x, int y) {
     const CardClick click = clickCardNumber(task.pick, task.slots, kAllSlots, x, y);
     showCardClick(context.host, click);

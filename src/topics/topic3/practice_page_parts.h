@@ -15,6 +15,9 @@ void showPracticeVerdict(Host& host, bool right);
 // glide.
 CardClick clickCardTask(Topic3Context& context, CardNumberState<4>& task, int x, int y);
 
+// Whether the point is on a card or a slot of a four-slot card task.
+bool cardTaskReactsAt(int x, int y);
+
 inline Topic3PracticeState& practiceState(Topic3Context& context) { return roomState<Topic3State>(context).practice; }
 
 }  // namespace numira

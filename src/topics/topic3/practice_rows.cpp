@@ -11,10 +11,7 @@ namespace {
 
 constexpr Rect kTask1Area{10, 60, 637, 514};
 
-constexpr ClickWord checkWord(int x, int y, int action) {
-    return {"Skontroluj", {x, y}, Rect::inclusive(x, y, x + 70, y + 20), action, std::nullopt};
-}
-constexpr ClickWord kCardsCheck = checkWord(320, 490, kCheckTask2);
+constexpr ClickWord kCardsCheck = checkWord({320, 490}, kCheckTask2);
 
 constexpr PageAnswerBox answerBox(int x, int y, int width) { return {Rect::fromSize(x, y, width, 20)}; }
 
@@ -28,7 +25,7 @@ constexpr PageText kSwapTexts[] = {
      "číslicami, deliteľné štyrmi \n"
      "      a piatimi."},
 };
-constexpr ClickWord kSwapWords[] = {checkWord(280, 100, kCheckTask1), kCardsCheck};
+constexpr ClickWord kSwapWords[] = {checkWord({280, 100}, kCheckTask1), kCardsCheck};
 
 // Screen 23201.
 constexpr PageText kMatchTexts[] = {
@@ -42,7 +39,7 @@ constexpr PageText kMatchTexts[] = {
      "rôznymi ciframi, ktoré by bolo \n"
      "      deliteľné deviatimi a štyrmi."},
 };
-constexpr ClickWord kMatchWords[] = {checkWord(500, 200, kCheckTask1), kCardsCheck};
+constexpr ClickWord kMatchWords[] = {checkWord({500, 200}, kCheckTask1), kCardsCheck};
 
 // Screen 23202: the boxes are the second and the last digit of 6_905_ and the
 // count.
@@ -60,7 +57,7 @@ constexpr PageText kElevenTexts[] = {
      "      najväčší ciferný súčet."},
     lineText(65, 490, "Ciferný súčet:"),
 };
-constexpr ClickWord kElevenWords[] = {checkWord(255, 180, kCheckTask1), kCardsCheck};
+constexpr ClickWord kElevenWords[] = {checkWord({255, 180}, kCheckTask1), kCardsCheck};
 constexpr PageAnswerBox kElevenBoxes[] = {answerBox(120, 128, 15), answerBox(200, 128, 15), answerBox(200, 178, 15)};
 
 // Screen 23203: three divisors; the boxes of 6__80 and the count.
@@ -78,7 +75,7 @@ constexpr PageText kTwentyFourTexts[] = {
     lineText(180, 350, "0"),
     lineText(100, 400, "Počet riešení:"),
 };
-constexpr ClickWord kTwentyFourWords[] = {checkWord(270, 185, kCheckTask1), checkWord(270, 400, kCheckTask2)};
+constexpr ClickWord kTwentyFourWords[] = {checkWord({270, 185}, kCheckTask1), checkWord({270, 400}, kCheckTask2)};
 constexpr PageAnswerBox kTwentyFourBoxes[] = {answerBox(200, 120, 40), answerBox(200, 150, 40),
                                               answerBox(200, 180, 40), answerBox(120, 348, 15),
                                               answerBox(140, 348, 15), answerBox(200, 398, 25)};

@@ -59,8 +59,16 @@ void checkSwapPage(Topic3Context& context, int action) {
     if (action == kCheckTask2) showPracticeVerdict(context.host, largestByFourAndFiveRight(state.cards232.slots));
 }
 
+bool swapPageReactsAt(Topic3Context& context, int x, int y) {
+    if (cardTaskReactsAt(x, y)) return true;
+    for (int index = 0; index < static_cast<int>(practiceState(context).swap.digits.size()); ++index)
+        if (digitHotArea(index).contains(x, y)) return true;
+    return false;
+}
+
 }  // namespace
 
-constinit const Topic3Behaviour kSwapPageBehaviour{paintSwapPage, clickSwapPage, checkSwapPage, nullptr, nullptr};
+constinit const Topic3Behaviour kSwapPageBehaviour{paintSwapPage, clickSwapPage, checkSwapPage,
+                                                   nullptr,       nullptr,       swapPageReactsAt};
 
 }  // namespace numira

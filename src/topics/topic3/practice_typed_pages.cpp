@@ -57,10 +57,12 @@ void checkTwentyFourPage(Topic3Context& context, int action) {
     if (action == kCheckTask2) showPracticeVerdict(context.host, twentyFourMissingDigitsRight(answers<3>(context, 3)));
 }
 
+bool elevenPageReactsAt(Topic3Context&, int x, int y) { return cardTaskReactsAt(x, y); }
+
 }  // namespace
 
-constinit const Topic3Behaviour kElevenPageBehaviour{paintElevenPage, clickElevenPage, checkElevenPage, nullptr,
-                                                     nullptr};
+constinit const Topic3Behaviour kElevenPageBehaviour{paintElevenPage, clickElevenPage, checkElevenPage,
+                                                     nullptr,         nullptr,         elevenPageReactsAt};
 constinit const Topic3Behaviour kTwentyFourPageBehaviour{nullptr, nullptr, checkTwentyFourPage, nullptr, nullptr};
 
 }  // namespace numira

@@ -84,7 +84,8 @@ void countColumns(Topic4Context& context, int action) {
     }
 }
 
-constexpr Topic4Behaviour kBehaviour{.onWord = countColumns};
+// Enter in a box counts, as the word does.
+constexpr Topic4Behaviour kBehaviour{.onWord = countColumns, .checks = &kWords[0]};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ using namespace kind_match;
 
 constexpr int kJoiningExercise = 1;
 
-// Exercise 1: the ten numbers, the two kinds and the joins made so far.
+// Exercise 1: the ten numbers and the two kinds as buttons, and the joins made so far.
 void drawJoining(Topic4Context& context, int exercise, Canvas& canvas) {
     if (exercise != kJoiningExercise) return;
     paintMatchBoard(kBoard, roomState<Topic4State>(context).kindMatch, canvas);
@@ -35,6 +35,11 @@ void joinByClick(Topic4Context& context, int exercise, int x, int y) {
 void highlightJoining(Topic4Context& context, int exercise, Canvas& canvas, int x, int y) {
     if (exercise != kJoiningExercise) return;
     hoverMatchBoard(kBoard, roomState<Topic4State>(context).kindMatch, canvas, x, y);
+}
+
+// The hand over what highlightJoining lights.
+bool joiningReactsAt(Topic4Context& context, int exercise, int x, int y) {
+    return exercise == kJoiningExercise && matchBoardReactsAt(kBoard, roomState<Topic4State>(context).kindMatch, x, y);
 }
 
 // Exercise 2: a row of fifteen cells for the divisors tried and their count.
@@ -142,7 +147,8 @@ constexpr TopicExercises<Topic4State> kTopic4Exercises{.exercises = kExercises,
                                                        .beforeClick = joinByClick,
                                                        .hover = highlightJoining,
                                                        .drawFigures = drawJoining,
-                                                       .judge = judgeJoining};
+                                                       .judge = judgeJoining,
+                                                       .reactsAt = joiningReactsAt};
 
 }  // namespace
 

@@ -103,13 +103,18 @@ void paint(Topic4Context& context, Canvas& canvas) {
         drawFormula(canvas, 63, 300, kResult);
         drawFormula(canvas, 350, 300, kResult);
     }
+    // The number to click next is a button.
+    if (const std::optional<int> next = nextFactorStep(state)) {
+        const std::size_t index = static_cast<std::size_t>(*next - 1);
+        redrawWord(canvas, kTopic4, kStepNumberText[index], kStepNumbers[index], false);
+    }
 }
 
 void click(Topic4Context& context, int x, int y) {
     const std::optional<int> step = stepAt(x, y);
     if (!step || !revealFactorStep(stateOf(context), *step)) return;
     const Point at = kStepNumberText[static_cast<std::size_t>(*step - 1)];
-    redrawWord(context.host.directCanvas(), at, kStepNumbers[static_cast<std::size_t>(*step - 1)], false);
+    redrawWord(context.host.directCanvas(), kTopic4, at, kStepNumbers[static_cast<std::size_t>(*step - 1)], false);
     context.host.invalidate(kSchemesArea, false);
 }
 
@@ -123,10 +128,16 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     const std::optional<int> next = nextFactorStep(stateOf(context));
     if (!next) return;
     const std::size_t index = static_cast<std::size_t>(*next - 1);
-    redrawWord(canvas, kStepNumberText[index], kStepNumbers[index], stepNumberHot(*next).contains(x, y));
+    redrawWord(canvas, kTopic4, kStepNumberText[index], kStepNumbers[index], stepNumberHot(*next).contains(x, y));
 }
 
-constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+bool reactsAt(Topic4Context& context, int x, int y) {
+    const std::optional<int> next = nextFactorStep(stateOf(context));
+    return next && stepNumberHot(*next).contains(x, y);
+}
+
+constexpr Topic4Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 }  // namespace
 

@@ -33,7 +33,7 @@ inline constexpr std::array kKinds{MatchItem{"Prvočíslo", {450, 140}, Rect::in
 inline constexpr std::array kExpectedLists{5, 3, 2};
 inline constexpr std::array kExpectedKinds{kCompositeKind, kCompositeKind, kPrimeKind};
 inline constexpr std::array kGroups{MatchGroup{kLists, kExpectedLists}, MatchGroup{kKinds, kExpectedKinds}};
-inline constexpr MatchBoard kBoard{kNumbers, kGroups};
+inline constexpr MatchBoard kBoard{kNumbers, kGroups, /*topic, for the buttons' colours*/ 4};
 static_assert(matchBoardFits(kBoard));
 }  // namespace prime_match
 
@@ -49,7 +49,7 @@ inline constexpr std::array kKinds{MatchItem{"Prvočíslo", {250, 280}, Rect::in
                                    MatchItem{"Zložené číslo", {250, 310}, Rect::inclusive(250, 310, 340, 330)}};
 inline constexpr std::array kExpectedKinds{2, 1, 2, 2, 1, 2, 2, 2, 1, 1};
 inline constexpr std::array kGroups{MatchGroup{kKinds, kExpectedKinds}};
-inline constexpr MatchBoard kBoard{kNumbers, kGroups};
+inline constexpr MatchBoard kBoard{kNumbers, kGroups, /*topic, for the buttons' colours*/ 4};
 static_assert(matchBoardFits(kBoard));
 }  // namespace kind_match
 

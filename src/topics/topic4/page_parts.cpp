@@ -5,14 +5,6 @@
 
 namespace numira {
 
-void redrawWord(Canvas& canvas, Point at, const char* text, bool red) {
-    canvas.fillRect(Rect::fromSize(at.x, at.y, canvas.textWidth(text), kPageLineHeight), kWhite);
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    canvas.setTextColor(red ? kRed : kBlack);
-    canvas.textOut(at.x, at.y, text);
-    canvas.setTextColor(kBlack);
-}
-
 void drawLine(Canvas& canvas, Point from, Point to) {
     canvas.selectPen(StockPen::Black);
     canvas.moveTo(from.x, from.y);

@@ -1,6 +1,6 @@
-// Pieces topic 4's pages share: the redrawing of a word that changes colour
-// under the pointer, lines, the "Skontroluj" click words and the message after
-// a typed answer.
+// Pieces topic 4's pages share: lines and the message after a typed answer (the
+// "Skontroluj" words and the words that change colour under the pointer are the
+// lesson kit's).
 #pragma once
 
 #include <span>
@@ -13,16 +13,9 @@
 
 namespace numira {
 
-inline constexpr const char* kCheckWordLabel = "Skontroluj";
+// Topic 4's colour for the words its pages draw as buttons.
+inline constexpr int kTopic4 = 4;
 
-// A "Skontroluj" at `text`, reacting in the 70 x 20 rectangle from there on.
-constexpr ClickWord checkWord(Point text, int action) {
-    return {kCheckWordLabel, text, Rect::inclusive(text.x, text.y, text.x + 70, text.y + 20), action, std::nullopt};
-}
-
-// Draws the word on a cleared background, so it looks the same however often it
-// is redrawn.
-void redrawWord(Canvas& canvas, Point at, const char* text, bool red);
 void drawLine(Canvas& canvas, Point from, Point to);
 
 // The texts of answer boxes `first` .. `first + count - 1` of the page.

@@ -50,7 +50,11 @@ void hover(Topic4Context& context, Canvas& canvas, int x, int y) {
     hoverMatchBoard(kBoard, stateOf(context), canvas, x, y);
 }
 
-constexpr Topic4Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+// The hand over what the hover lights.
+bool reactsAt(Topic4Context& context, int x, int y) { return matchBoardReactsAt(kBoard, stateOf(context), x, y); }
+
+constexpr Topic4Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 }  // namespace
 

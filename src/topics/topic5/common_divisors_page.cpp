@@ -1,6 +1,7 @@
 // Screen 25: the divisors of 12 and 30 glide one by one into two overlapping
 // ellipses, the pupil types their greatest common divisor, and two lesson boxes
 // give the definitions of D(a, b) and n(a, b) and the rule linking them.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -47,7 +48,7 @@ constexpr PageText kTexts[] = {
 
 constexpr ClickWord kWords[] = {
     {"Znovu", {550, 300}, Rect::inclusive(550, 300, 600, 320), kPutBack, std::nullopt},
-    {"Skontroluj", {325, 300}, Rect::inclusive(325, 300, 395, 320), kCheck, std::nullopt},
+    checkWord({325, 300}, kCheck),
 };
 
 constexpr PageAnswerBox kAnswerBoxes[] = {{Rect::fromSize(275, 298, 30, 20)}};
@@ -64,8 +65,8 @@ Point numberPlace(const VennState& state, int index) {
 
 Rect waitingPlace(int index) {
     const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
-    return Rect::inclusive(number.waitingX, kWaitingRowY, number.waitingX + kNumberHotSize,
-                           kWaitingRowY + kNumberHotSize);
+    return Rect::inclusive(number.waitingX - kNumberButtonLeft, kWaitingRowY - kNumberButtonTop,
+                           number.waitingX + kNumberHotSize, kWaitingRowY + kNumberHotSize);
 }
 
 void drawNumber(Canvas& canvas, int index, Point at, Rgb colour) {
@@ -74,20 +75,34 @@ void drawNumber(Canvas& canvas, int index, Point at, Rgb colour) {
     canvas.setTextColor(kBlack);
 }
 
-// Redraws a waiting number over its own background, so repeated hovers keep its
-// look.
-void redrawWaitingNumber(Canvas& canvas, int index, Rgb colour) {
+constexpr int kTopic5 = 5;  // the colour of the waiting numbers' buttons
+
+std::string numberText(int index) { return std::to_string(kDiagramNumbers[static_cast<std::size_t>(index)].number); }
+
+// A waiting number is a button (red under the pointer), redrawn whole each time.
+void drawWaitingNumber(Canvas& canvas, int index, bool highlighted) {
     const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
-    canvas.fillRect(Rect::fromSize(number.waitingX, kWaitingRowY, kNumberHotSize, kPageLineHeight), kWhite);
-    canvas.setBackgroundMode(BackgroundMode::Transparent);
-    drawNumber(canvas, index, {number.waitingX, kWaitingRowY}, colour);
+    redrawWord(canvas, kTopic5, {number.waitingX, kWaitingRowY}, numberText(index).c_str(), highlighted);
+}
+
+// Where a waiting number and its button are drawn.
+Rect waitingArea(const Canvas& canvas, int index) {
+    const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
+    const Rect button = wordButton(canvas, {number.waitingX, kWaitingRowY}, numberText(index));
+    const Rect place = waitingPlace(index);
+    return {std::min(button.left, place.left), std::min(button.top, place.top), std::max(button.right, place.right),
+            std::max(button.bottom, place.bottom)};
 }
 
 void paint(Topic5Context& context, Canvas& canvas) {
     const VennState& state = roomState<Topic5State>(context).venn;
     canvas.setBackgroundMode(BackgroundMode::Transparent);
-    for (int index = 0; index < kDiagramNumberCount; ++index)
-        drawNumber(canvas, index, numberPlace(state, index), kBlack);
+    for (int index = 0; index < kDiagramNumberCount; ++index) {
+        if (state.inPool[static_cast<std::size_t>(index)])
+            drawWaitingNumber(canvas, index, false);
+        else
+            drawNumber(canvas, index, numberPlace(state, index), kBlack);
+    }
 }
 
 void click(Topic5Context& context, int x, int y) {
@@ -95,12 +110,16 @@ void click(Topic5Context& context, int x, int y) {
     const std::optional<int> index = waitingNumberAt(state, x, y);
     if (!index) return;
     Canvas& screen = context.host.directCanvas();
-    redrawWaitingNumber(screen, *index, kBlack);
+    // The number glides without its button.
+    const Rect area = waitingArea(screen, *index);
+    screen.fillRect(area, kWhite);
+    screen.setBackgroundMode(BackgroundMode::Transparent);
+    drawNumber(screen, *index, {kDiagramNumbers[static_cast<std::size_t>(*index)].waitingX, kWaitingRowY}, kBlack);
     placeNumber(state, *index);
     const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(*index)];
     animateBlock(context.host, screen, number.waitingX, kWaitingRowY, number.blockWidth, kNumberBlockHeight,
                  number.placedX, kPlacedRowY, 0, kGlideDelayMs, kGlideStepLength);
-    context.host.invalidate(waitingPlace(*index), false);
+    context.host.invalidate(area, false);
 }
 
 void onWord(Topic5Context& context, int action) {
@@ -117,10 +136,15 @@ void hover(Topic5Context& context, Canvas& canvas, int x, int y) {
     const VennState& state = roomState<Topic5State>(context).venn;
     for (int index = 0; index < kDiagramNumberCount; ++index)
         if (state.inPool[static_cast<std::size_t>(index)])
-            redrawWaitingNumber(canvas, index, waitingPlace(index).contains(x, y) ? kRed : kBlack);
+            drawWaitingNumber(canvas, index, waitingPlace(index).contains(x, y));
 }
 
-constexpr Topic5Behaviour kBehaviour{.paint = paint, .click = click, .onWord = onWord, .hover = hover};
+bool reactsAt(Topic5Context& context, int x, int y) {
+    return waitingNumberAt(roomState<Topic5State>(context).venn, x, y).has_value();
+}
+
+constexpr Topic5Behaviour kBehaviour{
+    .paint = paint, .click = click, .onWord = onWord, .hover = hover, .reactsAt = reactsAt};
 
 constexpr LessonPage kRow{
     .code = 25,

@@ -7,10 +7,10 @@ namespace numira {
 void resetVennState(VennState& state) { state = {}; }
 
 std::optional<int> waitingNumberAt(const VennState& state, int x, int y) {
-    if (y < kWaitingRowY || y > kWaitingRowY + kNumberHotSize) return std::nullopt;
+    if (y < kWaitingRowY - kNumberButtonTop || y > kWaitingRowY + kNumberHotSize) return std::nullopt;
     for (int index = 0; index < kDiagramNumberCount; ++index) {
         const DiagramNumber& number = kDiagramNumbers[static_cast<std::size_t>(index)];
-        if (state.inPool[static_cast<std::size_t>(index)] && x >= number.waitingX &&
+        if (state.inPool[static_cast<std::size_t>(index)] && x >= number.waitingX - kNumberButtonLeft &&
             x <= number.waitingX + kNumberHotSize)
             return index;
     }

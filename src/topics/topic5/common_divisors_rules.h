@@ -21,8 +21,11 @@ inline constexpr int kDiagramNumberCount = 10;
 inline constexpr int kWaitingRowY = 90;
 inline constexpr int kPlacedRowY = 180;
 inline constexpr int kNumberBlockHeight = 15;
-// A waiting number reacts within x waitingX .. waitingX + 20, y 90 .. 110.
+// A waiting number reacts within x waitingX - 4 .. waitingX + 20, y 89 .. 110: its
+// button reaches four pixels left of the number and one above it.
 inline constexpr int kNumberHotSize = 20;
+inline constexpr int kNumberButtonLeft = 4;
+inline constexpr int kNumberButtonTop = 1;
 
 // The divisors of 12 go left (4, 12), the common ones to the middle (1, 2, 3,
 // 6) and those of 30 alone to the right (5, 10, 15, 30).

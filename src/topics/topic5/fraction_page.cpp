@@ -30,7 +30,7 @@ constexpr ClickWord kWords[] = {
     {"5", {410, 160}, Rect::inclusive(410, 160, 430, 180), 5, std::nullopt},
     {"7", {440, 160}, Rect::inclusive(440, 160, 460, 180), 7, std::nullopt},
     {"11", {470, 160}, Rect::inclusive(470, 160, 490, 180), 11, std::nullopt},
-    {"Skontroluj", {350, 220}, Rect::inclusive(350, 220, 420, 240), kCheck, std::nullopt},
+    checkWord({350, 220}, kCheck),
     {"Znovu", {500, 220}, Rect::inclusive(500, 220, 550, 240), kStartAgain, std::nullopt},
 };
 

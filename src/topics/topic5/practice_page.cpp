@@ -44,9 +44,9 @@ constexpr int kShelfHeight = 10;
 constexpr int shelfRowY(int row) { return kFirstShelfRowY + kShelfRowStep * row; }
 
 constexpr ClickWord kWords[] = {
-    {"Skontroluj", {350, 130}, Rect::inclusive(350, 130, 420, 150), kCheckDivisors, std::nullopt},
-    {"Skontroluj", {500, 290}, Rect::inclusive(500, 290, 570, 310), kCheckFraction, std::nullopt},
-    {"Skontroluj", {500, 485}, Rect::inclusive(500, 485, 570, 505), kCheckShelves, std::nullopt},
+    checkWord({350, 130}, kCheckDivisors),
+    checkWord({500, 290}, kCheckFraction),
+    checkWord({500, 485}, kCheckShelves),
     {"<",
      {50, shelfRowY(0)},
      Rect::inclusive(50, shelfRowY(0), 60, shelfRowY(1) - 1),

@@ -62,7 +62,7 @@ constexpr ClickWord kWords[] = {
     {"ubrať", {50, 210}, Rect::inclusive(50, 210, 90, 230), kRemoveLower, std::nullopt, kGreen},
     {"pridať", {100, 125}, Rect::inclusive(100, 125, 150, 145), kAddUpper, std::nullopt, kGreen},
     {"pridať", {100, 210}, Rect::inclusive(100, 210, 150, 230), kAddLower, std::nullopt, kGreen},
-    {"Skontroluj", {550, 235}, Rect::inclusive(550, 235, 620, 255), kCheck, std::nullopt},
+    checkWord({550, 235}, kCheck),
 };
 
 // Where each rod is drawn: piece k of rod r covers (left + k . step, top) and

@@ -43,6 +43,24 @@ TEST(PexesoScreen, NewGameDealsTheClocksBoardFaceDownAndPickedCardsShowTheirNumb
     EXPECT_TRUE(placeShows(s.host, place, cardFacePicture(expected[3 * 13 + 5])));
 }
 
+// The hand over every place while no game runs (a click starts one), then only over
+// cards that can still be turned.
+TEST(PexesoScreen, ThePointerIsTheHandOverTheCardsThatCanBeTurned) {
+    PexesoScreen s;
+    s.move(cardPoint({0, 0}));
+    EXPECT_EQ(s.host.pointer(), PointerShape::Hand);
+    s.newGame();
+    s.clickCard({0, 0});
+    s.move(cardPoint({0, 0}));
+    EXPECT_EQ(s.host.pointer(), PointerShape::Arrow) << "the card turned up";
+    s.move(cardPoint({0, 1}));
+    EXPECT_EQ(s.host.pointer(), PointerShape::Hand);
+    s.move(passPoint());
+    EXPECT_EQ(s.host.pointer(), PointerShape::Hand);
+    s.move({300, 20});
+    EXPECT_EQ(s.host.pointer(), PointerShape::Arrow);
+}
+
 TEST(PexesoScreen, CardsAndChoicesDoNothingOutsideTheirPhase) {
     PexesoScreen s;
     s.newGame();

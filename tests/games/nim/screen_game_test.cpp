@@ -112,6 +112,24 @@ TEST_P(NimPerfectPupil, LeavingMultiplesOfEightBeatsHardPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, NimPerfectPupil, ::testing::Values(1'700'000'000, 1'700'000'001, 86'400, 12'345'678));
 
+// The hand over the shelves while no game runs (a click starts one), then over the
+// bottles only: on the table and on the tray.
+TEST(NimGameOnScreen, ThePointerIsTheHandOverTheBottles) {
+    NimScreenFixture screen;
+    const auto pointerAt = [&](Point at) {
+        dispatchMouseMove(screen.program, screen.host, at.x, at.y);
+        return screen.host.pointer();
+    };
+    EXPECT_EQ(pointerAt(cellPoint(44)), PointerShape::Hand);
+    screen.click(kNewGameButton);
+    screen.takeFromTheEnd(1);  // cell 44 to tray place 0
+    EXPECT_EQ(pointerAt(cellPoint(44)), PointerShape::Arrow) << "an empty cell";
+    EXPECT_EQ(pointerAt(cellPoint(43)), PointerShape::Hand);
+    EXPECT_EQ(pointerAt(trayPoint(0)), PointerShape::Hand);
+    EXPECT_EQ(pointerAt(trayPoint(1)), PointerShape::Arrow) << "an empty place of the tray";
+    EXPECT_EQ(pointerAt(kCarryButton), PointerShape::Hand);
+}
+
 TEST(NimGameOnScreen, CapacityFiveRefusesASixthBottleAndAFreedPlaceIsFilledFirst) {
     NimScreenFixture screen;
     NimGame& game = screen.program.nim;

@@ -89,13 +89,17 @@ TEST(DivisorTasksPage, EachQuestionHasItsBoxAndItsCheck) {
     // The boxes keep what was typed, and the page stays.
     EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"0", "5"}));
     EXPECT_EQ(f.screen(), 222);
-    // The checks' edges: inside answers, outside does nothing.
+    // The checks' edges: inside the click rectangle or the word's button answers,
+    // beyond both does nothing.
     f.click(170, 200);
     f.click(100, 410);
-    EXPECT_EQ(f.takeVerdicts().size(), 2u);
-    f.click(171, 190);
-    f.click(120, 201);
+    f.click(97, 190);
     f.click(120, 409);
+    EXPECT_EQ(f.takeVerdicts().size(), 4u);
+    f.click(180, 190);
+    f.click(95, 190);
+    f.click(120, 201);
+    f.click(120, 407);
     EXPECT_TRUE(f.takeVerdicts().empty());
 }
 
@@ -123,6 +127,28 @@ TEST(DivisorTasksPage, SkontrolujTurnsRedUnderThePointer) {
     EXPECT_TRUE(f.drew("text 100 410 #000000 \"Skontroluj\""));
     f.move(150, 425);
     EXPECT_TRUE(f.drew("text 100 410 #FF0000 \"Skontroluj\""));
+}
+
+// Enter in a box checks its own question (the "Skontroluj" below it); the pointer is
+// the hand over a check word and the arrow beside it.
+TEST(DivisorTasksPage, EnterChecksTheQuestionOfItsBoxAndTheWordsShowTheHand) {
+    Topic2PageFixture f(222);
+    f.type(1, "13");
+    f.type(2, "5");
+    ASSERT_TRUE(f.host.pressEnterInBox(2));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kWrongShown});
+    ASSERT_TRUE(f.host.pressEnterInBox(1));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightShown});
+    f.type(2, "41");
+    ASSERT_TRUE(f.host.pressEnterInBox(2));
+    EXPECT_EQ(f.takeVerdicts(), std::vector<std::string>{kRightShown});
+
+    f.move(120, 190);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Hand);
+    f.move(300, 250);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Arrow);
+    f.move(120, 420);
+    EXPECT_EQ(f.host.pointer(), PointerShape::Hand);
 }
 
 }  // namespace

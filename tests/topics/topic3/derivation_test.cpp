@@ -155,6 +155,20 @@ TEST(ByFourPage, RefusesWhatIsNotAFourDigitNumber) {
     }
 }
 
+// Enter in any of the four boxes does what "Ďalej" does: refuses, or shows the result.
+TEST(ByFourPage, EnterInABoxGoesOnAsDalejDoes) {
+    Topic3PageFixture page(231);
+    page.type({"0", "2", "3", "6"});
+    ASSERT_TRUE(page.host.pressEnterInBox(2));
+    EXPECT_EQ(page.takeVerdicts(), std::vector<std::string>{kRefusedByFour});
+    page.type(1, "1");
+    ASSERT_TRUE(page.host.pressEnterInBox(4));
+    page.host.flushPaint();
+    EXPECT_TRUE(page.takeVerdicts().empty());
+    EXPECT_EQ(page.program.topic3.lessons.byFour.resultShown, 1);
+    EXPECT_TRUE(page.drewText("Číslo, ktoré ste zadali, je deliteľné štyrmi."));
+}
+
 TEST(ByFourPage, KeepsTheDerivationWhenLeftAndIgnoresDalejUntilZnovu) {
     Topic3PageFixture page(231);
     page.type({"9", "0", "0", "0"});

@@ -66,19 +66,25 @@ TEST(Topic3Cards, CardsAreNeverUsedUpAndSlotsCanBeFilledAgain) {
     EXPECT_EQ(task.slots, (std::array{5, 2, kEmptySlot, kEmptySlot}));
 }
 
-TEST(Topic3Cards, HitAreasEndWhereTheCardsAndSlotsEnd) {
+// A card takes clicks two pixels left of it and three above it as well; the gap
+// to the next card's margin stays.
+TEST(Topic3Cards, HitAreasEndAtTheCardsMarginsAndWhereTheSlotsEnd) {
     struct HitCase {
         Point at;
         std::optional<int> card;
     };
     const HitCase cases[] = {
         {{200, 300}, 0},
+        {{198, 297}, 0},
+        {{197, 310}, std::nullopt},
         {{215, 320}, 0},
         {{216, 310}, std::nullopt},
+        {{217, 310}, std::nullopt},
+        {{218, 310}, 1},
         {{220, 310}, 1},
         {{395, 310}, 9},
         {{396, 310}, std::nullopt},
-        {{205, 299}, std::nullopt},
+        {{205, 296}, std::nullopt},
         {{205, 321}, std::nullopt},
     };
     for (const HitCase& c : cases)

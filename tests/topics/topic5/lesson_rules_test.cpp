@@ -27,8 +27,10 @@ TEST(Topic5Diagram, EachNumberGoesToThePartOfTheDiagramItBelongsTo) {
 
 TEST(Topic5Diagram, AWaitingNumberMovesOnceAndComesBackWithPutBack) {
     VennState state;
-    ASSERT_EQ(waitingNumberAt(state, 360, 90), 7);   // 12, top-left corner of its place
+    ASSERT_EQ(waitingNumberAt(state, 356, 89), 7);   // 12, top-left corner of its button
     EXPECT_EQ(waitingNumberAt(state, 380, 110), 7);  // bottom-right corner (inclusive)
+    EXPECT_EQ(waitingNumberAt(state, 355, 100), std::nullopt);
+    EXPECT_EQ(waitingNumberAt(state, 360, 88), std::nullopt);
     EXPECT_EQ(waitingNumberAt(state, 381, 100), std::nullopt);
     EXPECT_EQ(waitingNumberAt(state, 360, 111), std::nullopt);
     EXPECT_TRUE(placeNumber(state, 7));

@@ -210,6 +210,7 @@ void QtDialog::build() {
             case ControlKind::DefaultButton: {
                 auto* button = new QPushButton(text, this);
                 button->setAutoDefault(true);
+                button->setCursor(Qt::PointingHandCursor);
                 button->setDefault(c.kind == ControlKind::DefaultButton);
                 const int id = c.id;
                 connect(button, &QPushButton::clicked, this, [this, id] { command(id, ControlEvent::Clicked); });
@@ -224,6 +225,7 @@ void QtDialog::build() {
             case ControlKind::RadioButton: {
                 auto* radio = new QRadioButton(text, this);
                 radio->setAutoExclusive(false);
+                radio->setCursor(Qt::PointingHandCursor);
                 const int id = c.id;
                 connect(radio, &QRadioButton::clicked, this, [this, id] { clickRadio(id); });
                 geometry.setWidth(std::max(geometry.width(), radio->sizeHint().width()));
@@ -232,6 +234,7 @@ void QtDialog::build() {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(text, this);
+                box->setCursor(Qt::PointingHandCursor);
                 const int id = c.id;
                 connect(box, &QCheckBox::clicked, this, [this, id] { command(id, ControlEvent::Clicked); });
                 geometry.setWidth(std::max(geometry.width(), box->sizeHint().width()));
@@ -527,10 +530,15 @@ void QtDialog::end(int result) {
     if (isVisible()) done(result);
 }
 
+void showHandOverButtons(QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) button->setCursor(Qt::PointingHandCursor);
+}
+
 void QtDialog::messageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical,
                     toQString(caption), toQString(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    showHandOverButtons(box);
     box.exec();
 }
 

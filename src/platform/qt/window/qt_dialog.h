@@ -8,10 +8,14 @@
 #include "platform/dialog.h"
 
 class QWidget;
+class QMessageBox;
 
 namespace numira {
 
 class QtHost;
+
+// The hand over a message box's buttons, as over every other button.
+void showHandOverButtons(QMessageBox& box);
 
 class QtDialog : public QDialog, public Dialog {
     Q_OBJECT

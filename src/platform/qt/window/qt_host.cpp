@@ -107,6 +107,7 @@ void QtHost::messageBox(std::string_view caption, std::string_view text, Message
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical,
                     toQString(caption), toQString(text), QMessageBox::Ok, modalOwner());
     box.setTextFormat(Qt::PlainText);
+    showHandOverButtons(box);
     box.exec();
 }
 
@@ -190,7 +191,31 @@ void QtHost::showTouched(QtCanvas& canvas, bool now) {
 
 // Only what the event drew is sent to the window: a move that changes nothing costs no
 // repaint.
-void QtHost::afterEvent() { showTouched(m_directCanvas); }
+void QtHost::afterEvent() {
+    showTouched(m_directCanvas);
+    applyPointer();
+}
+
+void QtHost::applyPointer() {
+    if (m_pointer == m_shownPointer) return;
+    m_shownPointer = m_pointer;
+    if (m_pointer == PointerShape::Hand)
+        m_window->screen()->setCursor(Qt::PointingHandCursor);
+    else
+        m_window->screen()->unsetCursor();
+}
+
+void QtHost::orderBoxesForTab() {
+    std::vector<Rect> rects;
+    std::vector<QLineEdit*> edits;
+    for (const auto& [id, edit] : m_boxes) {
+        const QRect g = edit->geometry();
+        rects.push_back(Rect::fromSize(g.x(), g.y(), g.width(), g.height()));
+        edits.push_back(edit);
+    }
+    const std::vector<std::size_t> order = readingOrder(rects);
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(edits[order[k - 1]], edits[order[k]]);
+}
 
 // What a paint in progress drew shows too: a page that waits inside its paint (211's
 // demonstration) is on screen during the wait.
@@ -294,9 +319,12 @@ EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_
     edit->setFont(font);
     edit->setFrame(false);
     edit->setAlignment((align == EditAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    // A borderless box keeps a light line along its bottom, so the pupil sees it.
     edit->setStyleSheet(border == EditBorder::Bordered
-                            ? "QLineEdit { border: 1px solid black; background: white; padding: 0px; }"
-                            : "QLineEdit { border: none; background: white; padding: 0px; }");
+                            ? QStringLiteral("QLineEdit { border: 1px solid black; background: white; padding: 0px; }")
+                            : QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid %1; "
+                                             "background: white; padding: 0px; }")
+                                  .arg(kBorderlessBoxUnderline.name()));
     // The line edit puts its text two pixels inside its contents on the left
     // and one pixel below their top; the margins move it onto the page's baseline.
     constexpr int kLineEditLeftMargin = 2;
@@ -309,6 +337,12 @@ EditBoxId QtHost::createEditBox(const Rect& box, EditBorder border, std::string_
     edit->show();
     const EditBoxId id = m_nextBoxId++;
     m_boxes[id] = edit;
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this, id] {
+        if (!m_events || !m_dialogs.empty()) return;
+        m_events->onEnterInBox(id);
+        afterEvent();
+    });
+    orderBoxesForTab();
     return id;
 }
 

@@ -35,6 +35,7 @@ public:
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void showVerdict(const Verdict& verdict) override;
     void clearVerdict() override;
+    void setPointer(PointerShape shape) override { m_pointer = shape; }
     void invalidate(std::optional<Rect> area, bool erase) override;
     Canvas& directCanvas() override { return m_directCanvas; }
     void sleepAndShow(int milliseconds) override;
@@ -61,6 +62,8 @@ public:
     void menuCommand(int code);
     void closeRequested();
     const QImage& screenImage() const { return m_screen; }
+    // The verdict shown in place, if any.
+    const std::optional<Verdict>& verdict() const { return m_verdict; }
     // The client area as shown, answer boxes included, in device pixels.
     QImage clientPicture() const;
     QWidget* mainWindowWidget() const;
@@ -72,6 +75,10 @@ public:
 
 private:
     void afterEvent();
+    // Shows the pointer the program asked for, when it changed.
+    void applyPointer();
+    // Tab goes through the boxes in reading order.
+    void orderBoxesForTab();
     // Sends what the canvas drew since the last call to the window: at the next
     // repaint, or at once.
     void showTouched(QtCanvas& canvas, bool now = false);
@@ -98,6 +105,8 @@ private:
     bool m_inMessageLoop = false;
     int m_exitCode = 0;
     std::optional<Verdict> m_verdict;
+    PointerShape m_pointer = PointerShape::Arrow;
+    PointerShape m_shownPointer = PointerShape::Arrow;
 };
 
 }  // namespace numira
