@@ -42,8 +42,8 @@ void drawShape(Canvas& canvas, const PageShape& shape) {
     }
 }
 
-// The button's margins around its word.
-constexpr int kButtonSidePadding = 4;
+// The button's margins around its word (the side's in the header).
+constexpr int kButtonSidePadding = kWordButtonSidePadding;
 constexpr int kButtonTopPadding = 1;
 constexpr int kButtonBottomPadding = 2;
 

@@ -112,6 +112,8 @@ constexpr ClickWord checkWord(Point text, int action) {
     return {kCheckWordLabel, text, Rect::inclusive(text.x, text.y, text.x + 70, text.y + 20), action, std::nullopt};
 }
 
+// How far a word's button reaches left and right of the word.
+inline constexpr int kWordButtonSidePadding = 4;
 // The button a word drawn at `at` sits on (the word in the page font).
 Rect wordButton(const Canvas& canvas, Point at, std::string_view text);
 // The click word's button, and where it reacts: `hot` and the button (the smallest

@@ -20,6 +20,10 @@ bool groupOnTheRight(const MatchBoard& board, int group) {
 
 // The hot rectangles are exclusive on the right; the anchor is the last column inside.
 int hotRightEdge(const MatchItem& item) { return item.hot.right - 1; }
+// The side where the text starts: the text's first column, or the button's edge.
+int textStartEdge(const MatchBoard& board, const MatchItem& item) {
+    return board.topic != 0 ? item.at.x - kWordButtonSidePadding : item.at.x;
+}
 
 // The item as a button, or as plain text on a cleared background, so that it looks the
 // same however often it is redrawn (antialiased text drawn over itself grows bolder).
@@ -91,12 +95,14 @@ bool matchBoardRight(const MatchBoard& board, const MatchLinks& links) {
 
 Point leftAnchor(const MatchBoard& board, int group, int left) {
     const MatchItem& item = board.left[index(left)];
-    return {groupOnTheRight(board, group) ? hotRightEdge(item) : item.at.x, item.at.y + kAnchorBelowTop};
+    return {groupOnTheRight(board, group) ? hotRightEdge(item) : textStartEdge(board, item),
+            item.at.y + kAnchorBelowTop};
 }
 
 Point itemAnchor(const MatchBoard& board, int group, int item) {
     const MatchItem& partner = board.groups[index(group)].items[index(item - 1)];
-    return {groupOnTheRight(board, group) ? partner.at.x : hotRightEdge(partner), partner.at.y + kAnchorBelowTop};
+    return {groupOnTheRight(board, group) ? textStartEdge(board, partner) : hotRightEdge(partner),
+            partner.at.y + kAnchorBelowTop};
 }
 
 Rect groupLinkArea(const MatchBoard& board, int group) {

@@ -40,7 +40,7 @@ inline constexpr std::array kDivisorLists{divisorList("3", 1), divisorList("9", 
                                           divisorList("3, 4, 9", 4), divisorList("3, 4, 8, 9", 5)};
 inline constexpr std::array kDivisorListOfNumber{5, 2, 4, 3, 1};
 inline constexpr std::array kDivisorMatchGroups{MatchGroup{kDivisorLists, kDivisorListOfNumber}};
-inline constexpr MatchBoard kDivisorMatchBoard{kMatchNumbers, kDivisorMatchGroups};
+inline constexpr MatchBoard kDivisorMatchBoard{kMatchNumbers, kDivisorMatchGroups, /*topic, for the buttons' colours*/ 3};
 static_assert(matchBoardFits(kDivisorMatchBoard));
 
 }  // namespace numira

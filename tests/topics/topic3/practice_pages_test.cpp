@@ -134,7 +134,7 @@ TEST(Topic3PracticePages, MatchingDrawsItsLinesAndChecksThePairs) {
     f.click(60, 125);   // 2 677 114 440
     f.click(310, 205);  // 3, 4, 8, 9
     EXPECT_EQ(f.practice().match.link(0, 0), 5);
-    EXPECT_EQ(f.pixel(220, 167), kBlack);  // halfway from (140, 127) to (300, 207)
+    EXPECT_EQ(f.pixel(218, 167), kBlack);  // halfway from (140, 127) to (296, 207)
     const int lists[] = {5, 2, 4, 3, 1};
     for (int row = 1; row < 5; ++row) {
         EXPECT_EQ(f.checkAt(520, 210), Messages{kWrong});

@@ -192,11 +192,12 @@ TEST(Topic3Match, RightOnlyWithEveryNumberAtItsList) {
 }
 
 // The lines run from the numbers' right ends to the lists' starts, a line high.
+// The lists' ends at their buttons' left edges, four pixels before the texts.
 TEST(Topic3Match, LinksEndBesideTheirTexts) {
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(leftAnchor(kDivisorMatchBoard, 0, row), (Point{140, 127 + 20 * row})) << row;
     for (int list = 1; list <= 5; ++list)
-        EXPECT_EQ(itemAnchor(kDivisorMatchBoard, 0, list), (Point{300, 107 + 20 * list})) << list;
+        EXPECT_EQ(itemAnchor(kDivisorMatchBoard, 0, list), (Point{296, 107 + 20 * list})) << list;
 }
 
 struct SlotCase {

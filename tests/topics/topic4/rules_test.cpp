@@ -112,15 +112,15 @@ TEST(PrimeMatch, RightOnlyWithAllListsAndKinds) {
 TEST(PrimeMatch, LinksEndBesideTheirTexts) {
     using namespace prime_match;
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(leftAnchor(kBoard, kDivisorGroup, row), (Point{300, 157 + 40 * row})) << row;
+        EXPECT_EQ(leftAnchor(kBoard, kDivisorGroup, row), (Point{296, 157 + 40 * row})) << row;
         EXPECT_EQ(leftAnchor(kBoard, kKindGroup, row), (Point{325, 157 + 40 * row})) << row;
     }
     for (int list = 1; list <= 7; ++list)
         EXPECT_EQ(itemAnchor(kBoard, kDivisorGroup, list), (Point{130, 117 + 20 * list})) << list;
-    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kPrimeKind), (Point{450, 147}));
-    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kCompositeKind), (Point{450, 247}));
-    EXPECT_EQ(groupLinkArea(kBoard, kDivisorGroup), Rect::inclusive(130, 137, 300, 257));
-    EXPECT_EQ(groupLinkArea(kBoard, kKindGroup), Rect::inclusive(325, 147, 450, 247));
+    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kPrimeKind), (Point{446, 147}));
+    EXPECT_EQ(itemAnchor(kBoard, kKindGroup, kCompositeKind), (Point{446, 247}));
+    EXPECT_EQ(groupLinkArea(kBoard, kDivisorGroup), Rect::inclusive(130, 137, 296, 257));
+    EXPECT_EQ(groupLinkArea(kBoard, kKindGroup), Rect::inclusive(325, 147, 446, 247));
 }
 
 TEST(KindMatch, TenRowsJoinToTheirKinds) {
@@ -147,9 +147,9 @@ TEST(KindMatch, TenRowsJoinToTheirKinds) {
 TEST(KindMatch, LinksEndBesideTheirTexts) {
     using namespace kind_match;
     for (int row = 0; row < 10; ++row) EXPECT_EQ(leftAnchor(kBoard, 0, row), (Point{75, 287 + 20 * row})) << row;
-    EXPECT_EQ(itemAnchor(kBoard, 0, kPrimeKind), (Point{250, 287}));
-    EXPECT_EQ(itemAnchor(kBoard, 0, kCompositeKind), (Point{250, 317}));
-    EXPECT_EQ(groupLinkArea(kBoard, 0), Rect::inclusive(75, 287, 250, 467));
+    EXPECT_EQ(itemAnchor(kBoard, 0, kPrimeKind), (Point{246, 287}));
+    EXPECT_EQ(itemAnchor(kBoard, 0, kCompositeKind), (Point{246, 317}));
+    EXPECT_EQ(groupLinkArea(kBoard, 0), Rect::inclusive(75, 287, 246, 467));
 }
 
 TEST(FactorTree, StepsOnlyInOrderAndAgainHidesThem) {
