@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/data_path.h"
-#include "platform/file_lock.h"
-#include "users/accounts_file.h"
+#include "users/accounts_sync.h"
 
 namespace numira {
 namespace {
@@ -56,39 +54,15 @@ AccountsChange deleteAccounts(const std::filesystem::path& accountsFile, UserLis
                               const std::vector<std::string>& logins) {
     // The lock and the write where the accounts' writer puts them: beside the file a
     // trusted link leads to.
-    const DataFileLocation location = locateDataFile(accountsFile);
-    if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
-    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
-    switch (lock.failure) {
-        case LockFailure::None: break;
-        case LockFailure::Busy: return failed(AccountsSyncStatus::Locked);
-        case LockFailure::CannotCreate: return failed(AccountsSyncStatus::LockUnavailable);
-        case LockFailure::NotAFile: return failed(AccountsSyncStatus::LockNotFile);
-    }
-    AccountsReadResult read = readAccountsFile(location.file);
-    if (!read.ok()) {
-        switch (read.problem->error) {
-            case AccountsReadError::OpenFailed:
-            case AccountsReadError::ReadFailed: return failed(AccountsSyncStatus::OpenFailed);
-            case AccountsReadError::NotRegularFile: return failed(AccountsSyncStatus::NotRegularFile);
-            case AccountsReadError::UntrustedLink: return failed(AccountsSyncStatus::UntrustedLink);
-            case AccountsReadError::TooLarge: return failed(AccountsSyncStatus::TooLarge);
-            default: return failed(AccountsSyncStatus::FileDamaged, read.problem->line);
-        }
-    }
+    LockedAccounts locked = lockAndReadAccounts(accountsFile, std::nullopt);
+    if (!locked.ok()) return failed(locked.status, locked.damagedLine);
+    if (locked.missing) return failed(AccountsSyncStatus::OpenFailed);
     const std::unordered_set<std::string> doomed(logins.begin(), logins.end());
     UserList kept;
-    for (UserRecord& record : read.users)
+    for (UserRecord& record : locked.users)
         if (!doomed.contains(record.login)) kept.push_back(std::move(record));
-    switch (writeAccountsFile(location.file, kept).status) {
-        case AccountsWriteStatus::Written: break;
-        case AccountsWriteStatus::TextRefused: return failed(AccountsSyncStatus::TextRefused);
-        case AccountsWriteStatus::OpenFailed: return failed(AccountsSyncStatus::OpenFailed);
-        case AccountsWriteStatus::LinkRefused: return failed(AccountsSyncStatus::UntrustedLink);
-        case AccountsWriteStatus::DiskFull: return failed(AccountsSyncStatus::DiskFull);
-        case AccountsWriteStatus::WriteFailed:
-        case AccountsWriteStatus::RenameFailed: return failed(AccountsSyncStatus::WriteFailed);
-    }
+    if (const AccountsSyncStatus written = writeLockedAccounts(locked, kept); written != AccountsSyncStatus::Written)
+        return failed(written);
     onFile = std::move(kept);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "users/accounts_merge.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -58,7 +59,8 @@ struct Rename {
 
 class Replay {
 public:
-    explicit Replay(const UserList& onFile) : m_records(onFile.begin(), onFile.end()) {
+    explicit Replay(UserList&& onFile)
+        : m_records(std::make_move_iterator(onFile.begin()), std::make_move_iterator(onFile.end())) {
         m_byLogin.reserve(m_records.size());
         for (std::size_t index = 0; index < m_records.size(); ++index) m_byLogin.emplace(m_records[index].login, index);
         m_claimed.assign(m_records.size(), false);
@@ -199,9 +201,9 @@ private:
 
 }  // namespace
 
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, const UserList& onFile) {
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
     AccountsMerge result;
-    Replay replay(onFile);
+    Replay replay(std::move(onFile));
     const std::size_t tracked = std::min(baseline.size(), mine.size());
     const std::size_t created = mine.size() - tracked;
     const std::size_t baselineOffset = baseline.size() - tracked;

@@ -64,6 +64,7 @@ struct AccountsMerge {
     std::vector<std::size_t> mergedIndexOfMine;
 };
 
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, const UserList& onFile);
+// `onFile` is taken whole (moved in where the caller has no more use for it).
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile);
 
 }  // namespace numira
