@@ -113,15 +113,35 @@ std::optional<std::string> utf8ToCp1250(std::string_view text) {
 }
 
 bool appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
+    // The length first, so that the text is made at its size in one step.
+    std::size_t length = 0;
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
         if (byte < 0x80) {
-            out += b;
+            ++length;
             continue;
         }
         const char16_t c = kHighHalf[byte - 0x80];
         if (c == 0) return false;
-        appendUtf8(out, c);
+        length += c < 0x800 ? 2 : 3;
+    }
+    std::size_t at = out.size();
+    out.resize(at + length);
+    char* const to = out.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80) {
+            to[at++] = b;
+            continue;
+        }
+        const char16_t c = kHighHalf[byte - 0x80];
+        if (c < 0x800) {
+            to[at++] = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            to[at++] = static_cast<char>(0xE0 | (c >> 12));
+            to[at++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        to[at++] = static_cast<char>(0x80 | (c & 0x3F));
     }
     return true;
 }

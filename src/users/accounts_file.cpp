@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 #include <system_error>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
@@ -66,19 +66,19 @@ struct TextScan {
 };
 
 TextScan scanText(std::string_view text) {
+    // Most bytes are printable ASCII: one test lets them pass.
     TextScan scan;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) {
+        if (static_cast<unsigned char>(byte - 0x20) < 0x5F) continue;
+        if (byte >= 0x80)
             scan.ascii = false;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            if (byte == '\r')
-                scan.carriageReturn = true;
-            else if (byte == '\n')
-                scan.lineFeed = true;
-            else if (byte != '\t')
-                scan.control = true;
-        }
+        else if (byte == '\r')
+            scan.carriageReturn = true;
+        else if (byte == '\n')
+            scan.lineFeed = true;
+        else if (byte != '\t')
+            scan.control = true;
     }
     return scan;
 }
@@ -133,13 +133,59 @@ AccountsReadResult refused(AccountsReadError error, std::size_t line) {
 
 namespace {
 
+// The log-in names read so far: an open-addressing table of views of the records'
+// names, so that a name costs no allocation of its own.
+class LoginSet {
+public:
+    explicit LoginSet(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < expected * 2) size *= 2;
+        m_slots.resize(size);
+    }
+
+    // False when the name is there already.
+    bool insert(std::string_view login) {
+        if ((m_count + 1) * 2 > m_slots.size()) grow();
+        const std::size_t hash = std::hash<std::string_view>{}(login);
+        Slot* slot = find(hash, login);
+        if (slot->used) return false;
+        *slot = {hash, login, true};
+        ++m_count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string_view login;
+        bool used = false;
+    };
+
+    Slot* find(std::size_t hash, std::string_view login) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
+            Slot& slot = m_slots[index];
+            if (!slot.used || (slot.hash == hash && slot.login == login)) return &slot;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.used) *find(slot.hash, slot.login) = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     // Records stay where they are built (a deque keeps references when records are
     // added at the head), so the set of log-in names can look at them.
-    std::unordered_set<std::string_view> logins;
-    logins.reserve(bytes.size() / 128);
+    LoginSet logins(bytes.size() / 128);
     std::array<Line, kLinesPerAccount> recordLines;
     while (!lines.atEnd()) {
         for (int index = 0; index < kLinesPerAccount; ++index) {
@@ -158,7 +204,7 @@ AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
             if (!points) return refused(AccountsReadError::BadNumber, line.number);
             record.bestPoints[topic] = *points;
         }
-        if (!logins.insert(record.login).second)
+        if (!logins.insert(record.login))
             return refused(AccountsReadError::DuplicateLogin, recordLines[kLoginLine].number);
     }
     return result;
