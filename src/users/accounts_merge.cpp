@@ -1,7 +1,6 @@
 #include "users/accounts_merge.h"
 
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -145,7 +144,7 @@ private:
 class Replay {
 public:
     explicit Replay(UserList&& onFile)
-        : m_records(std::make_move_iterator(onFile.begin()), std::make_move_iterator(onFile.end())),
+        : m_records(std::move(onFile)),
           m_byLogin(0) {
         m_claimed.assign(m_records.size(), false);
     }
@@ -285,10 +284,10 @@ public:
     // False when another account already has the log-in name.
     bool reserveNewLogin(const std::string& login) { return byLogin().emplace(login, kNotMerged); }
 
-    std::vector<UserRecord>& records() { return m_records; }
+    UserList& records() { return m_records; }
 
 private:
-    std::vector<UserRecord> m_records;
+    UserList m_records;
     std::vector<bool> m_claimed;
     // Views of the log-in names of m_records (which stays in place until the records
     // are handed out), of the renames' names and of the new accounts' names.
@@ -353,13 +352,28 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, User
     // Accounts only the file has (another copy created them, or this copy never knew
     // them) come first, as if read into the head of the list; then this copy's records
     // in the order it holds them, so that the order written follows the list in memory.
-    std::vector<UserRecord>& records = replay.records();
+    UserList& records = replay.records();
+    result.mergedIndexOfMine.assign(mine.size(), kNotMerged);
+    // Where the file holds exactly this copy's records in its order (the file it knows),
+    // the merged list is the file's records as they are, with the new accounts before.
+    bool inPlace = records.size() == tracked;
+    for (std::size_t index = 0; inPlace && index < tracked; ++index)
+        inPlace = fileIndexOfMine[created + index] == index;
+    if (inPlace) {
+        result.merged = std::move(records);
+        for (std::size_t index = created; index-- > 0;)
+            if (added[index]) result.merged.push_front(mine[index]);
+        std::size_t position = 0;
+        for (std::size_t index = 0; index < created; ++index)
+            if (added[index]) result.mergedIndexOfMine[index] = position++;
+        for (std::size_t index = 0; index < tracked; ++index) result.mergedIndexOfMine[created + index] = position + index;
+        return result;
+    }
     std::vector<bool> fromMine(records.size(), false);
     for (std::size_t fileIndex : fileIndexOfMine)
         if (fileIndex != kNotMerged) fromMine[fileIndex] = true;
     for (std::size_t fileIndex = 0; fileIndex < records.size(); ++fileIndex)
         if (!fromMine[fileIndex]) result.merged.push_back(std::move(records[fileIndex]));
-    result.mergedIndexOfMine.assign(mine.size(), kNotMerged);
     for (std::size_t index = 0; index < mine.size(); ++index) {
         if (index < created) {
             if (!added[index]) continue;
