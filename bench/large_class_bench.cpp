@@ -116,6 +116,14 @@ void BM_LogIn(benchmark::State& state) {
 }
 BENCHMARK(BM_LogIn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The floor of a log-in: checking the typed password against a hash of the interactive
+// cost, nothing else.
+void BM_LogInFloor(benchmark::State& state) {
+    const std::string hash = *numira::hashPassword("heslo");
+    for (auto _ : state) benchmark::DoNotOptimize(numira::passwordMatches(hash, "heslo"));
+}
+BENCHMARK(BM_LogInFloor)->Unit(benchmark::kMillisecond);
+
 void BM_OpenAccountList(benchmark::State& state) {
     std::ostringstream transcript;
     TestHost host({school(state).root}, transcript);
