@@ -1,12 +1,15 @@
-// A school of 10,000 accounts in DATA/users.dat: the start up to the log-in dialog, a
-// log-in, opening the account list UOtvorit and a save of the accounts (under the
-// DATA/ lock: read again, merge, write, sync), all on the scripted host.
+// A school of 10,000 and one of 100,000 accounts in DATA/users.dat (the argument of
+// each benchmark): the start up to the log-in dialog, a log-in, opening the account
+// list UOtvorit and a save of the accounts (under the DATA/ lock: look at the file,
+// merge, write, sync), all on the scripted host.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,14 +27,14 @@ namespace {
 using numira::testing::ScriptEnded;
 using numira::testing::TestHost;
 
-constexpr int kAccounts = 10000;
-constexpr const char* kPupil = "ziak05000";
+constexpr const char* kPupil = "ziak005000";
 
 struct SchoolFolder {
     std::filesystem::path root;
 
-    SchoolFolder() {
-        root = std::filesystem::temp_directory_path() / ("numira-school-" + std::to_string(::getpid()));
+    explicit SchoolFolder(int accounts) {
+        root = std::filesystem::temp_directory_path() /
+               ("numira-school-" + std::to_string(accounts) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "DATA");
         std::filesystem::create_directory_symlink(NUMIRA_BMP_DIR, root / "bmp");
         const char* surnames[] = {"Novák", "Šťastný", "Čierna", "Ďurica", "Horváth", "Chovan", "Ľupták", "Žilinská"};
@@ -39,13 +42,13 @@ struct SchoolFolder {
         const std::string cheapHash = *numira::hashPassword("heslo");
         numira::setPasswordHashCost(numira::interactivePasswordHashCost());
         const std::string pupilHash = *numira::hashPassword("heslo");
-        std::vector<int> order(kAccounts);
-        for (int i = 0; i < kAccounts; ++i) order[static_cast<std::size_t>(i)] = i;
+        std::vector<int> order(static_cast<std::size_t>(accounts));
+        for (int i = 0; i < accounts; ++i) order[static_cast<std::size_t>(i)] = i;
         std::shuffle(order.begin(), order.end(), std::mt19937(2026));
         numira::UserList users;
         for (int i : order) {
             char login[16];
-            std::snprintf(login, sizeof login, "ziak%05d", i);
+            std::snprintf(login, sizeof login, "ziak%06d", i);
             users.push_back({"Žiak " + std::to_string(i),
                              surnames[i % 8],
                              std::to_string(5 + i % 5) + ".A",
@@ -59,9 +62,11 @@ struct SchoolFolder {
     ~SchoolFolder() { std::filesystem::remove_all(root); }
 };
 
-SchoolFolder& school() {
-    static SchoolFolder instance;
-    return instance;
+SchoolFolder& school(const benchmark::State& state) {
+    static std::map<std::int64_t, std::unique_ptr<SchoolFolder>> schools;
+    std::unique_ptr<SchoolFolder>& folder = schools[state.range(0)];
+    if (!folder) folder = std::make_unique<SchoolFolder>(static_cast<int>(state.range(0)));
+    return *folder;
 }
 
 // The scripted host answering with `lines`, then ending the script.
@@ -75,7 +80,7 @@ void feed(TestHost& host, std::vector<std::string> lines) {
 void BM_StartToLogInDialog(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream transcript;
-        TestHost host({school().root}, transcript);
+        TestHost host({school(state).root}, transcript);
         feed(host, {});
         try {
             numira::runNumira(host);
@@ -84,23 +89,23 @@ void BM_StartToLogInDialog(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StartToLogInDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToLogInDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Reading the accounts, without the host's start.
 void BM_ReadAccounts(benchmark::State& state) {
     std::ostringstream transcript;
-    TestHost host({school().root}, transcript);
+    TestHost host({school(state).root}, transcript);
     for (auto _ : state) {
         numira::Program program;
         benchmark::DoNotOptimize(numira::readAccounts(program, host));
     }
 }
-BENCHMARK(BM_ReadAccounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAccounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The pupil's hash has the interactive cost, as every account the program makes.
 void BM_LogIn(benchmark::State& state) {
     std::ostringstream transcript;
-    TestHost host({school().root}, transcript);
+    TestHost host({school(state).root}, transcript);
     numira::Program program;
     numira::readAccounts(program, host);
     for (auto _ : state) {
@@ -109,11 +114,19 @@ void BM_LogIn(benchmark::State& state) {
     }
     if (!program.users.currentIsAccount) state.SkipWithError("the log-in failed");
 }
-BENCHMARK(BM_LogIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogIn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor of a log-in: checking the typed password against a hash of the interactive
+// cost, nothing else.
+void BM_LogInFloor(benchmark::State& state) {
+    const std::string hash = *numira::hashPassword("heslo");
+    for (auto _ : state) benchmark::DoNotOptimize(numira::passwordMatches(hash, "heslo"));
+}
+BENCHMARK(BM_LogInFloor)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAccountList(benchmark::State& state) {
     std::ostringstream transcript;
-    TestHost host({school().root}, transcript);
+    TestHost host({school(state).root}, transcript);
     numira::Program program;
     numira::readAccounts(program, host);
     for (auto _ : state) {
@@ -121,11 +134,11 @@ void BM_OpenAccountList(benchmark::State& state) {
         numira::runAccountDialog(program, host, false);
     }
 }
-BENCHMARK(BM_OpenAccountList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAccountList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAccounts(benchmark::State& state) {
     std::ostringstream transcript;
-    TestHost host({school().root}, transcript);
+    TestHost host({school(state).root}, transcript);
     numira::Program program;
     numira::readAccounts(program, host);
     feed(host, {"set 1029 " + std::string(kPupil), "set 1030 heslo", "press 1"});
@@ -136,6 +149,6 @@ void BM_SaveAccounts(benchmark::State& state) {
         if (numira::writeAccounts(program, host) != numira::AccountsSave::Written) state.SkipWithError("not written");
     }
 }
-BENCHMARK(BM_SaveAccounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAccounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/atomic_file.h"
@@ -53,18 +54,35 @@ LargeSchool& school() {
     return instance;
 }
 
-// The whole locked write of one changed best point, as a log-out does it.
-void BM_LockedWrite100k(benchmark::State& state) {
-    numira::UserList users = numira::readAccountsFile(school().file).users;
+// The whole locked write of one changed best point, as a log-out does it, in three
+// cases of what this copy knows of the file:
+// - Reread: nothing (another copy wrote it since): the file is read and parsed;
+// - Known: this copy wrote it just now: its bytes are read and compared by hash;
+// - Settled: this copy found it unchanged after its times had settled (a save minutes
+//   after the last one): its identity alone is looked at.
+enum class Knowledge { Reread, Known, Settled };
+
+void lockedWrite(benchmark::State& state, Knowledge knowledge) {
+    numira::AccountsReadResult read = numira::readAccountsFile(school().file);
+    numira::UserList users = read.users;
     numira::UserList baseline = users;
+    std::optional<numira::AccountsFileMark> mark;
     std::int32_t points = 100;
     for (auto _ : state) {
         users[users.size() / 2].bestPoints[3] = ++points;
-        if (numira::syncAccountsFile(school().file, users, baseline).status != numira::AccountsSyncStatus::Written)
+        if (knowledge == Knowledge::Reread) mark.reset();
+        if (numira::syncAccountsFile(school().file, users, baseline, mark).status !=
+            numira::AccountsSyncStatus::Written)
             state.SkipWithError("not written");
+        if (knowledge == Knowledge::Settled && mark) mark->settled = true;
     }
 }
-BENCHMARK(BM_LockedWrite100k)->Unit(benchmark::kMillisecond);
+void BM_LockedWrite100k_Reread(benchmark::State& state) { lockedWrite(state, Knowledge::Reread); }
+void BM_LockedWrite100k_Known(benchmark::State& state) { lockedWrite(state, Knowledge::Known); }
+void BM_LockedWrite100k_Settled(benchmark::State& state) { lockedWrite(state, Knowledge::Settled); }
+BENCHMARK(BM_LockedWrite100k_Reread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockedWrite100k_Known)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockedWrite100k_Settled)->Unit(benchmark::kMillisecond);
 
 // The floor: writing and syncing the same bytes, nothing read or merged.
 void BM_WriteAndSyncOnly100k(benchmark::State& state) {
@@ -89,6 +107,14 @@ void BM_Merge100k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(numira::mergeAccounts(baseline, mine, baseline));
 }
 BENCHMARK(BM_Merge100k)->Unit(benchmark::kMillisecond);
+
+// What a known file costs to look at instead of parsing: its bytes read and hashed.
+void BM_ReadAndHash100k(benchmark::State& state) {
+    const std::optional<numira::AccountsFileMark> mark = numira::readAccountsFile(school().file).mark;
+    for (auto _ : state)
+        if (!numira::accountsFileUnchanged(school().file, *mark)) state.SkipWithError("changed");
+}
+BENCHMARK(BM_ReadAndHash100k)->Unit(benchmark::kMillisecond);
 
 void BM_Format100k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(numira::formatAccountsFile(school().users));

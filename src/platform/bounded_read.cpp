@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace numira {
 namespace {
@@ -22,20 +24,24 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
 };
 
-BoundedReadResult failure(BoundedReadError error) { return {error, {}, std::nullopt}; }
+BoundedReadResult failure(BoundedReadError error) { return {error, {}, std::nullopt, nullptr}; }
 
-BoundedReadResult readOpened(int fd, std::uint64_t maxBytes) {
+BoundedReadResult readOpened(int fd, std::uint64_t maxBytes, bool keep) {
     FileDescriptor file(fd);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return failure(BoundedReadError::ReadFailed);
     if (!S_ISREG(info.st_mode)) return failure(BoundedReadError::NotRegularFile);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return failure(BoundedReadError::TooLarge);
 
+    // The identity before reading: a file written while it is read then no longer has
+    // it, and the next look sees the change.
+    const std::optional<FileIdentity> identityBefore = fileIdentityOfOpen(file.get());
     BoundedReadResult result;
     try {
         // The file may grow while it is read: the limit holds for what is read.
@@ -57,10 +63,8 @@ BoundedReadResult readOpened(int fd, std::uint64_t maxBytes) {
     } catch (const std::bad_alloc&) {
         return failure(BoundedReadError::ReadFailed);
     }
-    result.identity =
-        FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                     static_cast<std::uint64_t>(info.st_size),
-                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    result.identity = identityBefore;
+    if (keep) result.held = std::make_shared<const HeldFile>(file.release());
     return result;
 }
 
@@ -72,15 +76,15 @@ constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
     const int fd = ::open(path.c_str(), kReadFlags);
     if (fd < 0) return failure(BoundedReadError::OpenFailed);
-    return readOpened(fd, maxBytes);
+    return readOpened(fd, maxBytes, false);
 }
 
-BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes) {
+BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen) {
     const DataFileLocation location = locateDataFile(path);
     if (!location.trusted) return failure(BoundedReadError::UntrustedLink);
     const int fd = ::open(location.file.c_str(), kReadFlags | O_NOFOLLOW);
     if (fd < 0) return failure(errno == ELOOP ? BoundedReadError::UntrustedLink : BoundedReadError::OpenFailed);
-    return readOpened(fd, maxBytes);
+    return readOpened(fd, maxBytes, keepOpen);
 }
 
 }  // namespace numira

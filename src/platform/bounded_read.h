@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,8 @@ enum class BoundedReadError {
 struct BoundedReadResult {
     BoundedReadError error = BoundedReadError::None;
     std::string bytes;                     // empty unless error is None
-    std::optional<FileIdentity> identity;  // of the file read, when it was read
+    std::optional<FileIdentity> identity;  // of the file read, when it was read (taken before reading)
+    std::shared_ptr<const HeldFile> held;  // the file read, kept open when asked for
 
     bool ok() const { return error == BoundedReadError::None; }
 };
@@ -33,6 +35,8 @@ BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64
 
 // A data file: its links are followed only where locateDataFile trusts them, and the
 // file found is opened without following a link planted there meanwhile.
-BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes);
+// `keepOpen` keeps the file read open in `held`.
+BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                      bool keepOpen = false);
 
 }  // namespace numira

@@ -31,11 +31,21 @@ char32_t charOfByte(unsigned char byte) {
     return c == 0 ? U'\uFFFD' : c;
 }
 
+// The highest character Windows-1250 has (U+2122, the trade mark sign) bounds the
+// reverse table; 0 marks a character that has no byte.
+constexpr char32_t kHighestChar = 0x2122;
+
+constexpr std::array<unsigned char, kHighestChar + 1> kByteOfChar = [] {
+    std::array<unsigned char, kHighestChar + 1> table{};
+    for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+        if (kHighHalf[i] != 0) table[kHighHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return table;
+}();
+
 std::optional<unsigned char> byteOfChar(char32_t c) {
     if (c < 0x80) return static_cast<unsigned char>(c);
-    for (std::size_t i = 0; i < kHighHalf.size(); ++i)
-        if (kHighHalf[i] != 0 && kHighHalf[i] == c) return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
+    if (c > kHighestChar || kByteOfChar[c] == 0) return std::nullopt;
+    return kByteOfChar[c];
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -102,6 +112,56 @@ std::optional<std::string> utf8ToCp1250(std::string_view text) {
     return out;
 }
 
+bool appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
+    // The length first, so that the text is made at its size in one step.
+    std::size_t length = 0;
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80) {
+            ++length;
+            continue;
+        }
+        const char16_t c = kHighHalf[byte - 0x80];
+        if (c == 0) return false;
+        length += c < 0x800 ? 2 : 3;
+    }
+    std::size_t at = out.size();
+    out.resize(at + length);
+    char* const to = out.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80) {
+            to[at++] = b;
+            continue;
+        }
+        const char16_t c = kHighHalf[byte - 0x80];
+        if (c < 0x800) {
+            to[at++] = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            to[at++] = static_cast<char>(0xE0 | (c >> 12));
+            to[at++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        to[at++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return true;
+}
+
+bool appendUtf8AsCp1250(std::string& out, std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            out += text[pos++];
+            continue;
+        }
+        const std::optional<char32_t> c = nextChar(text, pos);
+        if (!c) return false;
+        const std::optional<unsigned char> byte = byteOfChar(*c);
+        if (!byte) return false;
+        out += static_cast<char>(*byte);
+    }
+    return true;
+}
+
 bool isCp1250Char(char32_t c) { return byteOfChar(c).has_value(); }
 
 bool isValidUtf8(std::string_view text) {
@@ -122,7 +182,14 @@ bool readsAsUtf8(std::string_view& bytes) {
     return !ascii && isValidUtf8(bytes);
 }
 
-bool isCp1250Text(std::string_view utf8) { return utf8ToCp1250(utf8).has_value(); }
+bool isCp1250Text(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::optional<char32_t> c = nextChar(utf8, pos);
+        if (!c || !byteOfChar(*c)) return false;
+    }
+    return true;
+}
 
 bool isStorableChar(char32_t c) {
     if (c == U'\t') return true;

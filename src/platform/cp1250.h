@@ -15,6 +15,11 @@ namespace numira {
 std::string cp1250ToUtf8(std::string_view bytes);
 // nullopt when the text holds a character Windows-1250 cannot store or is not UTF-8.
 std::optional<std::string> utf8ToCp1250(std::string_view text);
+// The same conversions appended to `out`, for readers and writers of whole files: false
+// at a byte Windows-1250 leaves undefined, or at a character it has not (or text that
+// is not UTF-8); `out` then holds a part of the text.
+bool appendCp1250AsUtf8(std::string& out, std::string_view bytes);
+bool appendUtf8AsCp1250(std::string& out, std::string_view text);
 bool isCp1250Char(char32_t codePoint);
 bool isCp1250Text(std::string_view utf8);
 // A character a text line of the data files can hold: in Windows-1250, and no control

@@ -146,6 +146,12 @@ DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
     return *this;
 }
 
+std::optional<std::int64_t> DataFolderLock::takenAtNanoseconds() const {
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
 // Closing the descriptor releases the lock of either kind.
 DataFolderLock::~DataFolderLock() {
     if (m_fd >= 0) ::close(m_fd);

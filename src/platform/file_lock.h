@@ -17,6 +17,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -66,6 +67,11 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
+
+    // The lock file's modification time, which this holder's count set: the time of
+    // taking the lock by the clock of the folder's own file system, to compare with the
+    // times of the files beside it.
+    std::optional<std::int64_t> takenAtNanoseconds() const;
 
 private:
     explicit DataFolderLock(int fd) : m_fd(fd) {}

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/data_path.h"
-#include "platform/file_lock.h"
-#include "users/accounts_file.h"
-#include "users/accounts_problems.h"
+#include "users/accounts_sync.h"
 
 namespace numira {
 namespace {
@@ -57,18 +54,15 @@ AccountsChange deleteAccounts(const std::filesystem::path& accountsFile, UserLis
                               const std::vector<std::string>& logins) {
     // The lock and the write where the accounts' writer puts them: beside the file a
     // trusted link leads to.
-    const DataFileLocation location = locateDataFile(accountsFile);
-    if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
-    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
-    if (const auto refusal = accountsLockRefusal(lock.failure)) return failed(*refusal);
-    AccountsReadResult read = readAccountsFile(location.file);
-    if (!read.ok()) return failed(accountsReadRefusal(read.problem->error), read.problem->line);
+    LockedAccounts locked = lockAndReadAccounts(accountsFile, std::nullopt);
+    if (!locked.ok()) return failed(locked.status, locked.damagedLine);
+    if (locked.missing) return failed(AccountsSyncStatus::OpenFailed);
     const std::unordered_set<std::string> doomed(logins.begin(), logins.end());
     UserList kept;
-    for (UserRecord& record : read.users)
+    for (UserRecord& record : locked.users)
         if (!doomed.contains(record.login)) kept.push_back(std::move(record));
-    const AccountsWriteStatus written = writeAccountsFile(location.file, kept).status;
-    if (const auto refusal = accountsWriteRefusal(written)) return failed(*refusal);
+    if (const AccountsSyncStatus written = writeLockedAccounts(locked, kept); written != AccountsSyncStatus::Written)
+        return failed(written);
     onFile = std::move(kept);
     return {};
 }

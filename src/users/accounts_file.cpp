@@ -5,15 +5,15 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <string>
 #include <system_error>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/cp1250.h"
-#include "users/password_hash.h"
 
 namespace numira {
 namespace {
@@ -56,33 +56,51 @@ std::string_view withoutTrailingBlankLines(std::string_view bytes) {
     return lineEnd == std::string_view::npos ? bytes : bytes.substr(0, lineEnd);
 }
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+// What one pass over a text finds: whether it is ASCII, holds a line break or another
+// control character.
+struct TextScan {
+    bool ascii = true;
+    bool carriageReturn = false;
+    bool lineFeed = false;
+    bool control = false;  // other than a tab, a line feed or a carriage return
+};
 
-bool isControlByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+TextScan scanText(std::string_view text) {
+    // Most bytes are printable ASCII: one test lets them pass.
+    TextScan scan;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (static_cast<unsigned char>(byte - 0x20) < 0x5F) continue;
+        if (byte >= 0x80)
+            scan.ascii = false;
+        else if (byte == '\r')
+            scan.carriageReturn = true;
+        else if (byte == '\n')
+            scan.lineFeed = true;
+        else if (byte != '\t')
+            scan.control = true;
+    }
+    return scan;
 }
 
 std::optional<AccountsReadError> readText(std::string_view line, bool utf8, std::string& text) {
-    if (line.find('\r') != std::string_view::npos) return AccountsReadError::CarriageReturnInText;
-    if (std::any_of(line.begin(), line.end(), isControlByte)) return AccountsReadError::ControlCharacter;
+    const TextScan scan = scanText(line);
+    if (scan.carriageReturn) return AccountsReadError::CarriageReturnInText;
+    if (scan.control) return AccountsReadError::ControlCharacter;
     // ASCII (every password hash, most log-in names) is the same in both encodings.
-    if (isAscii(line)) {
+    if (scan.ascii) {
         text.assign(line);
         return std::nullopt;
     }
     if (utf8) {
         // Only what the file can take back in Windows-1250.
-        if (!utf8ToCp1250(line)) return AccountsReadError::UndefinedByte;
+        if (!isCp1250Text(line)) return AccountsReadError::UndefinedByte;
         text.assign(line);
         return std::nullopt;
     }
-    text = cp1250ToUtf8(line);
-    // Undefined bytes decode to U+FFFD, which could never be written back.
-    const std::optional<std::string> back = utf8ToCp1250(text);
-    if (!back || *back != line) return AccountsReadError::UndefinedByte;
+    // An undefined byte could never be written back.
+    text.clear();
+    if (!appendCp1250AsUtf8(text, line)) return AccountsReadError::UndefinedByte;
     return std::nullopt;
 }
 
@@ -106,7 +124,6 @@ constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
     &UserRecord::name, &UserRecord::surname, &UserRecord::schoolClass, &UserRecord::login, &UserRecord::password};
 
 constexpr std::size_t kLoginLine = 3;     // index of the log-in name within a record
-constexpr std::size_t kPasswordLine = 4;  // index of the stored password
 
 AccountsReadResult refused(AccountsReadError error, std::size_t line) {
     return {{}, AccountsReadProblem{error, line}, std::nullopt};
@@ -116,33 +133,79 @@ AccountsReadResult refused(AccountsReadError error, std::size_t line) {
 
 namespace {
 
+// The log-in names read so far: an open-addressing table of views of the records'
+// names, so that a name costs no allocation of its own.
+class LoginSet {
+public:
+    explicit LoginSet(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < expected * 2) size *= 2;
+        m_slots.resize(size);
+    }
+
+    // False when the name is there already.
+    bool insert(std::string_view login) {
+        if ((m_count + 1) * 2 > m_slots.size()) grow();
+        const std::size_t hash = std::hash<std::string_view>{}(login);
+        Slot* slot = find(hash, login);
+        if (slot->used) return false;
+        *slot = {hash, login, true};
+        ++m_count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string_view login;
+        bool used = false;
+    };
+
+    Slot* find(std::size_t hash, std::string_view login) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
+            Slot& slot = m_slots[index];
+            if (!slot.used || (slot.hash == hash && slot.login == login)) return &slot;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.used) *find(slot.hash, slot.login) = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
-    std::unordered_set<std::string> logins;
+    // Records stay where they are built (a deque keeps references when records are
+    // added at the head), so the set of log-in names can look at them.
+    LoginSet logins(bytes.size() / 128);
     std::array<Line, kLinesPerAccount> recordLines;
     while (!lines.atEnd()) {
         for (int index = 0; index < kLinesPerAccount; ++index) {
             if (lines.atEnd()) return refused(AccountsReadError::RecordCutShort, recordLines[0].number);
             recordLines[static_cast<std::size_t>(index)] = lines.next();
         }
-        UserRecord record;
+        UserRecord& record = result.users.emplace_front();
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
             if (std::optional<AccountsReadError> error =
                     readText(recordLines[field].text, utf8, record.*kTextFields[field]))
                 return refused(*error, recordLines[field].number);
         }
-        if (storedPasswordKind(record.password) == StoredPasswordKind::DamagedHash)
-            return refused(AccountsReadError::DamagedPasswordHash, recordLines[kPasswordLine].number);
         for (std::size_t topic = 0; topic < record.bestPoints.size(); ++topic) {
             const Line& line = recordLines[kTextFields.size() + topic];
             std::optional<std::int32_t> points = readNumber(line.text);
             if (!points) return refused(AccountsReadError::BadNumber, line.number);
             record.bestPoints[topic] = *points;
         }
-        if (!logins.insert(record.login).second)
+        if (!logins.insert(record.login))
             return refused(AccountsReadError::DuplicateLogin, recordLines[kLoginLine].number);
-        insertAtHead(result.users, std::move(record));
     }
     return result;
 }
@@ -159,8 +222,10 @@ AccountsReadResult parseAccountsFile(std::string_view bytes) {
     return asUtf8;
 }
 
+std::size_t accountsContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
-    BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes);
+    BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes, true);
     switch (read.error) {
         case BoundedReadError::None: break;
         case BoundedReadError::OpenFailed: return refused(AccountsReadError::OpenFailed, 0);
@@ -171,15 +236,33 @@ AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
     }
     try {
         AccountsReadResult result = parseAccountsFile(read.bytes);
-        result.identity = read.identity;
+        if (read.identity)
+            result.mark = AccountsFileMark{*read.identity, read.bytes.size(), accountsContentHash(read.bytes),
+                                           std::move(read.held), false};
         return result;
     } catch (const std::bad_alloc&) {
         return refused(AccountsReadError::ReadFailed, 0);
     }
 }
 
+bool accountsFileUnchanged(const std::filesystem::path& realFile, const AccountsFileMark& mark) {
+    const std::optional<FileIdentity> now = fileIdentity(realFile);
+    if (!now) return false;
+    if (mark.settled && mark.held && *now == mark.identity && mark.held->identity() == now) return true;
+    if (now->size != mark.size) return false;
+    const BoundedReadResult read = readDataFileBounded(realFile, kMaxAccountsFileBytes);
+    return read.ok() && read.bytes.size() == mark.size && accountsContentHash(read.bytes) == mark.contentHash;
+}
+
 AccountsFormatResult formatAccountsFile(const UserList& users) {
     AccountsFormatResult result;
+    std::string& bytes = result.bytes;
+    // Five numbers of up to eleven characters and ten line ends per record.
+    std::size_t estimate = 0;
+    for (const UserRecord& record : users)
+        estimate += record.name.size() + record.surname.size() + record.schoolClass.size() + record.login.size() +
+                    record.password.size() + 70;
+    bytes.reserve(estimate);
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
@@ -187,22 +270,20 @@ AccountsFormatResult formatAccountsFile(const UserList& users) {
             const auto refuse = [&](UnstorableTextReason reason) {
                 return AccountsFormatResult{{}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}};
             };
-            if (text.find_first_of("\r\n") != std::string::npos) return refuse(UnstorableTextReason::LineBreak);
-            if (std::any_of(text.begin(), text.end(), isControlByte))
-                return refuse(UnstorableTextReason::ControlCharacter);
-            if (isAscii(text)) {
-                result.bytes += text;
-            } else {
-                const std::optional<std::string> stored = utf8ToCp1250(text);
-                if (!stored) return refuse(UnstorableTextReason::NotWindows1250);
-                result.bytes += *stored;
-            }
-            result.bytes += '\n';
+            const TextScan scan = scanText(text);
+            if (scan.carriageReturn || scan.lineFeed) return refuse(UnstorableTextReason::LineBreak);
+            if (scan.control) return refuse(UnstorableTextReason::ControlCharacter);
+            if (scan.ascii)
+                bytes += text;
+            else if (!appendUtf8AsCp1250(bytes, text))
+                return refuse(UnstorableTextReason::NotWindows1250);
+            bytes += '\n';
         }
         const bool lastRecord = recordIndex + 1 == users.size();
         for (std::size_t topic = 0; topic < record.bestPoints.size(); ++topic) {
-            result.bytes += std::to_string(record.bestPoints[topic]);
-            if (!(lastRecord && topic + 1 == record.bestPoints.size())) result.bytes += '\n';
+            char digits[16];
+            bytes.append(digits, std::to_chars(digits, digits + sizeof digits, record.bestPoints[topic]).ptr);
+            if (!(lastRecord && topic + 1 == record.bestPoints.size())) bytes += '\n';
         }
     }
     return result;

@@ -6,12 +6,16 @@
 // Reading takes one field per line, so texts keep their inner blanks, and inserts each
 // record at the head of the list: the order of the records reverses with every
 // read-and-write cycle. A file that does not fit the format is refused whole, and so is
-// a file that is not a regular file or is larger than kMaxAccountsFileBytes.
+// a file that is not a regular file or is larger than kMaxAccountsFileBytes. A stored
+// password is taken as it stands: whether a hash is one this program writes is asked
+// where it matters (passwordMatches at a log-in, the merge of a changed account), so a
+// damaged hash logs in nobody and does not cost every read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +43,6 @@ enum class AccountsReadError {
                            // file read as UTF-8 a character Windows-1250 has not
     CarriageReturnInText,  // a carriage return that does not end the line
     ControlCharacter,      // a control character other than a tab (NUL, ESC, BEL, DEL, ...)
-    DamagedPasswordHash,   // a password line of the hash form that is no hash this program writes
     DuplicateLogin,        // a log-in name that an earlier record already has
 };
 
@@ -50,10 +53,37 @@ struct AccountsReadProblem {
     std::size_t line = 0;
 };
 
+// The accounts file as this copy last read or wrote it, to tell without reading it
+// whether it is still that file. Its identity alone is not proof: a file system's clock
+// may give two writes in one tick the same modification time. So the file is kept open
+// (HeldFile: a file written by another copy, always renamed into place, then has another
+// inode), and the identity is trusted alone (`settled`) only once the bytes were found
+// unchanged when the file's times were older than kSettledAfter by the folder's clock
+// (the lock's time), so that any later edit in place has other times. Until then the
+// bytes are read and compared by their hash, which is cheap beside parsing them.
+struct AccountsFileMark {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::size_t contentHash = 0;  // of the bytes on disk
+    std::shared_ptr<const HeldFile> held;
+    bool settled = false;
+};
+
+// Longer than the coarsest file time (two seconds on FAT) and a clock tick.
+inline constexpr std::int64_t kSettledAfterNanoseconds = 3'000'000'000;
+
+// The hash of the mark.
+std::size_t accountsContentHash(std::string_view bytes);
+
+// Whether the file at `realFile` (found by locateDataFile) still holds what `mark`
+// describes, looking at its identity only when the mark is settled, else reading its
+// bytes (not parsing them). Not under the lock: it never settles the mark.
+bool accountsFileUnchanged(const std::filesystem::path& realFile, const AccountsFileMark& mark);
+
 struct AccountsReadResult {
     UserList users;  // empty when the file was refused
     std::optional<AccountsReadProblem> problem;
-    std::optional<FileIdentity> identity;  // of the file read
+    std::optional<AccountsFileMark> mark;  // of the file read (readAccountsFile)
 
     bool ok() const { return !problem.has_value(); }
 };

@@ -56,23 +56,118 @@ struct Rename {
     std::string to;
 };
 
+// Log-in name -> index: an open-addressing table of views, so that indexing a large
+// file costs no allocation per name. The views must outlive the table.
+class LoginIndex {
+public:
+    explicit LoginIndex(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < expected * 2) size *= 2;
+        m_slots.resize(size);
+    }
+
+    std::size_t* find(std::string_view login) {
+        Slot* slot = lookUp(hashOf(login), login).found;
+        return slot ? &slot->value : nullptr;
+    }
+
+    // False (and the old value kept) when the name is there.
+    bool emplace(std::string_view login, std::size_t value) {
+        const std::size_t hash = hashOf(login);
+        Place place = lookUp(hash, login);
+        if (place.found) return false;
+        if (place.free->state == State::Empty) ++m_filled;
+        *place.free = {hash, login, value, State::Used};
+        if (m_filled * 2 > m_slots.size()) grow();
+        return true;
+    }
+
+    void assign(std::string_view login, std::size_t value) {
+        if (std::size_t* existing = find(login))
+            *existing = value;
+        else
+            emplace(login, value);
+    }
+
+    void erase(std::string_view login) {
+        if (Slot* slot = lookUp(hashOf(login), login).found) slot->state = State::Erased;
+    }
+
+private:
+    enum class State : unsigned char { Empty, Used, Erased };
+    struct Slot {
+        std::size_t hash = 0;
+        std::string_view login;
+        std::size_t value = 0;
+        State state = State::Empty;
+    };
+    struct Place {
+        Slot* found = nullptr;  // the slot holding the name
+        Slot* free = nullptr;   // else where it would go
+    };
+
+    static std::size_t hashOf(std::string_view login) { return std::hash<std::string_view>{}(login); }
+
+    Place lookUp(std::size_t hash, std::string_view login) {
+        const std::size_t mask = m_slots.size() - 1;
+        Place place;
+        for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
+            Slot& slot = m_slots[index];
+            if (slot.state == State::Empty) {
+                if (!place.free) place.free = &slot;
+                return place;
+            }
+            if (slot.state == State::Erased) {
+                if (!place.free) place.free = &slot;
+            } else if (slot.hash == hash && slot.login == login) {
+                place.found = &slot;
+                return place;
+            }
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        m_filled = 0;
+        for (const Slot& slot : old) {
+            if (slot.state != State::Used) continue;
+            *lookUp(slot.hash, slot.login).free = slot;
+            ++m_filled;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_filled = 0;  // used or erased slots
+};
+
 class Replay {
 public:
-    explicit Replay(const UserList& onFile) : m_records(onFile.begin(), onFile.end()) {
-        m_byLogin.reserve(m_records.size());
-        for (std::size_t index = 0; index < m_records.size(); ++index) m_byLogin.emplace(m_records[index].login, index);
+    explicit Replay(UserList&& onFile)
+        : m_records(std::move(onFile)),
+          m_byLogin(0) {
         m_claimed.assign(m_records.size(), false);
     }
 
     // For each known record, the index of the file's record it has become, or kNotMerged.
-    std::vector<std::size_t> identify(const std::vector<const UserRecord*>& known, const std::vector<bool>& changed) {
+    // The file's record at `firstPlace` + i is looked at first for known record i: where
+    // the file is the list this copy knows, every record is found there without indexing
+    // the names.
+    std::vector<std::size_t> identify(const std::vector<const UserRecord*>& known, const std::vector<bool>& changed,
+                                      std::size_t firstPlace) {
         std::vector<std::size_t> target(known.size(), kNotMerged);
         std::vector<std::size_t> unsure;
         for (std::size_t index = 0; index < known.size(); ++index) {
-            const auto found = m_byLogin.find(known[index]->login);
-            if (found != m_byLogin.end() && sameTexts(m_records[found->second], *known[index])) {
-                target[index] = found->second;
-                m_claimed[found->second] = true;
+            const std::size_t place = firstPlace + index;
+            if (place < m_records.size() && !m_claimed[place] && sameTexts(m_records[place], *known[index])) {
+                target[index] = place;
+                m_claimed[place] = true;
+                continue;
+            }
+            const std::size_t* found = byLogin().find(known[index]->login);
+            if (found && sameTexts(m_records[*found], *known[index])) {
+                target[index] = *found;
+                m_claimed[*found] = true;
             } else {
                 unsure.push_back(index);
             }
@@ -149,12 +244,13 @@ public:
     // change to a name that another account holds is refused; an account whose change
     // was refused takes its old name back, which may refuse the change that took it.
     void applyRenames(std::vector<AccountConflict>& conflicts) {
-        for (const Rename& rename : m_renames) m_byLogin.erase(rename.from);
+        if (m_renames.empty()) return;
+        for (const Rename& rename : m_renames) byLogin().erase(rename.from);
         std::unordered_map<std::string_view, std::size_t> renameTaking;  // a new name -> its rename
         std::vector<std::size_t> refused;
         for (std::size_t index = 0; index < m_renames.size(); ++index) {
             const Rename& rename = m_renames[index];
-            if (m_byLogin.emplace(rename.to, rename.target).second)
+            if (byLogin().emplace(rename.to, rename.target))
                 renameTaking.emplace(rename.to, index);
             else
                 refused.push_back(index);
@@ -172,7 +268,7 @@ public:
                 m_byLogin.erase(rename.from);
                 renameTaking.erase(taker);
             }
-            m_byLogin[rename.from] = rename.target;
+            m_byLogin.assign(rename.from, rename.target);
         }
         for (std::size_t index = 0; index < m_renames.size(); ++index) {
             const Rename& rename = m_renames[index];
@@ -186,22 +282,36 @@ public:
     }
 
     // False when another account already has the log-in name.
-    bool reserveNewLogin(const std::string& login) { return m_byLogin.emplace(login, kNotMerged).second; }
+    bool reserveNewLogin(const std::string& login) { return byLogin().emplace(login, kNotMerged); }
 
-    std::vector<UserRecord>& records() { return m_records; }
+    UserList& records() { return m_records; }
 
 private:
-    std::vector<UserRecord> m_records;
+    UserList m_records;
     std::vector<bool> m_claimed;
-    std::unordered_map<std::string, std::size_t> m_byLogin;
+    // Views of the log-in names of m_records (which stays in place until the records
+    // are handed out), of the renames' names and of the new accounts' names.
+    LoginIndex m_byLogin;
+    bool m_indexed = false;
+
+    // The index of the file's log-in names, made when first needed.
+    LoginIndex& byLogin() {
+        if (!m_indexed) {
+            m_byLogin = LoginIndex(m_records.size());
+            for (std::size_t index = 0; index < m_records.size(); ++index)
+                m_byLogin.emplace(m_records[index].login, index);
+            m_indexed = true;
+        }
+        return m_byLogin;
+    }
     std::vector<Rename> m_renames;
 };
 
 }  // namespace
 
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, const UserList& onFile) {
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
     AccountsMerge result;
-    Replay replay(onFile);
+    Replay replay(std::move(onFile));
     const std::size_t tracked = std::min(baseline.size(), mine.size());
     const std::size_t created = mine.size() - tracked;
     const std::size_t baselineOffset = baseline.size() - tracked;
@@ -215,7 +325,7 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, cons
         known[index] = &knownOf(created + index);
         changed[index] = !(*known[index] == mine[created + index]);
     }
-    const std::vector<std::size_t> target = replay.identify(known, changed);
+    const std::vector<std::size_t> target = replay.identify(known, changed, baselineOffset);
 
     std::vector<std::size_t> fileIndexOfMine(mine.size(), kNotMerged);
     for (std::size_t index = 0; index < tracked; ++index) {
@@ -242,13 +352,28 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, cons
     // Accounts only the file has (another copy created them, or this copy never knew
     // them) come first, as if read into the head of the list; then this copy's records
     // in the order it holds them, so that the order written follows the list in memory.
-    std::vector<UserRecord>& records = replay.records();
+    UserList& records = replay.records();
+    result.mergedIndexOfMine.assign(mine.size(), kNotMerged);
+    // Where the file holds exactly this copy's records in its order (the file it knows),
+    // the merged list is the file's records as they are, with the new accounts before.
+    bool inPlace = records.size() == tracked;
+    for (std::size_t index = 0; inPlace && index < tracked; ++index)
+        inPlace = fileIndexOfMine[created + index] == index;
+    if (inPlace) {
+        result.merged = std::move(records);
+        for (std::size_t index = created; index-- > 0;)
+            if (added[index]) result.merged.push_front(mine[index]);
+        std::size_t position = 0;
+        for (std::size_t index = 0; index < created; ++index)
+            if (added[index]) result.mergedIndexOfMine[index] = position++;
+        for (std::size_t index = 0; index < tracked; ++index) result.mergedIndexOfMine[created + index] = position + index;
+        return result;
+    }
     std::vector<bool> fromMine(records.size(), false);
     for (std::size_t fileIndex : fileIndexOfMine)
         if (fileIndex != kNotMerged) fromMine[fileIndex] = true;
     for (std::size_t fileIndex = 0; fileIndex < records.size(); ++fileIndex)
         if (!fromMine[fileIndex]) result.merged.push_back(std::move(records[fileIndex]));
-    result.mergedIndexOfMine.assign(mine.size(), kNotMerged);
     for (std::size_t index = 0; index < mine.size(); ++index) {
         if (index < created) {
             if (!added[index]) continue;

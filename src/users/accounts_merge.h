@@ -64,6 +64,8 @@ struct AccountsMerge {
     std::vector<std::size_t> mergedIndexOfMine;
 };
 
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, const UserList& onFile);
+// `onFile` is taken whole (moved in where the caller has no more use for it); its log-in
+// names are unique, as in every file the reader takes and every list the merge makes.
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile);
 
 }  // namespace numira

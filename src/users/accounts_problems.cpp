@@ -14,7 +14,6 @@ DataFileProblem accountsReadProblem(AccountsReadError error) {
         case AccountsReadError::UndefinedByte:
         case AccountsReadError::CarriageReturnInText:
         case AccountsReadError::ControlCharacter:
-        case AccountsReadError::DamagedPasswordHash:
         case AccountsReadError::DuplicateLogin: break;
     }
     return DataFileProblem::Damaged;

@@ -1,9 +1,12 @@
 #include "users/accounts_sync.h"
 
+#include <new>
 #include <system_error>
+#include <utility>
 
+#include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/data_path.h"
-#include "platform/file_lock.h"
 #include "users/accounts_file.h"
 #include "users/accounts_problems.h"
 
@@ -17,40 +20,124 @@ AccountsSyncResult failed(AccountsSyncStatus status, std::size_t line = 0) {
     return result;
 }
 
+LockedAccounts lockFailed(AccountsSyncStatus status, std::size_t line = 0) {
+    LockedAccounts locked;
+    locked.status = status;
+    locked.damagedLine = line;
+    return locked;
+}
+
+// Whether the file times lie far enough before the lock's time that no later edit in
+// place can give them again.
+bool settledAt(const FileIdentity& identity, std::optional<std::int64_t> lockTakenAt) {
+    if (!lockTakenAt) return false;
+    const std::int64_t newest = std::max(identity.modifiedNanoseconds, identity.changedNanoseconds);
+    return *lockTakenAt - newest > kSettledAfterNanoseconds;
+}
+
 }  // namespace
 
-AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline) {
+LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std::optional<AccountsFileMark>& known) {
     const DataFileLocation location = locateDataFile(path);
-    if (!location.trusted) return failed(AccountsSyncStatus::UntrustedLink);
-    const LockAttempt lock = DataFolderLock::tryAcquire(location.file.parent_path());
-    if (const auto refusal = accountsLockRefusal(lock.failure)) return failed(*refusal);
+    if (!location.trusted) return lockFailed(AccountsSyncStatus::UntrustedLink);
+    LockAttempt attempt = DataFolderLock::tryAcquire(location.file.parent_path());
+    if (const auto refusal = accountsLockRefusal(attempt.failure)) return lockFailed(*refusal);
+    LockedAccounts locked;
+    locked.lock = std::move(attempt.lock);
+    locked.file = location.file;
 
-    AccountsReadResult onFile = readAccountsFile(location.file);
-    if (!onFile.ok()) {
-        const AccountsReadProblem& problem = *onFile.problem;
-        std::error_code error;
-        switch (problem.error) {
-            case AccountsReadError::OpenFailed:
-                // A file that was removed is written anew; one that cannot be read is
-                // not overwritten blindly.
-                if (std::filesystem::exists(location.file, error) || error)
-                    return failed(AccountsSyncStatus::OpenFailed);
-                onFile = AccountsReadResult{};
-                break;
-            default: return failed(accountsReadRefusal(problem.error), problem.line);
+    // The file as this copy knows it, proved by its identity alone.
+    if (known && known->settled && known->held) {
+        const std::optional<FileIdentity> now = fileIdentity(location.file);
+        if (now && *now == known->identity && known->held->identity() == now) {
+            locked.unchanged = true;
+            locked.mark = known;
+            return locked;
         }
     }
 
-    AccountsMerge merge = mergeAccounts(baseline, users, onFile.users);
+    BoundedReadResult read = readDataFileBounded(location.file, kMaxAccountsFileBytes, true);
+    switch (read.error) {
+        case BoundedReadError::None: break;
+        case BoundedReadError::OpenFailed: {
+            std::error_code error;
+            if (std::filesystem::exists(location.file, error) || error)
+                return lockFailed(AccountsSyncStatus::OpenFailed);
+            locked.missing = true;
+            return locked;
+        }
+        case BoundedReadError::NotRegularFile: return lockFailed(AccountsSyncStatus::NotRegularFile);
+        case BoundedReadError::UntrustedLink: return lockFailed(AccountsSyncStatus::UntrustedLink);
+        case BoundedReadError::TooLarge: return lockFailed(AccountsSyncStatus::TooLarge);
+        case BoundedReadError::ReadFailed: return lockFailed(AccountsSyncStatus::OpenFailed);
+    }
+    if (!read.identity) return lockFailed(AccountsSyncStatus::OpenFailed);
+    const std::size_t hash = accountsContentHash(read.bytes);
+    locked.mark = AccountsFileMark{*read.identity, read.bytes.size(), hash, std::move(read.held), false};
+    // The same bytes as this copy knows: no need to parse them. Once that is found with
+    // the file's times settled, the identity alone will do next time.
+    if (known && known->size == read.bytes.size() && known->contentHash == hash) {
+        locked.unchanged = true;
+        locked.mark->settled = settledAt(*read.identity, locked.lock->takenAtNanoseconds());
+        return locked;
+    }
+    try {
+        AccountsReadResult parsed = parseAccountsFile(read.bytes);
+        if (!parsed.ok()) {
+            locked.lock.reset();
+            return lockFailed(accountsReadRefusal(parsed.problem->error), parsed.problem->line);
+        }
+        locked.users = std::move(parsed.users);
+    } catch (const std::bad_alloc&) {
+        return lockFailed(AccountsSyncStatus::OpenFailed);
+    }
+    return locked;
+}
+
+AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users) {
+    const AccountsFormatResult formatted = formatAccountsFile(users);
+    if (!formatted.ok()) return AccountsSyncStatus::TextRefused;
+    switch (writeFileAtomically(locked.file, formatted.bytes)) {
+        case AtomicWriteResult::Written: break;
+        case AtomicWriteResult::OpenFailed: return AccountsSyncStatus::OpenFailed;
+        case AtomicWriteResult::LinkRefused: return AccountsSyncStatus::UntrustedLink;
+        case AtomicWriteResult::DiskFull: return AccountsSyncStatus::DiskFull;
+        case AtomicWriteResult::WriteFailed:
+        case AtomicWriteResult::RenameFailed: return AccountsSyncStatus::WriteFailed;
+    }
+    // Under the lock no other copy writes; should something else have put another file
+    // in place meanwhile, its bytes differ from the hash and the next write reads it.
+    locked.mark.reset();
+    std::shared_ptr<const HeldFile> held = HeldFile::open(locked.file);
+    if (const std::optional<FileIdentity> identity = held ? held->identity() : std::nullopt)
+        locked.mark = AccountsFileMark{*identity, formatted.bytes.size(), accountsContentHash(formatted.bytes),
+                                       std::move(held), false};
+    return AccountsSyncStatus::Written;
+}
+
+AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline,
+                                    std::optional<AccountsFileMark>& mark) {
+    LockedAccounts locked = lockAndReadAccounts(path, mark);
+    if (!locked.ok()) return failed(locked.status, locked.damagedLine);
+    // Unchanged: the file holds `baseline`, which must stay as it is should the write fail.
+    AccountsMerge merge = locked.unchanged ? mergeAccounts(baseline, users, UserList(baseline))
+                                           : mergeAccounts(baseline, users, std::move(locked.users));
+    if (const AccountsSyncStatus written = writeLockedAccounts(locked, merge.merged);
+        written != AccountsSyncStatus::Written)
+        return failed(written);
+    locked.lock.reset();
     AccountsSyncResult result;
-    const AccountsWriteStatus written = writeAccountsFile(location.file, merge.merged).status;
-    if (const auto refusal = accountsWriteRefusal(written)) return failed(*refusal);
-    result.identity = fileIdentity(location.file);
     result.conflicts = std::move(merge.conflicts);
     result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
+    mark = std::move(locked.mark);
     users = merge.merged;
     baseline = std::move(merge.merged);
     return result;
+}
+
+AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline) {
+    std::optional<AccountsFileMark> unknown;
+    return syncAccountsFile(path, users, baseline, unknown);
 }
 
 }  // namespace numira

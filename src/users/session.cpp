@@ -109,7 +109,7 @@ bool readAccounts(UsersState& state, Host& host) {
     }
     state.users = std::move(result.users);
     state.onFile = state.users;
-    state.onFileIdentity = result.identity;
+    state.onFileMark = std::move(result.mark);
     return true;
 }
 
@@ -117,15 +117,14 @@ bool refreshAccounts(UsersState& state, Host& host) {
     const std::filesystem::path path = host.workDir() / kUsersFile;
     const DataFileLocation location = locateDataFile(path);
     if (!location.trusted) return false;
-    const std::optional<FileIdentity> now = fileIdentity(location.file);
-    if (now && now == state.onFileIdentity) return false;
+    if (state.onFileMark && accountsFileUnchanged(location.file, *state.onFileMark)) return false;
     if (state.users != state.onFile) {
         const UserList before = state.users;
         return writeAccounts(state, host) == AccountsSave::Written && state.users != before;
     }
     AccountsReadResult read = readAccountsFile(path);
     if (!read.ok()) return false;
-    state.onFileIdentity = read.identity;
+    state.onFileMark = std::move(read.mark);
     if (read.users == state.users) return false;
     state.users = std::move(read.users);
     state.onFile = state.users;
@@ -135,7 +134,8 @@ bool refreshAccounts(UsersState& state, Host& host) {
 AccountsSave writeAccounts(UsersState& state, Host& host, bool atShutDown) {
     if (state.currentIsAccount) storeBestPoints(state.users, state.current);
     const std::size_t currentIndex = currentRecordIndex(state);
-    const AccountsSyncResult result = syncAccountsFile(host.workDir() / kUsersFile, state.users, state.onFile);
+    const AccountsSyncResult result =
+        syncAccountsFile(host.workDir() / kUsersFile, state.users, state.onFile, state.onFileMark);
     if (result.status != AccountsSyncStatus::Written) {
         host.messageBox(kMessageCaption,
                         dataFileWriteMessage(kUsersFile, writeProblem(result.status), kUnsavedAccounts, atShutDown,
@@ -144,7 +144,6 @@ AccountsSave writeAccounts(UsersState& state, Host& host, bool atShutDown) {
         return AccountsSave::Failed;
     }
     host.noteFileWritten(kUsersFile);
-    state.onFileIdentity = result.identity;
     followMergedRecord(state, currentIndex, result.newIndexOfOld);
     for (const AccountConflict& conflict : result.conflicts)
         host.messageBox(kMessageCaption, conflictMessage(conflict), MessageIcon::Stop);

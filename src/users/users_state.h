@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/file_identity.h"
+#include "users/accounts_file.h"
 #include "users/user_record.h"
 
 namespace numira {
@@ -14,9 +14,9 @@ struct UsersState {
     // The accounts as this copy last read or wrote DATA/users.dat: what the next write
     // compares `users` with to know what this copy changed.
     UserList onFile;
-    // The identity of DATA/users.dat (the real file) when this copy last read or wrote
-    // it: a log-in reads the file again when it has changed since.
-    std::optional<FileIdentity> onFileIdentity;
+    // DATA/users.dat (the real file) as this copy last read or wrote it: a log-in reads
+    // the file again when it has changed since, and a write skips reading it when not.
+    std::optional<AccountsFileMark> onFileMark;
     CurrentUser current;
     // 1 after a log-in or after creating an account in the log-in dialog; 0 at start
     // and after every log-out.

@@ -214,10 +214,6 @@ TEST(ParseAccountsFile, RefusedForms) {
         {"escape in a surname", "a\nNov\x1B[31m\nc\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 2},
         {"bell in a class", "a\nb\n6\a\nd\ne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 3},
         {"delete in a password", "a\nb\nc\nd\ntaj\x7Fne\n1\n2\n3\n4\n5", AccountsReadError::ControlCharacter, 5},
-        {"costly hash", first + "a\nb\nc\nd\n$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA\n1\n2\n3\n4\n5",
-         AccountsReadError::DamagedPasswordHash, 15},
-        {"hash that does not parse", "a\nb\nc\nd\n$argon2id$nonsense\n1\n2\n3\n4\n5",
-         AccountsReadError::DamagedPasswordHash, 5},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -226,6 +222,26 @@ TEST(ParseAccountsFile, RefusedForms) {
         EXPECT_EQ(read.problem->error, testCase.error);
         EXPECT_EQ(read.problem->line, testCase.line);
         EXPECT_TRUE(read.users.empty());
+    }
+}
+
+// A damaged hash is no reason to refuse every other account: the file reads, the text
+// stays as it was (and is written back unchanged), and nothing typed logs in with it,
+// not even the damaged text itself.
+TEST(ParseAccountsFile, DamagedHashIsKeptButLogsInNobody) {
+    const std::string damaged[] = {"$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA", "$argon2id$nonsense",
+                                   "$argon2"};
+    for (const std::string& hash : damaged) {
+        SCOPED_TRACE(hash);
+        const std::string bytes = recordLines("eva", "5", "\n") + "a\nb\nc\nd\n" + hash + "\n1\n2\n3\n4\n5";
+        const AccountsReadResult read = parseAccountsFile(bytes);
+        ASSERT_TRUE(read.ok());
+        ASSERT_EQ(read.users.size(), 2u);
+        EXPECT_EQ(read.users[0].password, hash);
+        EXPECT_FALSE(recordPasswordMatches(read.users[0], hash));
+        EXPECT_FALSE(recordPasswordMatches(read.users[0], ""));
+        EXPECT_TRUE(recordPasswordMatches(read.users[1], "tajne"));
+        EXPECT_EQ(formatAccountsFile(reversed(read.users)).bytes, bytes);
     }
 }
 

@@ -305,3 +305,72 @@ TEST(MergeAccounts, HashingAPlainPasswordDoesNotUndoAnotherCopysNewPassword) {
 
 }  // namespace
 }  // namespace numira
+
+namespace numira {
+namespace {
+
+bool sameConflicts(const std::vector<AccountConflict>& first, const std::vector<AccountConflict>& second) {
+    if (first.size() != second.size()) return false;
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        const AccountConflict& a = first[index];
+        const AccountConflict& b = second[index];
+        if (a.kind != b.kind || a.wantedLogin != b.wantedLogin || a.keptLogin != b.keptLogin || a.field != b.field ||
+            a.wantedValue != b.wantedValue || a.keptValue != b.keptValue)
+            return false;
+    }
+    return true;
+}
+
+// On the file this copy knows (the merge takes its records where they are) the result
+// is the one of the same file read in another order (the merge finds every record by
+// its log-in name).
+TEST(MergeAccounts, OnTheKnownFileAsOnTheSameFileReordered) {
+    const struct {
+        const char* what;
+        std::function<void(UserList&)> change;
+    } cases[] = {
+        {"nothing", [](UserList&) {}},
+        {"points raised and lowered",
+         [](UserList& mine) {
+             byLogin(mine, "eva")->bestPoints[1] = 9;
+             byLogin(mine, "ivo")->bestPoints[0] = -3;
+         }},
+        {"new accounts, one of a name the file has",
+         [](UserList& mine) {
+             insertAtHead(mine, account("zuza"));
+             insertAtHead(mine, account("eva"));
+             insertAtHead(mine, account("olga"));
+         }},
+        {"a rename and a swap", [](UserList& mine) {
+             rename(mine, "ivo", "ivan");
+             swapNames(mine);
+         }},
+        {"a rename to a name another account has", [](UserList& mine) { rename(mine, "ivo", "eva"); }},
+        {"texts and a password",
+         [](UserList& mine) {
+             byLogin(mine, "jano")->surname = "Nový";
+             byLogin(mine, "eva")->password = storedPassword("nove");
+         }},
+    };
+    const UserList known{account("jano", {1, 1, 1, 1, 1}), account("eva", {2, 2, 2, 2, 2}),
+                         account("ivo", {3, 3, 3, 3, 3})};
+    const UserList reordered(known.rbegin(), known.rend());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserList mine = known;
+        c.change(mine);
+        const AccountsMerge inPlace = mergeAccounts(known, mine, known);
+        const AccountsMerge indexed = mergeAccounts(known, mine, reordered);
+        EXPECT_EQ(inPlace.merged, indexed.merged);
+        EXPECT_EQ(inPlace.mergedIndexOfMine, indexed.mergedIndexOfMine);
+        EXPECT_TRUE(sameConflicts(inPlace.conflicts, indexed.conflicts));
+        for (std::size_t index = 0; index < mine.size(); ++index) {
+            if (inPlace.mergedIndexOfMine[index] != kNotMerged) {
+                EXPECT_EQ(inPlace.merged[inPlace.mergedIndexOfMine[index]].name, mine[index].name);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numira

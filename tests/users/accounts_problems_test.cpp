@@ -25,7 +25,6 @@ constexpr Case kCases[] = {
     {AccountsReadError::UndefinedByte, DataFileProblem::Damaged, AccountsSyncStatus::FileDamaged},
     {AccountsReadError::CarriageReturnInText, DataFileProblem::Damaged, AccountsSyncStatus::FileDamaged},
     {AccountsReadError::ControlCharacter, DataFileProblem::Damaged, AccountsSyncStatus::FileDamaged},
-    {AccountsReadError::DamagedPasswordHash, DataFileProblem::Damaged, AccountsSyncStatus::FileDamaged},
     {AccountsReadError::DuplicateLogin, DataFileProblem::Damaged, AccountsSyncStatus::FileDamaged},
 };
 

@@ -35,7 +35,6 @@ std::string accountWithPassword(const std::string& password) {
 }
 
 TEST(HostileDataFiles, AreRefusedWithTheirMessageAndLeftAsTheyWere) {
-    const std::string hashTail = "$c2FsdHNhbHRzYWx0$Cx2e9Vh0ZQ1nZbKxS2W5Zy4uHfK8Yc5q4t0N3QX2xVw";
     struct Case {
         const char* what;
         const char* file;      // under DATA/
@@ -44,12 +43,6 @@ TEST(HostileDataFiles, AreRefusedWithTheirMessageAndLeftAsTheyWere) {
         std::string message;
     };
     const Case cases[] = {
-        {"endless passes", "users.dat", accountWithPassword("$argon2id$v=19$m=8,t=4294967295,p=1" + hashTail), nullptr,
-         damaged("DATA/users.dat", 5)},
-        {"4 GiB of memory", "users.dat", accountWithPassword("$argon2id$v=19$m=4194304,t=1,p=1" + hashTail), nullptr,
-         damaged("DATA/users.dat", 5)},
-        {"a hash libsodium cannot read", "users.dat", accountWithPassword("$argon2id$v=19$m=8,t=1,p=1$broken"),
-         nullptr, damaged("DATA/users.dat", 5)},
         {"escape in a surname", "users.dat", "J\xE1n\nNov\x1B[2J\n6.B\njano\ntajne\n0\n0\n0\n0\n0", nullptr,
          damaged("DATA/users.dat", 2)},
         {"bell in a best-score name", "skore.dat", "Hrac10\n0\nHr\x07" "ac9\n0", nullptr, damaged("DATA/skore.dat", 3)},
@@ -87,6 +80,36 @@ TEST(HostileDataFiles, AreRefusedWithTheirMessageAndLeftAsTheyWere) {
         } else {
             EXPECT_TRUE(std::filesystem::is_symlink(file));
         }
+    }
+}
+
+// A crafted hash costs nothing and opens nothing: the file is read (the other accounts
+// work), the account with it logs in with no password, not even the hash's own text,
+// and the line stays as it was when the file is written again.
+TEST(HostileDataFiles, CraftedHashesLogInNobodyAndStayAsTheyWere) {
+    const std::string hashTail = "$c2FsdHNhbHRzYWx0$Cx2e9Vh0ZQ1nZbKxS2W5Zy4uHfK8Yc5q4t0N3QX2xVw";
+    const struct {
+        const char* what;
+        std::string hash;
+    } cases[] = {
+        {"endless passes", "$argon2id$v=19$m=8,t=4294967295,p=1" + hashTail},
+        {"4 GiB of memory", "$argon2id$v=19$m=4194304,t=1,p=1" + hashTail},
+        {"a hash libsodium cannot read", "$argon2id$v=19$m=8,t=1,p=1$broken"},
+    };
+    const std::string wrong = stopMessage("Prihlasovacie meno alebo heslo nie je zadané správne!");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir folder;
+        writeAccountsFolder(folder, {testing::eva()});
+        const std::string crafted = accountWithPassword(c.hash);
+        folder.writeFile("DATA/users.dat", folder.readFile("DATA/users.dat") + "\n" + crafted);
+        DriveCopy copy(folder.path());
+        copy.send(logInLines("jano", c.hash) + logInLines("jano", "tajne") + logInLines("eva", "heslo") + "close\n");
+        EXPECT_EQ(copy.finish(), 0) << copy.transcript();
+        EXPECT_EQ(testing::countLines(copy.transcript(), wrong), 2) << copy.transcript();
+        EXPECT_TRUE(testing::hasLine(copy.transcript(), "title \"Numira, v1.0 - Eva Malá, 5.A\"")) << copy.transcript();
+        const std::string after = folder.readFile("DATA/users.dat");
+        EXPECT_NE(after.find(crafted), std::string::npos) << after;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,23 @@ std::string loginOf(int index) {
 }
 
 // One copy as it has run since its start: the file read, its pupil's points raised.
+// It knows the file as it read it, as the program does, so each save looks whether the
+// file is still that one.
 struct Copy {
     UserList users;
     UserList baseline;
+    std::optional<AccountsFileMark> mark;
 
-    Copy(const std::filesystem::path& file, int pupil) : users(readAccountsFile(file).users), baseline(users) {
+    Copy(const std::filesystem::path& file, int pupil) {
+        AccountsReadResult read = readAccountsFile(file);
+        users = std::move(read.users);
+        baseline = users;
+        mark = std::move(read.mark);
         if (UserRecord* record = findUserByLogin(users, loginOf(pupil))) record->bestPoints[4] = 7;
     }
     // The close: saved under the lock.
     bool close(const std::filesystem::path& file) {
-        return syncAccountsFile(file, users, baseline).status == AccountsSyncStatus::Written;
+        return syncAccountsFile(file, users, baseline, mark).status == AccountsSyncStatus::Written;
     }
 };
 

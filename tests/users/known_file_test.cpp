@@ -1,0 +1,137 @@
+// A save that does not read the accounts file again because this copy knows it: it must
+// never lose what another copy or a hand edit wrote meanwhile, even when the file system's
+// clock gives the new file the old modification time and the size stays the same.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/work_dir.h"
+#include "users/accounts_file.h"
+#include "users/accounts_sync.h"
+
+namespace numira {
+namespace {
+
+using testing::WorkDir;
+
+UserRecord account(std::string login) { return {"Ján", "Novák", "6.B", std::move(login), "tajne", {1, 1, 1, 1, 1}}; }
+
+// One copy of the program: the list it read and what it knows of the file.
+struct Copy {
+    UserList users;
+    UserList baseline;
+    std::optional<AccountsFileMark> mark;
+
+    explicit Copy(const std::filesystem::path& file) {
+        AccountsReadResult read = readAccountsFile(file);
+        EXPECT_TRUE(read.ok());
+        users = std::move(read.users);
+        baseline = users;
+        mark = std::move(read.mark);
+    }
+    // Sets one topic's points (one digit, so the file keeps its size) and saves.
+    void save(const std::filesystem::path& file, const std::string& login, std::size_t topic, int points) {
+        findUserByLogin(users, login)->bestPoints[topic] = points;
+        ASSERT_EQ(syncAccountsFile(file, users, baseline, mark).status, AccountsSyncStatus::Written);
+    }
+};
+
+// The file's modification time set to `nanoseconds`, as a coarse clock would have left it.
+void setModified(const std::filesystem::path& file, std::int64_t nanoseconds) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+TEST(KnownAccountsFile, AWriteMeanwhileIsNeverLost) {
+    enum class Before { Read, OwnWrite };
+    enum class Meanwhile { OtherCopy, EditInPlace };
+    struct Case {
+        const char* what;
+        Before before;          // what this copy last did with the file
+        Meanwhile meanwhile;    // how the file changed since
+        bool sameTime;          // the change left the modification time this copy knows
+        bool settled;           // this copy had found the file settled
+    };
+    const Case cases[] = {
+        {"another copy wrote after this copy's read", Before::Read, Meanwhile::OtherCopy, false, false},
+        {"another copy wrote after this copy's write", Before::OwnWrite, Meanwhile::OtherCopy, false, false},
+        {"another copy wrote within the clock's tick", Before::OwnWrite, Meanwhile::OtherCopy, true, false},
+        {"another copy wrote within the tick of a settled file", Before::OwnWrite, Meanwhile::OtherCopy, true, true},
+        {"an edit in place within the tick", Before::Read, Meanwhile::EditInPlace, true, false},
+        {"an edit in place within the tick of a settled file", Before::OwnWrite, Meanwhile::EditInPlace, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir folder;
+        folder.writeFile("DATA/users.dat", formatAccountsFile(UserList{account("jano"), account("eva")}).bytes);
+        const std::filesystem::path file = folder.path() / "DATA/users.dat";
+        Copy mine(file);
+        if (c.before == Before::OwnWrite) mine.save(file, "eva", 2, 3);
+        ASSERT_TRUE(mine.mark.has_value());
+        const std::int64_t knownTime = mine.mark->identity.modifiedNanoseconds;
+        if (c.settled) mine.mark->settled = true;
+
+        if (c.meanwhile == Meanwhile::OtherCopy) {
+            Copy other(file);
+            other.save(file, "jano", 0, 5);
+        } else {
+            // The same bytes but one digit, written into the same file.
+            std::string bytes = folder.readFile("DATA/users.dat");
+            const std::size_t janoFirstPoints = bytes.find("tajne\n", bytes.find("jano")) + 6;
+            bytes[janoFirstPoints] = '5';
+            std::FILE* stream = std::fopen(file.c_str(), "r+b");
+            ASSERT_NE(stream, nullptr);
+            std::fwrite(bytes.data(), 1, bytes.size(), stream);
+            std::fclose(stream);
+        }
+        ASSERT_EQ(std::filesystem::file_size(file), mine.mark->size);
+        if (c.sameTime) setModified(file, knownTime);
+
+        mine.save(file, "eva", 3, 4);
+        const UserList onFile = readAccountsFile(file).users;
+        ASSERT_NE(findUserByLogin(onFile, "jano"), nullptr);
+        ASSERT_NE(findUserByLogin(onFile, "eva"), nullptr);
+        EXPECT_EQ(findUserByLogin(onFile, "jano")->bestPoints[0], 5);
+        EXPECT_EQ(findUserByLogin(onFile, "eva")->bestPoints[3], 4);
+        EXPECT_EQ(findUserByLogin(mine.users, "jano")->bestPoints[0], 5);
+    }
+}
+
+// Saves one after another from what this copy knows keep every change, and the teacher's
+// room's deletion (its own locked write) is seen by the next save.
+TEST(KnownAccountsFile, SavesInARowAndADeletionBetween) {
+    WorkDir folder;
+    folder.writeFile("DATA/users.dat",
+                     formatAccountsFile(UserList{account("jano"), account("eva"), account("ivo")}).bytes);
+    const std::filesystem::path file = folder.path() / "DATA/users.dat";
+    Copy mine(file);
+    for (int points = 2; points <= 6; ++points) {
+        mine.save(file, "eva", 1, points);
+        if (points == 4) mine.mark->settled = true;
+    }
+    EXPECT_EQ(findUserByLogin(readAccountsFile(file).users, "eva")->bestPoints[1], 6);
+
+    {
+        LockedAccounts locked = lockAndReadAccounts(file, std::nullopt);
+        ASSERT_TRUE(locked.ok());
+        UserList kept;
+        for (const UserRecord& record : locked.users)
+            if (record.login != "ivo") kept.push_back(record);
+        ASSERT_EQ(writeLockedAccounts(locked, kept), AccountsSyncStatus::Written);
+    }
+
+    mine.save(file, "jano", 4, 9);
+    const UserList onFile = readAccountsFile(file).users;
+    EXPECT_EQ(onFile.size(), 2u);
+    EXPECT_EQ(findUserByLogin(onFile, "ivo"), nullptr);
+    EXPECT_EQ(findUserByLogin(onFile, "jano")->bestPoints[4], 9);
+    EXPECT_EQ(findUserByLogin(onFile, "eva")->bestPoints[1], 6);
+}
+
+}  // namespace
+}  // namespace numira
