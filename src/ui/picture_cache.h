@@ -70,6 +70,7 @@ public:
 
     std::size_t heldBytes() const { return m_heldBytes; }
     std::size_t reads() const { return m_reads; }  // files read and decoded so far
+    std::size_t looks() const { return m_looks; }  // identities of files looked at so far
 
 private:
     struct Entry {
@@ -87,6 +88,7 @@ private:
     std::size_t m_budgetBytes;
     std::size_t m_heldBytes = 0;
     std::size_t m_reads = 0;
+    std::size_t m_looks = 0;
     int m_eventDepth = 0;
     std::uint64_t m_event = 0;
     Event m_currentEvent = Event::Drawing;

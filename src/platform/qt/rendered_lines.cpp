@@ -27,6 +27,7 @@ struct Look {
 struct Memory {
     QHash<RenderedLineKey, std::vector<Look>> lines;
     std::size_t bytes = 0;
+    std::size_t replayed = 0;
 };
 
 Memory& memory() {
@@ -70,6 +71,7 @@ bool replayRenderedLine(const RenderedLineKey& key, QImage& image) {
             auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(area.top() + row)) + area.left();
             std::memcpy(line, look.after.data() + static_cast<std::size_t>(row) * area.width(), bytes);
         }
+        ++memory().replayed;
         return true;
     }
     return false;
@@ -91,5 +93,12 @@ void keepRenderedLine(RenderedLineKey key, std::vector<std::uint32_t> before, co
     looks.push_back({std::move(before), copyArea(image, key.area)});
     kept.bytes += bytes;
 }
+
+void forgetRenderedLines() {
+    memory().lines.clear();
+    memory().bytes = 0;
+}
+
+std::size_t replayedLineCount() { return memory().replayed; }
 
 }  // namespace numira

@@ -37,4 +37,9 @@ bool replayRenderedLine(const RenderedLineKey& key, QImage& image);
 // the picture just after.
 void keepRenderedLine(RenderedLineKey key, std::vector<std::uint32_t> before, const QImage& image);
 
+// Lets every kept line go (the next drawing of each line draws its glyphs).
+void forgetRenderedLines();
+// How many lines were put back from memory so far.
+std::size_t replayedLineCount();
+
 }  // namespace numira
