@@ -49,6 +49,14 @@ bool copyOpaqueRow(const std::uint32_t* source, std::uint32_t* target, int count
     return true;
 }
 
+// The same for pixels already opaque.
+bool copyRow(const std::uint32_t* source, std::uint32_t* target, int count) {
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+    if (std::memcmp(target, source, bytes) == 0) return false;
+    std::memcpy(target, source, bytes);
+    return true;
+}
+
 }  // namespace
 
 ScreenPainter::ScreenPainter(QImage& image) : m_image(image) {}
@@ -148,7 +156,8 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view sour
             const std::uint32_t* source =
                 &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
             if (m_scale == 1) {
-                if (copyOpaqueRow(source, deviceLine(row) + part.left(), part.width()))
+                std::uint32_t* line = deviceLine(row) + part.left();
+                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width()))
                     changed |= QRect(part.left(), row, part.width(), 1);
                 continue;
             }
@@ -172,6 +181,7 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view sour
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
     out = Image(source.width(), source.height());
+    out.opaque = true;
     for (int row = 0; row < out.height; ++row) {
         int y = source.top + row;
         if (y < 0 || y >= bounds().height()) continue;
