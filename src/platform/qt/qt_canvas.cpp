@@ -205,8 +205,8 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     const QRect touched = region.boundingRect().intersected(drawn.adjusted(-2, -4, 2, 4));
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
     // back every pixel its drawing could have changed.
-    const QRegion reach = region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside,
-                                                            kInkBeside));
+    const QRegion reach =
+        region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
     std::optional<RenderedLineKey> key;
     std::vector<std::uint32_t> before;
     if (reach.rectCount() == 1) {
@@ -216,6 +216,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
                               m_textColor.argb(),
                               m_backgroundMode == BackgroundMode::Opaque,
                               QPoint(left, top),
+                              m_scale,
                               QRect(area.topLeft() * m_scale, area.size() * m_scale)};
         if (replayRenderedLine(*key, m_image)) {
             touch(touched);
@@ -226,8 +227,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     QPainter& painter = m_screenPainter->painter();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(region);
-    if (m_backgroundMode == BackgroundMode::Opaque)
-        painter.fillRect(drawn, Qt::white);
+    if (m_backgroundMode == BackgroundMode::Opaque) painter.fillRect(drawn, Qt::white);
     painter.setPen(toQColor(m_textColor));
     const QPointF baseline(left, top + m_baselineOffset);
     for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);

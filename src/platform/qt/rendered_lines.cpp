@@ -8,7 +8,7 @@
 namespace numira {
 
 size_t qHash(const RenderedLineKey& key, size_t seed) {
-    return qHashMulti(seed, key.fontKey, key.text, key.colour, key.opaque, key.origin.x(), key.origin.y(),
+    return qHashMulti(seed, key.fontKey, key.text, key.colour, key.opaque, key.origin.x(), key.origin.y(), key.scale,
                       key.area.x(), key.area.y(), key.area.width(), key.area.height());
 }
 

@@ -20,6 +20,7 @@ struct RenderedLineKey {
     std::uint32_t colour = 0;
     bool opaque = false;
     QPoint origin;  // the line's top-left corner, in the program's pixels
+    int scale = 1;  // device pixels per program pixel
     QRect area;     // the device pixels drawing may change (the clip within reach of the ink)
     friend bool operator==(const RenderedLineKey&, const RenderedLineKey&) = default;
 };
