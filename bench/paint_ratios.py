@@ -25,6 +25,11 @@ for name, paint in times.items():
     print(f"{screen:>7} {paint:9.1f} {floor:8.1f} {ratio:6.2f}")
 print(f"screen copy: {times.get('BM_ScreenCopy', float('nan')):.1f} us; largest paint "
       f"{max(v for k, v in times.items() if k.startswith('BM_Paint/')):.1f} us; worst ratio {worst:.2f}")
-for name, value in times.items():
-    if name.startswith("BM_Hover"):
-        print(f"{name:24} {value:8.2f} us")
+print(f"{'hover':>7} {'change us':>10} {'floor us':>9} {'ratio':>6} {'nothing us':>11}")
+for name, change in times.items():
+    if not name.startswith("BM_HoverChange/"):
+        continue
+    screen = name.split("/", 1)[1]
+    floor = times.get(f"BM_HoverFloor/{screen}", float("nan"))
+    nothing = times.get(f"BM_HoverNothing/{screen}", float("nan"))
+    print(f"{screen:>7} {change:10.2f} {floor:9.2f} {change / floor:6.2f} {nothing:11.2f}")

@@ -2,7 +2,9 @@
 // in the same run: BM_PaintFloor/<screen> draws the pictures that screen's paint draws,
 // already decoded, at the same places; BM_ScreenCopy copies the whole screen image.
 // BM_HoverChange/<screen> moves the pointer in and out of a highlight (every move
-// redraws it), BM_HoverNothing/<screen> moves it where nothing reacts.
+// redraws it), BM_HoverNothing/<screen> moves it where nothing reacts, and
+// BM_HoverFloor/<screen> copies, already decoded, the pictures those moves in and out
+// change on the screen (the floor of BM_HoverChange).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -20,6 +22,7 @@
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
 #include "games/memory/best_score_file.h"
+#include "ui/picture_cache.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/scripted/test_host.h"
 #include "screen_benchmarks.h"
@@ -170,6 +173,61 @@ void hover(benchmark::State& state, numira::ScreenId code, bool changing) {
     }
 }
 
+// The pictures a move draws over pixels that differ from them: what the move changes.
+std::vector<PictureKeepingCanvas::Drawn> picturesChangedBy(ScreenScene& scene, numira::Point to) {
+    scene.host.flushPaint();
+    const QImage before = scene.host.screenImage().copy();
+    const std::size_t first = scene.host.drawnSinceLastPaint().size();
+    numira::dispatchMouseMove(scene.program, scene.host, to.x, to.y);
+    const std::vector<std::string> drawn(scene.host.drawnSinceLastPaint().begin() + static_cast<std::ptrdiff_t>(first),
+                                         scene.host.drawnSinceLastPaint().end());
+    std::vector<PictureKeepingCanvas::Drawn> changed;
+    for (const std::string& entry : drawn) {
+        std::istringstream words(entry);
+        std::string kind, path;
+        int x = 0, y = 0;
+        if (!(words >> kind >> x >> y >> path) || kind != "bitmap") continue;
+        const numira::PictureLookup lookup =
+            numira::pictureCache().picture((scene.host.pictureFolder() / path).string());
+        if (!lookup.picture) continue;
+        const numira::Image& picture = *lookup.picture;
+        const double scale = before.devicePixelRatio();
+        bool differs = false;
+        for (int row = 0; row < picture.height && !differs; ++row)
+            for (int column = 0; column < picture.width && !differs; ++column) {
+                const QPoint at(static_cast<int>((x + column) * scale), static_cast<int>((y + row) * scale));
+                differs = before.rect().contains(at) &&
+                          (before.pixel(at) | 0xFF000000u) != (picture.at(column, row) | 0xFF000000u);
+            }
+        if (differs) {
+            changed.push_back({x, y, picture});
+            changed.back().image.version = 0;
+        }
+    }
+    return changed;
+}
+
+void hoverFloor(benchmark::State& state, numira::ScreenId code) {
+    ScreenScene scene(code);
+    const std::optional<HoverPoints> points = findHoverPoints(scene);
+    if (!points) {
+        state.SkipWithError("no highlight found on this screen");
+        return;
+    }
+    numira::dispatchMouseMove(scene.program, scene.host, points->outside.x, points->outside.y);
+    const auto in = picturesChangedBy(scene, points->inside);
+    const auto out = picturesChangedBy(scene, points->outside);
+    QImage image = scene.host.screenImage().copy();
+    numira::QtCanvas canvas(image);
+    bool inside = false;
+    for (auto _ : state) {
+        inside = !inside;
+        for (const auto& drawn : inside ? in : out) canvas.drawImage(drawn.x, drawn.y, drawn.image, {});
+        benchmark::ClobberMemory();
+    }
+    state.counters["pictures"] = static_cast<double>(in.size() + out.size()) / 2;
+}
+
 }  // namespace
 
 void registerScreenBenchmarks() {
@@ -196,6 +254,8 @@ void registerScreenBenchmarks() {
         benchmark::RegisterBenchmark(("BM_HoverChange" + suffix).c_str(), hover, code, true)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_HoverNothing" + suffix).c_str(), hover, code, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_HoverFloor" + suffix).c_str(), hoverFloor, code)
             ->Unit(benchmark::kMicrosecond);
     }
 }

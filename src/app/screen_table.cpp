@@ -64,7 +64,7 @@ void dispatchClick(Program& program, Host& host, int x, int y) {
 }
 
 void dispatchMouseMove(Program& program, Host& host, int x, int y) {
-    const PictureCache::EventScope pictures(pictureCache());
+    const PictureCache::EventScope pictures(pictureCache(), PictureCache::Event::PointerMove);
     const ScreenEntry* entry = findScreen(program.shell.screen);
     host.setPointer(PointerShape::Arrow);
     if (entry && entry->hover) entry->hover(program, host, x, y);

@@ -28,6 +28,9 @@ public:
     // Draws a decoded picture whole, unscaled, with its top-left corner at (x, y).
     // `source` names where it came from (a bmp/ path) for the drive transcript.
     virtual void drawImage(int x, int y, const Image& image, std::string_view source) = 0;
+    // Whether the screen still shows, untouched since, the picture from `source` that
+    // was drawn with its top-left corner at (x, y).
+    virtual bool showsPicture(int /*x*/, int /*y*/, std::string_view /*source*/) const { return false; }
     // Copies a rectangle of the screen into `out` (resized to the rectangle); parts
     // outside the screen read as white.
     virtual void copyToImage(const Rect& source, Image& out) const = 0;

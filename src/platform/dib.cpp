@@ -232,6 +232,7 @@ DibDecodeResult decodeDib(std::span<const std::uint8_t> file) {
         const std::uint8_t* row = file.data() + layout.pixelOffset + layout.rowBytes * stored;
         decodeRow(layout, row, &image.pixels[static_cast<std::size_t>(y) * layout.width]);
     }
+    image.opaque = true;  // every colour is made with Rgb::argb()
     return {DibError::None, std::move(image)};
 }
 

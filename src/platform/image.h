@@ -31,6 +31,9 @@ struct Image {
     // screen can tell the same picture drawn again at the same place; 0: unknown. A
     // copy whose pixels are changed must set it to 0.
     std::uint64_t version = 0;
+    // Set where every pixel is known to be opaque (alpha 0xFF), so the screen copies
+    // the pixels as they are. A copy whose pixels are changed must clear it.
+    bool opaque = false;
 
     Image() = default;
     Image(int w, int h, std::uint32_t fill = 0xFFFFFFFFu)

@@ -47,6 +47,7 @@ PictureLookup PictureCache::picture(const std::string& fullPath) {
         m_recency.splice(m_recency.begin(), m_recency, found->second.recency);
         return {PictureError::None, found->second.picture};
     }
+    ++m_looks;
     const std::optional<FileIdentity> identity = fileIdentity(fullPath);
     if (found != m_entries.end()) {
         if (identity && found->second.trusted && found->second.identity == *identity) {

@@ -39,22 +39,38 @@ public:
     // While an event is served, a file is looked at once: the memory game draws one
     // card picture 130 times in a paint. Between events every file is looked at again,
     // so a picture replaced while the program runs is drawn new at the next event.
+    //
+    // A pointer move draws again, over and over, pictures the screen already shows; in
+    // one, a picture the screen shows at the same place from the same file is left as
+    // it is without a look at the file (what a move actually changes is drawn from the
+    // file as it is now).
+    enum class Event { Drawing, PointerMove };
     class EventScope {
     public:
-        explicit EventScope(PictureCache& cache) : m_cache(cache) {
+        explicit EventScope(PictureCache& cache, Event event = Event::Drawing)
+            : m_cache(cache), m_outerEvent(cache.m_currentEvent) {
             ++m_cache.m_eventDepth;
             ++m_cache.m_event;
+            m_cache.m_currentEvent = event;
         }
-        ~EventScope() { --m_cache.m_eventDepth; }
+        ~EventScope() {
+            --m_cache.m_eventDepth;
+            m_cache.m_currentEvent = m_outerEvent;
+        }
         EventScope(const EventScope&) = delete;
         EventScope& operator=(const EventScope&) = delete;
 
     private:
         PictureCache& m_cache;
+        Event m_outerEvent;
     };
+
+    // Whether a picture the screen already shows may be left without a look at its file.
+    bool leavesShownPictures() const { return m_eventDepth > 0 && m_currentEvent == Event::PointerMove; }
 
     std::size_t heldBytes() const { return m_heldBytes; }
     std::size_t reads() const { return m_reads; }  // files read and decoded so far
+    std::size_t looks() const { return m_looks; }  // identities of files looked at so far
 
 private:
     struct Entry {
@@ -72,8 +88,10 @@ private:
     std::size_t m_budgetBytes;
     std::size_t m_heldBytes = 0;
     std::size_t m_reads = 0;
+    std::size_t m_looks = 0;
     int m_eventDepth = 0;
     std::uint64_t m_event = 0;
+    Event m_currentEvent = Event::Drawing;
     std::unordered_map<std::string, Entry> m_entries;
     std::list<std::string> m_recency;  // most recently used first
 };

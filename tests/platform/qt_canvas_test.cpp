@@ -1,13 +1,16 @@
 // The drawing rules the screens rely on: right and bottom edges exclusive, lines
 // without their end point, text clipped to its rectangle (but for the accents above its
 // first line), opaque text on white, lines of the page font 16 pixels apart, and
-// drawing limited to the update region during a paint.
+// drawing limited to the update region during a paint; a line put back from memory is
+// the line drawn again, pixel for pixel, and only over the pixels it was first drawn on.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/rendered_lines.h"
 #include "platform/scripted/qt_test_environment.h"
 
 namespace numira {
@@ -214,6 +217,73 @@ TEST_F(QtCanvasTest, PageFontLinesAreSixteenPixelsApart) {
     EXPECT_EQ(tops[1] - tops[0], kPageLineHeight);
     EXPECT_EQ(tops[2] - tops[1], kPageLineHeight);
     EXPECT_GE(tops[0], 10);
+}
+
+// A line drawn from memory matches its glyphs drawn afresh, at both scales, in both
+// fonts, opaque and transparent, cut by a box; over other pixels or in another colour
+// it is drawn afresh.
+TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
+    testing::ensureQtApplication();
+    struct Case {
+        const char* name;
+        int scale;
+        PageFont font;
+        BackgroundMode mode;
+        std::optional<Rect> box;  // drawText into it, else textOut at (13, 21)
+        const char* text;
+    };
+    const Case cases[] = {
+        {"transparent line", 1, PageFont::Regular, BackgroundMode::Transparent, std::nullopt,
+         "Ľudo delí číslo 7 ďatľom"},
+        {"opaque line", 1, PageFont::Regular, BackgroundMode::Opaque, std::nullopt, "Ťava má ôsmimi ĺ"},
+        {"narrow cut box", 1, PageFont::Narrow, BackgroundMode::Transparent, Rect{10, 20, 70, 44},
+         "Ďalšie čísla sú deliteľné\nĽahko\nTretí riadok"},
+        {"twice the pixels", 2, PageFont::Regular, BackgroundMode::Transparent, std::nullopt, "Áno, ôsma jeseň"},
+        {"twice the pixels, box", 2, PageFont::Regular, BackgroundMode::Opaque, Rect{5, 15, 90, 60}, "Ľ\nĎ ĺ"},
+    };
+    // Backgrounds in which neighbouring pixels differ, so a line put back at a wrong
+    // place or over other pixels shows.
+    auto background = [](int scale, int seed) {
+        QImage image(120 * scale, 80 * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed * 3) % 256, (x * y + seed) % 256));
+        return image;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [&](const QImage& under, Rgb colour) {
+            QImage image = under.copy();
+            QtCanvas canvas(image);
+            canvas.selectFont(test.font);
+            canvas.setBackgroundMode(test.mode);
+            canvas.setTextColor(colour);
+            if (test.box)
+                canvas.drawText(*test.box, test.text, TextAlign::Left);
+            else
+                canvas.textOut(13, 21, test.text);
+            return image;
+        };
+        const QImage first = background(test.scale, 1), second = background(test.scale, 2);
+        forgetRenderedLines();
+        const QImage freshFirst = draw(first, kBlack);
+        forgetRenderedLines();
+        const QImage freshSecond = draw(second, kBlack);
+        forgetRenderedLines();
+        const QImage freshRed = draw(first, kRed);
+        ASSERT_NE(freshFirst, first);
+
+        forgetRenderedLines();
+        draw(first, kBlack);
+        std::size_t replayed = replayedLineCount();
+        EXPECT_EQ(draw(first, kBlack), freshFirst);
+        EXPECT_GT(replayedLineCount(), replayed);
+        replayed = replayedLineCount();
+        EXPECT_EQ(draw(second, kBlack), freshSecond);
+        EXPECT_EQ(draw(first, kRed), freshRed);
+        EXPECT_EQ(replayedLineCount(), replayed);
+    }
 }
 
 }  // namespace

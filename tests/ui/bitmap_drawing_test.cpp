@@ -117,6 +117,45 @@ TEST_F(DrawBitmapFileTest, APictureReplacedBetweenTwoEventsIsDrawnNewAtTheSecond
     EXPECT_EQ(pixel(1, 1), 0xFF00FF00u);
 }
 
+// A pointer move leaves a picture the screen shows at the same place without a look
+// at its file; whatever it draws over other pixels comes from the file as it is now,
+// and so does every paint.
+TEST_F(DrawBitmapFileTest, APointerMoveLooksOnlyAtThePicturesItChanges) {
+    writePicture("bmp/normal.bmp", 4, 4, 0xFFFF0000u);
+    writePicture("bmp/lit.bmp", 4, 4, 0xFF0000FFu);
+    age("bmp/normal.bmp", std::chrono::hours(3));
+    age("bmp/lit.bmp", std::chrono::hours(3));
+    auto move = [&](int x, const char* path) {
+        const PictureCache::EventScope event(pictureCache(), PictureCache::Event::PointerMove);
+        EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), x, 0, path), 1);
+    };
+    {
+        const PictureCache::EventScope paint(pictureCache());
+        drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/normal.bmp");
+    }
+    std::size_t looks = pictureCache().looks();
+    move(0, "bmp/normal.bmp");
+    EXPECT_EQ(pictureCache().looks(), looks);
+    EXPECT_NE(host.drawnSinceLastPaint().back().find("bmp/normal.bmp"), std::string::npos);
+
+    writePicture("bmp/normal.bmp", 4, 4, 0xFF00FF00u);
+    age("bmp/normal.bmp", std::chrono::hours(2));
+    move(10, "bmp/normal.bmp");  // not shown there yet
+    EXPECT_EQ(pixel(11, 1), 0xFF00FF00u);
+    move(0, "bmp/lit.bmp");
+    EXPECT_EQ(pixel(1, 1), 0xFF0000FFu);
+    looks = pictureCache().looks();
+    move(0, "bmp/normal.bmp");  // drawn over by the highlight: looked at, drawn new
+    EXPECT_GT(pictureCache().looks(), looks);
+    EXPECT_EQ(pixel(1, 1), 0xFF00FF00u);
+
+    writePicture("bmp/normal.bmp", 4, 4, 0xFFFFFF00u);
+    age("bmp/normal.bmp", std::chrono::hours(1));
+    const PictureCache::EventScope paint(pictureCache());
+    drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/normal.bmp");
+    EXPECT_EQ(pixel(1, 1), 0xFFFFFF00u);
+}
+
 TEST_F(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
     writePicture("bmp/wide.bmp", 801, 2, 0xFFFF0000u);
     writePicture("bmp/tall.bmp", 2, 601, 0xFFFF0000u);

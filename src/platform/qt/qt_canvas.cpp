@@ -11,6 +11,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/laid_out_lines.h"
+#include "platform/qt/rendered_lines.h"
 #include "platform/qt/utf8_qt.h"
 
 namespace numira {
@@ -18,6 +19,8 @@ namespace {
 // How far a glyph's ink may rise above its line's 16-pixel cell (the caron of Ľ, the
 // acute of Ĺ), in the page font and its narrow cut.
 constexpr int kInkAboveLine = 4;
+// How far ink may reach past a line's advance and below its cell, at most.
+constexpr int kInkBeside = 4;
 }  // namespace
 namespace {
 
@@ -32,6 +35,26 @@ int fontKeyOf(const QFont& font) {
     auto found = keys.constFind(key);
     if (found != keys.constEnd()) return *found;
     return *keys.insert(key, static_cast<int>(keys.size()));
+}
+
+// Copies `count` pixels made opaque from `source` to `target` unless `target` already
+// holds them (so a picture drawn again over itself asks for no repaint); returns
+// whether it copied. One pass that compares, then one that copies, without a row
+// between.
+bool copyOpaqueRow(const std::uint32_t* source, std::uint32_t* target, int count) {
+    std::uint32_t difference = 0;
+    for (int column = 0; column < count; ++column) difference |= target[column] ^ (source[column] | 0xFF000000u);
+    if (difference == 0) return false;
+    for (int column = 0; column < count; ++column) target[column] = source[column] | 0xFF000000u;
+    return true;
+}
+
+// The same for pixels already opaque.
+bool copyRow(const std::uint32_t* source, std::uint32_t* target, int count) {
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+    if (std::memcmp(target, source, bytes) == 0) return false;
+    std::memcpy(target, source, bytes);
+    return true;
 }
 
 }  // namespace
@@ -53,10 +76,16 @@ bool ScreenPainter::shows(const QRect& place, std::uint64_t version) const {
     return false;
 }
 
-void ScreenPainter::noteShown(const QRect& place, std::uint64_t version) {
+bool ScreenPainter::showsSource(const QPoint& corner, std::string_view source) const {
+    for (const Shown& shown : m_shown)
+        if (shown.place.topLeft() == corner && shown.source == source) return true;
+    return false;
+}
+
+void ScreenPainter::noteShown(const QRect& place, std::uint64_t version, std::string_view source) {
     // A screen shows at most a few hundred pictures; past that, start again.
     if (m_shown.size() >= 512) m_shown.clear();
-    m_shown.push_back({place, version});
+    m_shown.push_back({place, version, std::string(source)});
 }
 
 void ScreenPainter::forget(const QRect& area) {
@@ -109,7 +138,11 @@ bool QtCanvas::insideClip(int x, int y) const {
     return !m_clip || m_clip->contains(QPoint(x, y));
 }
 
-void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
+bool QtCanvas::showsPicture(int x, int y, std::string_view source) const {
+    return !source.empty() && m_screenPainter->showsSource(QPoint(x, y), source);
+}
+
+void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view source) {
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
     const QRegion drawn = effectiveClip().intersected(target);
@@ -122,6 +155,12 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
         for (int row = part.top(); row <= part.bottom(); ++row) {
             const std::uint32_t* source =
                 &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
+            if (m_scale == 1) {
+                std::uint32_t* line = deviceLine(row) + part.left();
+                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width()))
+                    changed |= QRect(part.left(), row, part.width(), 1);
+                continue;
+            }
             // Each program pixel fills its block of device pixels.
             for (int column = 0; column < part.width(); ++column)
                 std::fill_n(repeated.begin() + static_cast<std::ptrdiff_t>(column) * m_scale, m_scale,
@@ -137,11 +176,12 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view) {
         }
     }
     if (!changed.isEmpty()) touch(changed);
-    if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version);
+    if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version, source);
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
     out = Image(source.width(), source.height());
+    out.opaque = true;
     for (int row = 0; row < out.height; ++row) {
         int y = source.top + row;
         if (y < 0 || y >= bounds().height()) continue;
@@ -159,17 +199,40 @@ const LaidOutLine& QtCanvas::laidOut(const QString& line) const { return laidOut
 int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(text)).width; }
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
+    const LaidOutLine& laidOutText = laidOut(line);
+    const QRegion region = effectiveClip().intersected(clip);
+    const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
+    const QRect touched = region.boundingRect().intersected(drawn.adjusted(-2, -4, 2, 4));
+    // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
+    // back every pixel its drawing could have changed.
+    const QRegion reach =
+        region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
+    std::optional<RenderedLineKey> key;
+    std::vector<std::uint32_t> before;
+    if (reach.rectCount() == 1) {
+        const QRect area = reach.boundingRect();
+        key = RenderedLineKey{m_fontKey,
+                              line,
+                              m_textColor.argb(),
+                              m_backgroundMode == BackgroundMode::Opaque,
+                              QPoint(left, top),
+                              m_scale,
+                              QRect(area.topLeft() * m_scale, area.size() * m_scale)};
+        if (replayRenderedLine(*key, m_image)) {
+            touch(touched);
+            return;
+        }
+        before = copyArea(m_image, key->area);
+    }
     QPainter& painter = m_screenPainter->painter();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(effectiveClip().intersected(clip));
-    const LaidOutLine& laidOutText = laidOut(line);
-    if (m_backgroundMode == BackgroundMode::Opaque)
-        painter.fillRect(QRect(left, top, laidOutText.width, kPageLineHeight), Qt::white);
+    painter.setClipRegion(region);
+    if (m_backgroundMode == BackgroundMode::Opaque) painter.fillRect(drawn, Qt::white);
     painter.setPen(toQColor(m_textColor));
     const QPointF baseline(left, top + m_baselineOffset);
     for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
-    const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
-    touch(painter.clipBoundingRect().toAlignedRect().intersected(drawn.adjusted(-2, -4, 2, 4)));
+    if (key) keepRenderedLine(std::move(*key), std::move(before), m_image);
+    touch(touched);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) { drawLine(toQString(text), x, y, bounds()); }

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -34,13 +36,16 @@ public:
     void end();
 
     bool shows(const QRect& place, std::uint64_t version) const;
-    void noteShown(const QRect& place, std::uint64_t version);
+    // Whether a picture from `source` is shown whole with its corner at `corner`.
+    bool showsSource(const QPoint& corner, std::string_view source) const;
+    void noteShown(const QRect& place, std::uint64_t version, std::string_view source);
     void forget(const QRect& area);
 
 private:
     struct Shown {
         QRect place;
         std::uint64_t version;
+        std::string source;
     };
     QImage& m_image;
     std::unique_ptr<QPainter> m_painter;
@@ -63,6 +68,7 @@ public:
     QRect takeTouched();
 
     void drawImage(int x, int y, const Image& image, std::string_view source) override;
+    bool showsPicture(int x, int y, std::string_view source) const override;
     void copyToImage(const Rect& source, Image& out) const override;
     void textOut(int x, int y, std::string_view text) override;
     void drawText(const Rect& box, std::string_view text, TextAlign align) override;

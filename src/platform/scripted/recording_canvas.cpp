@@ -6,6 +6,12 @@
 
 namespace numira::testing {
 
+bool RecordingCanvas::showsPicture(int x, int y, std::string_view source) const {
+    if (!m_inner.showsPicture(x, y, source)) return false;
+    m_record.push_back("bitmap " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(source));
+    return true;
+}
+
 void RecordingCanvas::drawImage(int x, int y, const Image& image, std::string_view source) {
     // Animation blits carry no source and are not pictures of the screen.
     if (!source.empty())

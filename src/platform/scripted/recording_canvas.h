@@ -14,6 +14,9 @@ public:
     RecordingCanvas(Canvas& inner, std::vector<std::string>& record) : m_inner(inner), m_record(record) {}
 
     void drawImage(int x, int y, const Image& image, std::string_view source) override;
+    // A picture left in place because the screen shows it already is noted as drawn:
+    // the record says what the screen shows where, not how many copies were made.
+    bool showsPicture(int x, int y, std::string_view source) const override;
     void copyToImage(const Rect& source, Image& out) const override { m_inner.copyToImage(source, out); }
     void textOut(int x, int y, std::string_view text) override;
     void drawText(const Rect& box, std::string_view text, TextAlign align) override;
