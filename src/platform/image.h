@@ -34,6 +34,10 @@ struct Image {
     // Set where every pixel is known to be opaque (alpha 0xFF), so the screen copies
     // the pixels as they are. A copy whose pixels are changed must clear it.
     bool opaque = false;
+    // Device pixels per pixel in each direction: a copy of a screen drawn at a scale
+    // keeps the screen's own pixels, (width * scale) x (height * scale) of them, so
+    // that it goes back unchanged. Pictures from files have 1; `at` is only for them.
+    int scale = 1;
 
     Image() = default;
     Image(int w, int h, std::uint32_t fill = 0xFFFFFFFFu)

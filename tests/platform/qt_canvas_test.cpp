@@ -286,5 +286,32 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
     }
 }
 
+// At a scale a copy of the screen keeps its device pixels: text copied away and put
+// back (as a gliding block does) is the text as drawn, not blocks of its first pixels.
+TEST(QtCanvasAtScale, ACopyOfTheScreenGoesBackPixelForPixel) {
+    testing::ensureQtApplication();
+    for (const int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        QImage screen(100 * scale, 40 * scale, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(scale);
+        screen.fill(Qt::white);
+        QtCanvas canvas(screen);
+        canvas.textOut(5, 5, "7.10 000 +");
+        const QImage drawn = screen.copy();
+        Image block;
+        canvas.copyToImage(Rect{0, 0, 100, 40}, block);
+        canvas.fillRect(Rect{0, 0, 100, 40}, kWhite);
+        canvas.drawImage(0, 0, block, {});
+        int differing = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) differing += screen.pixel(x, y) != drawn.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        // Part of the block, off the screen's edge, comes back white.
+        canvas.copyToImage(Rect{80, 20, 120, 50}, block);
+        EXPECT_EQ(block.width, 40);
+        EXPECT_EQ(block.pixels.back(), 0xFFFFFFFFu);
+    }
+}
+
 }  // namespace
 }  // namespace numira

@@ -143,6 +143,7 @@ bool QtCanvas::showsPicture(int x, int y, std::string_view source) const {
 }
 
 void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view source) {
+    if (image.scale > 1 && image.scale == m_scale) return drawDevicePixels(x, y, image);
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
     const QRegion drawn = effectiveClip().intersected(target);
@@ -180,6 +181,7 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view sour
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
+    if (m_scale > 1) return copyDevicePixels(source, out);
     out = Image(source.width(), source.height());
     out.opaque = true;
     for (int row = 0; row < out.height; ++row) {
@@ -192,6 +194,46 @@ void QtCanvas::copyToImage(const Rect& source, Image& out) const {
             if (x >= 0 && x < bounds().width()) out.at(column, row) = line[x * m_scale] | 0xFF000000u;
         }
     }
+}
+
+// At a scale the copy keeps every device pixel of the block; outside the screen it
+// is white.
+void QtCanvas::copyDevicePixels(const Rect& source, Image& out) const {
+    out = Image(source.width() * m_scale, source.height() * m_scale);
+    out.width = source.width();
+    out.height = source.height();
+    out.scale = m_scale;
+    out.opaque = true;
+    const int rowLength = out.width * m_scale;
+    for (int row = 0; row < out.height * m_scale; ++row) {
+        const int y = source.top * m_scale + row;
+        if (y < 0 || y >= m_image.height()) continue;
+        const auto* line = reinterpret_cast<const std::uint32_t*>(m_image.constScanLine(y));
+        std::uint32_t* into = &out.pixels[static_cast<std::size_t>(row) * rowLength];
+        for (int column = 0; column < rowLength; ++column) {
+            const int x = source.left * m_scale + column;
+            if (x >= 0 && x < m_image.width()) into[column] = line[x] | 0xFF000000u;
+        }
+    }
+}
+
+// A copy made at this canvas's scale goes back pixel for pixel.
+void QtCanvas::drawDevicePixels(int x, int y, const Image& image) {
+    const QRegion drawn = effectiveClip().intersected(QRect(x, y, image.width, image.height));
+    QRect changed;
+    const int rowLength = image.width * m_scale;
+    for (const QRect& part : drawn) {
+        const std::size_t bytes = static_cast<std::size_t>(part.width()) * m_scale * sizeof(std::uint32_t);
+        for (int deviceRow = part.top() * m_scale; deviceRow < (part.bottom() + 1) * m_scale; ++deviceRow) {
+            const std::uint32_t* source = &image.pixels[static_cast<std::size_t>(deviceRow - y * m_scale) * rowLength +
+                                                        static_cast<std::size_t>(part.left() - x) * m_scale];
+            std::uint32_t* line = deviceLine(deviceRow) + part.left() * m_scale;
+            if (std::memcmp(line, source, bytes) == 0) continue;
+            std::memcpy(line, source, bytes);
+            changed |= QRect(part.left(), deviceRow / m_scale, part.width(), 1);
+        }
+    }
+    if (!changed.isEmpty()) touch(changed);
 }
 
 const LaidOutLine& QtCanvas::laidOut(const QString& line) const { return laidOutLine(m_fontKey, m_font, line); }

@@ -90,6 +90,8 @@ private:
     enum class Shape { Rectangle, RoundRect, Ellipse };
     void drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight);
     void drawLine(const QString& line, int left, int top, const QRect& clip);
+    void copyDevicePixels(const Rect& source, Image& out) const;
+    void drawDevicePixels(int x, int y, const Image& image);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
     void touch(const QRect& area) {
