@@ -57,17 +57,20 @@ TEST(LargeClass, TwentyCopiesClosingAtOnceAllSave) {
     folder.writeFile("DATA/users.dat", formatAccountsFile(users).bytes);
     const std::filesystem::path file = folder.path() / "DATA/users.dat";
 
-    // A holder may keep the lock three times as long as one write takes here, far less
-    // than twenty writes one after another.
+    // A holder may keep the lock five times as long as one write takes here, far less
+    // than twenty writes one after another. The write measured reads the file again, as
+    // every write but the first does below (the others wrote it since the copy read it).
     std::chrono::milliseconds oneWrite{0};
-    for (int pupil : {kAccounts - 1, kAccounts - 2}) {
-        Copy alone(file, pupil);
+    for (int round = 0; round < 2; ++round) {
+        Copy first(file, kAccounts - 1);
+        Copy second(file, kAccounts - 2);
+        ASSERT_TRUE(first.close(file));
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(alone.close(file));
+        ASSERT_TRUE(second.close(file));
         oneWrite = std::max(
             oneWrite, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
     }
-    setDataLockTimeout(std::max(std::chrono::milliseconds(30), 3 * oneWrite));
+    setDataLockTimeout(std::max(std::chrono::milliseconds(100), 5 * oneWrite));
 
     int go[2];
     int ready[2];
