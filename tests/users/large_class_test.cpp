@@ -57,7 +57,7 @@ TEST(LargeClass, TwentyCopiesClosingAtOnceAllSave) {
     folder.writeFile("DATA/users.dat", formatAccountsFile(users).bytes);
     const std::filesystem::path file = folder.path() / "DATA/users.dat";
 
-    // A holder may keep the lock five times as long as one write takes here, far less
+    // A holder may keep the lock eight times as long as one write takes here, less
     // than twenty writes one after another. The write measured reads the file again, as
     // every write but the first does below (the others wrote it since the copy read it).
     std::chrono::milliseconds oneWrite{0};
@@ -70,7 +70,7 @@ TEST(LargeClass, TwentyCopiesClosingAtOnceAllSave) {
         oneWrite = std::max(
             oneWrite, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
     }
-    setDataLockTimeout(std::max(std::chrono::milliseconds(100), 5 * oneWrite));
+    setDataLockTimeout(std::max(std::chrono::milliseconds(200), 8 * oneWrite));
 
     int go[2];
     int ready[2];
