@@ -51,7 +51,7 @@ TopicPageSettings frameSettings(const ExercisePage& page, const PageContext& con
 ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }
 
 // The "Skontroluj" button: a framed click word.
-constexpr ClickWord kCheckWord{kCheckLabel, kCheckText, kCheckButton, 0, kCheckFrame};
+constexpr ClickWord kCheckWord{kCheckWordLabel, kCheckText, kCheckButton, 0, kCheckFrame};
 
 std::size_t indexOf(int exercise) {
     assert(exercise >= 1 && exercise <= kMaxExercisesPerPage);

@@ -34,7 +34,6 @@ inline constexpr Rect kCheckFrame{560, 490, 630, 510};                      // t
 inline constexpr Rect kHelpButton = Rect::inclusive(568, 60, 637, 102);
 inline constexpr Point kHelpButtonPicture{568, 60};
 inline constexpr Point kCheckText{562, 490};
-inline constexpr const char* kCheckLabel = "Skontroluj";
 
 constexpr Rect selectorButton(int exercise) {
     return Rect::inclusive(exerciseColumn(exercise), 60, exerciseColumn(exercise) + 69, 102);
