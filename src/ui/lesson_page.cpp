@@ -128,6 +128,7 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         canvas.setTextColor(kBlack);
     }
     for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false, page.topic);
+    context.boxes.litWordsKnown = false;
 }
 
 void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
@@ -154,9 +155,18 @@ void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         lessonPageHover(host, canvas, settings, x, y);
     else
         hoverBarAndSectionButtons(host, canvas, settings, x, y);
-    for (const ClickWord& word : page.clickWords)
-        drawClickWord(canvas, word, word.highlightedAt(x, y) || clickWordButton(canvas, word).contains(x, y),
-                      page.topic);
+    std::uint64_t lit = 0;
+    for (std::size_t index = 0; index < page.clickWords.size(); ++index) {
+        const ClickWord& word = page.clickWords[index];
+        const bool highlighted = word.highlightedAt(x, y) || clickWordButton(canvas, word).contains(x, y);
+        const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+        if (highlighted) lit |= bit;
+        const bool unchanged =
+            bit != 0 && context.boxes.litWordsKnown && ((context.boxes.litWords & bit) != 0) == highlighted;
+        if (!unchanged) drawClickWord(canvas, word, highlighted, page.topic);
+    }
+    context.boxes.litWords = lit;
+    context.boxes.litWordsKnown = true;
 }
 
 bool lessonRowReactsAt(const LessonPage& page, const PageContext& context, int x, int y) {

@@ -136,7 +136,8 @@ void paintMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& c
 }
 
 void hoverMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas, int x, int y) {
-    forClickableItems(board, links, [&](const MatchItem& item) { drawItem(canvas, board, item, item.hot.contains(x, y)); });
+    forClickableItems(board, links,
+                      [&](const MatchItem& item) { drawItem(canvas, board, item, item.hot.contains(x, y)); });
     // The links end on the buttons: drawn again over them.
     if (board.topic != 0) drawLinks(board, links, canvas);
 }

@@ -375,8 +375,10 @@ void TestHost::executeMainLine(const std::string& command, const std::string& re
     } else if (command == "close") {
         if (m_events) m_events->onClose();
     } else if (command == "click-during-wait") {
-        if (rest.empty()) values[0] = 1;
-        else if (!parseInts(rest, 1, values) || values[0] < 1) return error("click-during-wait: expected a count");
+        if (rest.empty())
+            values[0] = 1;
+        else if (!parseInts(rest, 1, values) || values[0] < 1)
+            return error("click-during-wait: expected a count");
         m_waitsBeforeClick = values[0];
     } else if (command == "set" || command == "check" || command == "select" || command == "press" ||
                command == "key") {
