@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/system_settings.h"
@@ -92,8 +93,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    numira::prepareWindowScale(requestedScale(line), argc, argv);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        numira::makeScaledApplication<QApplication>(requestedScale(line), argc, argv);
+    QApplication& app = *application;
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::optional<numira::DataFolderChoice> dataFolder =

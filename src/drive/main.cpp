@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/qt/fonts.h"
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Shots at a scale show what the window shows on a screen of that many device pixels.
-    options.scale = numira::prepareWindowScale(scale, argc, argv);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = numira::makeScaledApplication<QApplication>(scale, argc, argv);
+    options.scale = numira::windowScale();
     numira::loadProgramFonts();
     numira::installListTextOrder();
 
