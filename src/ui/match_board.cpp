@@ -149,9 +149,17 @@ bool matchBoardReactsAt(const MatchBoard& board, const MatchLinks& links, int x,
 }
 
 MatchClick clickMatchBoard(const MatchBoard& board, MatchLinks& links, Host& host, int x, int y) {
+    const std::optional<int> waiting = links.picked;
     const MatchClick click = clickMatchBoard(board, links, x, y);
+    Canvas& canvas = host.directCanvas();
+    if (click.kind == MatchClick::Kind::Picked) drawItem(canvas, board, board.left[index(click.item)], true);
     if (click.kind == MatchClick::Kind::Joined) {
-        drawItem(host.directCanvas(), board, board.groups[index(click.group)].items[index(click.item - 1)], false);
+        // Both ends turn black: the left item no longer waits.
+        drawItem(canvas, board, board.left[index(*waiting)], false);
+        drawItem(canvas, board, board.groups[index(click.group)].items[index(click.item - 1)], false);
+        // The buttons cover the ends of the other links: those are drawn again at once,
+        // the joined group's repainted (its replaced link goes).
+        drawLinks(board, links, canvas);
         host.invalidate(groupLinkArea(board, click.group), false);
     }
     return click;

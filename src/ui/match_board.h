@@ -98,8 +98,8 @@ void paintMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& c
 void hoverMatchBoard(const MatchBoard& board, const MatchLinks& links, Canvas& canvas, int x, int y);
 // Whether a click at (x, y) would pick or join: what hoverMatchBoard lights.
 bool matchBoardReactsAt(const MatchBoard& board, const MatchLinks& links, int x, int y);
-// A click on the page: after a join the joined item turns black at once and the
-// group's links are repainted.
+// A click on the page: a picked item turns red at once; after a join both items turn
+// black and the group's links are repainted.
 MatchClick clickMatchBoard(const MatchBoard& board, MatchLinks& links, Host& host, int x, int y);
 
 }  // namespace numira

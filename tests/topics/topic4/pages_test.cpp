@@ -190,7 +190,8 @@ TEST(PrimeMatchPage, AJoinLeavesNothingStaleAndAWaitingNumberStaysRed) {
     EXPECT_TRUE(f.screenUpToDate());
     joinPrimeRow(f, 0, 1, 1);  // both links of 93 replaced
     EXPECT_TRUE(f.screenUpToDate());
-    f.click(310, 240);  // 269 waits
+    f.click(310, 240);  // 269 waits: red at once, the pointer not moved
+    EXPECT_TRUE(f.drew(textEntry(300, 230, "#FF0000", "269")));
     f.repaintAll();
     EXPECT_TRUE(f.drew(textEntry(300, 230, "#FF0000", "269")));
     f.show(241);
