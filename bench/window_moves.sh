@@ -8,45 +8,15 @@
 set -u
 build=$(cd "${1:-build}" && pwd)
 moves=${2:-600}
-for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (Debian: xvfb openbox xdotool)"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/DATA"
-ln -s "$build/bmp" "$work/bmp"
-printf 'J\xe1n\nNov\xe1k\n6.B\njano\ntajne\n0\n0\n0\n0\n0' >"$work/DATA/users.dat"
-for row in 10 9 8 7 6 5 4 3 2 1; do printf 'Hrac%s\n0' "$row"; [ "$row" -gt 1 ] && printf '\n'; done >"$work/DATA/skore.dat"
-
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" number || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/../tests/window/x_session.sh"
+x_session_require xdotool
+x_session_data "$build/bmp"
+x_session_start 1280x1024
 
 now_ms() { date +%s%3N; }
 # CPU time of a process in clock ticks (user + system).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 ticks_per_second=$(getconf CLK_TCK)
-window_named() {
-    for _ in $(seq 1 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.01
-    done
-    return 1
-}
 # MOVES moves over the window's client area in one xdotool run, a zigzag that crosses
 # the screen's buttons and its empty places.
 move_over() {
@@ -71,7 +41,7 @@ start=$(now_ms)
 "$build/bench/numira_empty_window" >"$work/empty.log" 2>&1 &
 empty_pid=$!
 pids+=($empty_pid)
-empty=$(window_named "^Empty window") || { echo "no empty window"; exit 1; }
+empty=$(window_named "^Empty window" 300 0.01) || { echo "no empty window"; exit 1; }
 echo "empty window on screen after $(($(now_ms) - start)) ms"
 measure "empty Qt window" "$empty_pid" "$empty"
 
@@ -79,9 +49,9 @@ start=$(now_ms)
 (cd "$work" && exec "$build/numira") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
-main=$(window_named "^Numira, v1.0") || { echo "no main window"; exit 1; }
+main=$(window_named "^Numira, v1.0" 300 0.01) || { echo "no main window"; exit 1; }
 echo "NUMIRA window on screen after $(($(now_ms) - start)) ms"
-login=$(window_named "Prihlásenie") || { echo "no log-in dialog"; exit 1; }
+login=$(window_named "Prihlásenie" 300 0.01) || { echo "no log-in dialog"; exit 1; }
 xdotool windowactivate --sync "$login" 2>/dev/null
 xdotool key ctrl+a type --delay 10 jano
 xdotool key Tab

@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "users/login_index.h"
 
 namespace numira {
 namespace {
@@ -123,69 +124,18 @@ std::optional<std::int32_t> readNumber(std::string_view line) {
 constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
     &UserRecord::name, &UserRecord::surname, &UserRecord::schoolClass, &UserRecord::login, &UserRecord::password};
 
-constexpr std::size_t kLoginLine = 3;     // index of the log-in name within a record
+constexpr std::size_t kLoginLine = 3;  // index of the log-in name within a record
 
 AccountsReadResult refused(AccountsReadError error, std::size_t line) {
     return {{}, AccountsReadProblem{error, line}, std::nullopt};
 }
-
-}  // namespace
-
-namespace {
-
-// The log-in names read so far: an open-addressing table of views of the records'
-// names, so that a name costs no allocation of its own.
-class LoginSet {
-public:
-    explicit LoginSet(std::size_t expected) {
-        std::size_t size = 64;
-        while (size < expected * 2) size *= 2;
-        m_slots.resize(size);
-    }
-
-    // False when the name is there already.
-    bool insert(std::string_view login) {
-        if ((m_count + 1) * 2 > m_slots.size()) grow();
-        const std::size_t hash = std::hash<std::string_view>{}(login);
-        Slot* slot = find(hash, login);
-        if (slot->used) return false;
-        *slot = {hash, login, true};
-        ++m_count;
-        return true;
-    }
-
-private:
-    struct Slot {
-        std::size_t hash = 0;
-        std::string_view login;
-        bool used = false;
-    };
-
-    Slot* find(std::size_t hash, std::string_view login) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
-            Slot& slot = m_slots[index];
-            if (!slot.used || (slot.hash == hash && slot.login == login)) return &slot;
-        }
-    }
-
-    void grow() {
-        std::vector<Slot> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        for (const Slot& slot : old)
-            if (slot.used) *find(slot.hash, slot.login) = slot;
-    }
-
-    std::vector<Slot> m_slots;
-    std::size_t m_count = 0;
-};
 
 AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     LineReader lines(withoutTrailingBlankLines(bytes));
     AccountsReadResult result;
     // Records stay where they are built (a deque keeps references when records are
     // added at the head), so the set of log-in names can look at them.
-    LoginSet logins(bytes.size() / 128);
+    LoginIndex logins(bytes.size() / 128);  // the names read so far
     std::array<Line, kLinesPerAccount> recordLines;
     while (!lines.atEnd()) {
         for (int index = 0; index < kLinesPerAccount; ++index) {
@@ -204,7 +154,7 @@ AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
             if (!points) return refused(AccountsReadError::BadNumber, line.number);
             record.bestPoints[topic] = *points;
         }
-        if (!logins.insert(record.login))
+        if (!logins.emplace(record.login, 0))
             return refused(AccountsReadError::DuplicateLogin, recordLines[kLoginLine].number);
     }
     return result;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "users/login_index.h"
 #include "users/password_hash.h"
 
 namespace numira {
@@ -56,96 +57,9 @@ struct Rename {
     std::string to;
 };
 
-// Log-in name -> index: an open-addressing table of views, so that indexing a large
-// file costs no allocation per name. The views must outlive the table.
-class LoginIndex {
-public:
-    explicit LoginIndex(std::size_t expected) {
-        std::size_t size = 64;
-        while (size < expected * 2) size *= 2;
-        m_slots.resize(size);
-    }
-
-    std::size_t* find(std::string_view login) {
-        Slot* slot = lookUp(hashOf(login), login).found;
-        return slot ? &slot->value : nullptr;
-    }
-
-    // False (and the old value kept) when the name is there.
-    bool emplace(std::string_view login, std::size_t value) {
-        const std::size_t hash = hashOf(login);
-        Place place = lookUp(hash, login);
-        if (place.found) return false;
-        if (place.free->state == State::Empty) ++m_filled;
-        *place.free = {hash, login, value, State::Used};
-        if (m_filled * 2 > m_slots.size()) grow();
-        return true;
-    }
-
-    void assign(std::string_view login, std::size_t value) {
-        if (std::size_t* existing = find(login))
-            *existing = value;
-        else
-            emplace(login, value);
-    }
-
-    void erase(std::string_view login) {
-        if (Slot* slot = lookUp(hashOf(login), login).found) slot->state = State::Erased;
-    }
-
-private:
-    enum class State : unsigned char { Empty, Used, Erased };
-    struct Slot {
-        std::size_t hash = 0;
-        std::string_view login;
-        std::size_t value = 0;
-        State state = State::Empty;
-    };
-    struct Place {
-        Slot* found = nullptr;  // the slot holding the name
-        Slot* free = nullptr;   // else where it would go
-    };
-
-    static std::size_t hashOf(std::string_view login) { return std::hash<std::string_view>{}(login); }
-
-    Place lookUp(std::size_t hash, std::string_view login) {
-        const std::size_t mask = m_slots.size() - 1;
-        Place place;
-        for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
-            Slot& slot = m_slots[index];
-            if (slot.state == State::Empty) {
-                if (!place.free) place.free = &slot;
-                return place;
-            }
-            if (slot.state == State::Erased) {
-                if (!place.free) place.free = &slot;
-            } else if (slot.hash == hash && slot.login == login) {
-                place.found = &slot;
-                return place;
-            }
-        }
-    }
-
-    void grow() {
-        std::vector<Slot> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        m_filled = 0;
-        for (const Slot& slot : old) {
-            if (slot.state != State::Used) continue;
-            *lookUp(slot.hash, slot.login).free = slot;
-            ++m_filled;
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    std::size_t m_filled = 0;  // used or erased slots
-};
-
 class Replay {
 public:
-    explicit Replay(UserList&& onFile)
-        : m_records(std::move(onFile)),
-          m_byLogin(0) {
+    explicit Replay(UserList&& onFile) : m_records(std::move(onFile)), m_byLogin(0) {
         m_claimed.assign(m_records.size(), false);
     }
 
@@ -366,7 +280,8 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, User
         std::size_t position = 0;
         for (std::size_t index = 0; index < created; ++index)
             if (added[index]) result.mergedIndexOfMine[index] = position++;
-        for (std::size_t index = 0; index < tracked; ++index) result.mergedIndexOfMine[created + index] = position + index;
+        for (std::size_t index = 0; index < tracked; ++index)
+            result.mergedIndexOfMine[created + index] = position + index;
         return result;
     }
     std::vector<bool> fromMine(records.size(), false);

@@ -14,6 +14,7 @@
 #include "app/screen_table.h"
 #include "app/topic_rooms.h"
 #include "platform/scripted/test_host.h"
+#include "support/every_screen.h"
 #include "support/work_dir.h"
 
 namespace numira {
@@ -116,13 +117,7 @@ TEST_P(PicturesPresent, EveryPictureTheScreenDrawsExistsAndDecodes) {
     expectPicturesDecode(paths);
 }
 
-std::vector<ScreenId> allScreens() {
-    std::vector<ScreenId> codes;
-    for (const ScreenEntry& entry : screenTable()) codes.push_back(entry.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScreen, PicturesPresent, ::testing::ValuesIn(allScreens()),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PicturesPresent, ::testing::ValuesIn(testing::everyScreenCode()),
                          [](const auto& info) { return "screen" + std::to_string(info.param); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/screen_table.h"
 #include "platform/qt/rendered_lines.h"
 #include "platform/scripted/test_host.h"
+#include "support/every_screen.h"
 #include "support/work_dir.h"
 
 namespace numira {
@@ -43,13 +44,7 @@ TEST_P(ScreenLines, APaintFromKeptLinesIsTheFreshPaint) {
     }
 }
 
-std::vector<ScreenId> allScreens() {
-    std::vector<ScreenId> codes;
-    for (const ScreenEntry& entry : screenTable()) codes.push_back(entry.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLines, ::testing::ValuesIn(allScreens()),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLines, ::testing::ValuesIn(testing::everyScreenCode()),
                          [](const auto& info) { return "screen" + std::to_string(info.param); });
 
 }  // namespace

@@ -7,41 +7,11 @@
 set -u
 program=$1
 pictures=$2
-for tool in Xvfb openbox xdotool xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/x_session.sh"
+x_session_require xdotool
+x_session_data "$pictures"
+x_session_start 2600x1900
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log; exit 1; }
-
-mkdir -p "$work/DATA"
-ln -s "$pictures" "$work/bmp"
-printf 'J\xe1n\nNov\xe1k\n6.B\njano\ntajne\n0\n0\n0\n0\n0' >"$work/DATA/users.dat"
-
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 2600x1900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-
-window_named() {
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 log_in() {
     local dialog
     dialog=$(window_named "Prihlásenie") || fail "no log-in dialog ($1)"

@@ -7,49 +7,15 @@
 set -u
 program=$1
 pictures=$2
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-[ -n "${KEEP_LOGS:-}" ] && trap "cat $work/*.log; cleanup" EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-mkdir -p "$work/DATA"
-ln -s "$pictures" "$work/bmp"
-printf 'J\xe1n\nNov\xe1k\n6.B\njano\ntajne\n0\n0\n0\n0\n0' >"$work/DATA/users.dat"
-for row in 10 9 8 7 6 5 4 3 2 1; do printf 'Hrac%s\n0' "$row"; [ "$row" -gt 1 ] && printf '\n'; done >"$work/DATA/skore.dat"
-
-# A free display: Xvfb names the one it took.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/x_session.sh"
+x_session_require xdotool xprop xwininfo
+x_session_data "$pictures"
+x_session_start 1024x768
 
 (cd "$work" && exec timeout 60 "$program" --data "$work") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
-# Waits for a visible window whose title matches; prints its id.
-window_named() {
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 # Whether the window is on screen again within five seconds.
 back_on_screen() {
