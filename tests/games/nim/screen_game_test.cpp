@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/nim/dialog_templates.h"
 #include "nim_screen_fixture.h"
 #include "nim_test_support.h"
 
@@ -240,6 +241,16 @@ INSTANTIATE_TEST_SUITE_P(Games, NimTwoPlayersOnScreen,
                                     std::to_string(info.param.bottles);
                          });
 
+// At the end dialog the next click opens: its two standing lines, then Escape.
+void readStandings(NimScreenFixture& screen, const std::string& dialog, std::vector<std::string>& standings) {
+    screen
+        .look(dialog,
+              [&standings](ScriptedDialog& open) {
+                  standings = {open.itemText(dialogs::ids::kNimStanding1), open.itemText(dialogs::ids::kNimStanding2)};
+              })
+        .lines("key escape");
+}
+
 // Plays a two-player game of 30 bottles to its end (five carries of seven, six and
 // seven...: the starter carries the last) and returns the standings its dialog showed.
 std::vector<std::string> playTwoPlayerGameToItsEnd(NimScreenFixture& screen) {
@@ -249,13 +260,7 @@ std::vector<std::string> playTwoPlayerGameToItsEnd(NimScreenFixture& screen) {
         const int take = remaining == 30 ? 2 : std::min(7, remaining);
         screen.takeFromTheEnd(take);
         remaining -= take;
-        if (remaining == 0)
-            screen
-                .look("Hry32Gratulacia",
-                      [&standings](ScriptedDialog& open) {
-                          standings = {open.itemText(1141), open.itemText(1142)};
-                      })
-                .lines("key escape");
+        if (remaining == 0) readStandings(screen, "Hry32Gratulacia", standings);
         screen.click(kCarryButton);
     }
     return standings;
@@ -267,13 +272,16 @@ TEST(NimGameOnScreen, TheEndDialogsShowTheStandingsOfThesePlayers) {
     screen.lines("check 1110\nset 1111 Adam\nset 1112 Bea\nset 1113 30\npress 1");
     screen.click(kSettingsButton);
     // Carries of 2, 7, 7, 7, 7: Adam carries the last.
-    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 1 víťazstvo", "Bea – 0 víťazstiev"}));
-    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 2 víťazstvá", "Bea – 0 víťazstiev"}));
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen),
+              (std::vector<std::string>{"Adam – 1 víťazstvo", "Bea – 0 víťazstiev"}));
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen),
+              (std::vector<std::string>{"Adam – 2 víťazstvá", "Bea – 0 víťazstiev"}));
 
     // The same players with other bottles keep their standings, a new name starts again.
     screen.lines("set 1113 30\npress 1");
     screen.click(kSettingsButton);
-    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen), (std::vector<std::string>{"Adam – 3 víťazstvá", "Bea – 0 víťazstiev"}));
+    EXPECT_EQ(playTwoPlayerGameToItsEnd(screen),
+              (std::vector<std::string>{"Adam – 3 víťazstvá", "Bea – 0 víťazstiev"}));
     screen.lines("set 1112 Cyril\npress 1");
     screen.click(kSettingsButton);
     EXPECT_EQ(playTwoPlayerGameToItsEnd(screen),
@@ -286,13 +294,7 @@ TEST(NimGameOnScreen, TheEndDialogsShowTheStandingsOfThesePlayers) {
     std::vector<std::string> standings;
     while (screen.program.nim.running) {
         screen.takeFromTheEnd(1);
-        if (screen.program.nim.remainingCount() <= 8)
-            screen
-                .look("Hry32Prehra",
-                      [&standings](ScriptedDialog& open) {
-                          standings = {open.itemText(1141), open.itemText(1142)};
-                      })
-                .lines("key escape");
+        if (screen.program.nim.remainingCount() <= 8) readStandings(screen, "Hry32Prehra", standings);
         screen.click(kCarryButton);
     }
     EXPECT_EQ(standings, (std::vector<std::string>{"Adam – 0 víťazstiev", "Počítač – 1 víťazstvo"}));
