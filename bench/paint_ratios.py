@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the screen benchmarks and prints, per screen, the full paint, its picture floor
-(F1) and their ratio, and the hover pairs.
+"""Runs the screen benchmarks and prints, per screen, the full paint (again, and anew with
+no frame kept), its picture floor (F1) and their ratios, and the hover pairs.
 Usage: bench/paint_ratios.py [BUILD_DIR] [extra benchmark flags...]"""
 import json
 import os
@@ -13,7 +13,7 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 out = subprocess.run([os.path.join(build, "bench", "numira_bench"), "--benchmark_filter=BM_Paint|BM_Hover|BM_ScreenCopy",
                       "--benchmark_format=json", *flags], env=env, check=True, capture_output=True, text=True).stdout
 times = {b["name"]: b["real_time"] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
-print(f"{'screen':>7} {'paint us':>9} {'F1 us':>8} {'ratio':>6}")
+print(f"{'screen':>7} {'paint us':>9} {'F1 us':>8} {'ratio':>6} {'anew us':>8} {'ratio':>6}")
 worst = 0.0
 for name, paint in times.items():
     if not name.startswith("BM_Paint/"):
@@ -22,9 +22,11 @@ for name, paint in times.items():
     floor = times.get(f"BM_PaintFloor/{screen}")
     ratio = paint / floor if floor else float("nan")
     worst = max(worst, ratio)
-    print(f"{screen:>7} {paint:9.1f} {floor:8.1f} {ratio:6.2f}")
+    anew = times.get(f"BM_PaintAnew/{screen}", float("nan"))
+    print(f"{screen:>7} {paint:9.1f} {floor:8.1f} {ratio:6.2f} {anew:8.1f} {anew / floor if floor else float('nan'):6.2f}")
 print(f"screen copy: {times.get('BM_ScreenCopy', float('nan')):.1f} us; largest paint "
-      f"{max(v for k, v in times.items() if k.startswith('BM_Paint/')):.1f} us; worst ratio {worst:.2f}")
+      f"{max(v for k, v in times.items() if k.startswith('BM_Paint/')):.1f} us; worst ratio {worst:.2f}; "
+      f"largest paint anew {max(v for k, v in times.items() if k.startswith('BM_PaintAnew/')):.1f} us")
 print(f"{'hover':>7} {'change us':>10} {'floor us':>9} {'ratio':>6} {'nothing us':>11}")
 for name, change in times.items():
     if not name.startswith("BM_HoverChange/"):

@@ -1,5 +1,7 @@
 // The full paint of every screen through the real Qt canvas, beside its floors measured
-// in the same run: BM_PaintFloor/<screen> draws the pictures that screen's paint draws,
+// in the same run: BM_Paint/<screen> paints the screen again (as after a dialog closed),
+// BM_PaintAnew/<screen> paints it with no frame kept from before (as when it is first
+// shown); BM_PaintFloor/<screen> draws the pictures that screen's paint draws,
 // already decoded, at the same places; BM_ScreenCopy copies the whole screen image.
 // BM_HoverChange/<screen> moves the pointer in and out of a highlight (every move
 // redraws it), BM_HoverNothing/<screen> moves it where nothing reacts, and
@@ -61,6 +63,12 @@ public:
         drawn.back().image.version = 0;  // the floor copies the pixels every time
         QtCanvas::drawImage(x, y, image, source);
     }
+    void drawPicture(int x, int y, const std::shared_ptr<const numira::Image>& picture,
+                     std::string_view source) override {
+        drawn.push_back({x, y, *picture});
+        drawn.back().image.version = 0;
+        QtCanvas::drawPicture(x, y, picture, source);
+    }
     std::vector<Drawn> drawn;
 };
 
@@ -94,7 +102,23 @@ void paintScreen(benchmark::State& state, numira::ScreenId code) {
     numira::QtCanvas canvas(scene.image);
     for (auto _ : state) {
         canvas.resetState();
+        canvas.beginFrame();
         numira::dispatchPaint(scene.program, scene.host, canvas);
+        canvas.endFrame();
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same paint with no frame kept from before: the paint of a screen shown anew.
+void paintScreenAnew(benchmark::State& state, numira::ScreenId code) {
+    ScreenScene scene(code);
+    numira::QtCanvas canvas(scene.image);
+    for (auto _ : state) {
+        canvas.forgetFrames();
+        canvas.resetState();
+        canvas.beginFrame();
+        numira::dispatchPaint(scene.program, scene.host, canvas);
+        canvas.endFrame();
         benchmark::ClobberMemory();
     }
 }
@@ -235,6 +259,8 @@ void registerScreenBenchmarks() {
         const numira::ScreenId code = entry.code;
         const std::string suffix = "/" + std::to_string(code);
         benchmark::RegisterBenchmark(("BM_Paint" + suffix).c_str(), paintScreen, code)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_PaintAnew" + suffix).c_str(), paintScreenAnew, code)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_PaintFloor" + suffix).c_str(), paintFloor, code)
             ->Unit(benchmark::kMicrosecond);
     }

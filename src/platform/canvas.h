@@ -4,6 +4,7 @@
 // 16 pixels; line breaks happen only at the text's own line feeds.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -28,6 +29,11 @@ public:
     // Draws a decoded picture whole, unscaled, with its top-left corner at (x, y).
     // `source` names where it came from (a bmp/ path) for the drive transcript.
     virtual void drawImage(int x, int y, const Image& image, std::string_view source) = 0;
+    // The same for a picture handed out again and again (by the picture cache), which
+    // `picture` keeps alive: a canvas may hold on to it to draw the same screen again.
+    virtual void drawPicture(int x, int y, const std::shared_ptr<const Image>& picture, std::string_view source) {
+        drawImage(x, y, *picture, source);
+    }
     // Whether the screen still shows, untouched since, the picture from `source` that
     // was drawn with its top-left corner at (x, y).
     virtual bool showsPicture(int /*x*/, int /*y*/, std::string_view /*source*/) const { return false; }

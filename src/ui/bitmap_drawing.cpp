@@ -15,7 +15,7 @@ int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view p
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;
     }
-    surface.drawImage(x, y, *lookup.picture, path);
+    surface.drawPicture(x, y, lookup.picture, path);
     return 1;
 }
 

@@ -68,16 +68,21 @@ QPainter& ScreenPainter::painter() {
     return *m_painter;
 }
 
-void ScreenPainter::end() { m_painter.reset(); }
+void ScreenPainter::end() {
+    if (m_framing) interruptFrame();
+    m_painter.reset();
+}
+
+void ScreenPainter::interruptFrame() { std::exchange(m_framing, nullptr)->interruptFrame(); }
 
 bool ScreenPainter::shows(const QRect& place, std::uint64_t version) const {
-    for (const Shown& shown : m_shown)
+    for (const ShownPicture& shown : m_shown)
         if (shown.version == version && shown.place == place) return true;
     return false;
 }
 
 bool ScreenPainter::showsSource(const QPoint& corner, std::string_view source) const {
-    for (const Shown& shown : m_shown)
+    for (const ShownPicture& shown : m_shown)
         if (shown.place.topLeft() == corner && shown.source == source) return true;
     return false;
 }
@@ -89,7 +94,8 @@ void ScreenPainter::noteShown(const QRect& place, std::uint64_t version, std::st
 }
 
 void ScreenPainter::forget(const QRect& area) {
-    std::erase_if(m_shown, [&](const Shown& shown) { return shown.place.intersects(area); });
+    ++m_changes;
+    std::erase_if(m_shown, [&](const ShownPicture& shown) { return shown.place.intersects(area); });
 }
 
 QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
@@ -107,6 +113,7 @@ void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
 
 void QtCanvas::selectFont(PageFont font) {
     QFont selected = font == PageFont::Regular ? pageFont() : narrowPageFont();
+    m_pageFont = font;
     if (m_fontKey >= 0 && selected == m_font) return;
     m_font = std::move(selected);
     m_fontKey = fontKeyOf(m_font);
@@ -138,11 +145,31 @@ bool QtCanvas::insideClip(int x, int y) const {
     return !m_clip || m_clip->contains(QPoint(x, y));
 }
 
+// Inside a frame the record of shown pictures lags behind the calls left undrawn.
 bool QtCanvas::showsPicture(int x, int y, std::string_view source) const {
-    return !source.empty() && m_screenPainter->showsSource(QPoint(x, y), source);
+    return !source.empty() && m_frames.phase() == FrameMemo::Phase::Off &&
+           m_screenPainter->showsSource(QPoint(x, y), source);
 }
 
+// A picture nobody keeps alive cannot be part of a kept frame.
 void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view source) {
+    m_screenPainter->settle(this);
+    interruptFrame();
+    drawImageNow(x, y, image, source);
+}
+
+void QtCanvas::drawPicture(int x, int y, const std::shared_ptr<const Image>& picture, std::string_view source) {
+    if (picture->version == 0 || picture->scale != 1) return drawImage(x, y, *picture, source);
+    DrawCall call;
+    call.kind = DrawCall::Kind::Picture;
+    call.box = Rect::fromSize(x, y, picture->width, picture->height);
+    call.pictureVersion = picture->version;
+    call.text = source;
+    if (leftForFrame(call, &picture)) return;
+    drawImageNow(x, y, *picture, source);
+}
+
+void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view source) {
     if (image.scale > 1 && image.scale == m_scale) return drawDevicePixels(x, y, image);
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
@@ -181,6 +208,9 @@ void QtCanvas::drawImage(int x, int y, const Image& image, std::string_view sour
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
+    // What is read must be on the screen, and what is drawn from it after is no frame.
+    m_screenPainter->settle(this);
+    const_cast<QtCanvas*>(this)->interruptFrame();
     if (m_scale > 1) return copyDevicePixels(source, out);
     out = Image(source.width(), source.height());
     out.opaque = true;
@@ -277,9 +307,19 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     touch(touched);
 }
 
-void QtCanvas::textOut(int x, int y, std::string_view text) { drawLine(toQString(text), x, y, bounds()); }
+void QtCanvas::textOut(int x, int y, std::string_view text) {
+    if (leftForFrame(textCall(DrawCall::Kind::TextOut, Rect{x, y, x, y}, text))) return;
+    drawLine(toQString(text), x, y, bounds());
+}
 
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
+    DrawCall call = textCall(DrawCall::Kind::DrawText, box, text);
+    call.align = align;
+    if (leftForFrame(call)) return;
+    drawTextNow(box, text, align);
+}
+
+void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign align) {
     const QStringList lines = toQString(text).split(QLatin1Char('\n'));
     // The accents of tall capitals and of ĺ reach above the first line's cell: the
     // rectangle cuts a text at its sides and bottom, never its first line's glyphs.
@@ -327,11 +367,29 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
     }
 }
 
-void QtCanvas::rectangle(const Rect& box) { drawShape(Shape::Rectangle, box, 0, 0); }
-void QtCanvas::roundRect(const Rect& box, int w, int h) { drawShape(Shape::RoundRect, box, w, h); }
-void QtCanvas::ellipse(const Rect& box) { drawShape(Shape::Ellipse, box, 0, 0); }
+void QtCanvas::rectangle(const Rect& box) {
+    if (!leftForFrame(shapeCall(DrawCall::Kind::Rectangle, box, 0, 0))) drawShape(Shape::Rectangle, box, 0, 0);
+}
+void QtCanvas::roundRect(const Rect& box, int w, int h) {
+    if (!leftForFrame(shapeCall(DrawCall::Kind::RoundRect, box, w, h))) drawShape(Shape::RoundRect, box, w, h);
+}
+void QtCanvas::ellipse(const Rect& box) {
+    if (!leftForFrame(shapeCall(DrawCall::Kind::Ellipse, box, 0, 0))) drawShape(Shape::Ellipse, box, 0, 0);
+}
 
 void QtCanvas::lineTo(int x, int y) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::LineTo;
+    call.pen = m_pen;
+    call.box = Rect{m_position.x, m_position.y, x, y};
+    if (leftForFrame(call)) {
+        m_position = {x, y};
+        return;
+    }
+    lineToNow(x, y);
+}
+
+void QtCanvas::lineToNow(int x, int y) {
     // Bresenham from the current position; the end point is not drawn.
     const std::uint32_t color = m_pen == StockPen::Black ? 0xFF000000u : 0xFFFFFFFFu;
     int x0 = m_position.x, y0 = m_position.y;
@@ -356,6 +414,15 @@ void QtCanvas::lineTo(int x, int y) {
 }
 
 void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::RoundedButton;
+    call.box = box;
+    call.fill = fill;
+    call.frame = frame;
+    if (!leftForFrame(call)) roundedButtonNow(box, fill, frame);
+}
+
+void QtCanvas::roundedButtonNow(const Rect& box, Rgb fill, Rgb frame) {
     if (box.isEmpty()) return;
     QPainter& painter = m_screenPainter->painter();
     painter.setClipRegion(effectiveClip());
@@ -369,11 +436,170 @@ void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
 }
 
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::FillRect;
+    call.box = box;
+    call.fill = color;
+    if (!leftForFrame(call)) fillRectNow(box, color);
+}
+
+void QtCanvas::fillRectNow(const Rect& box, Rgb color) {
     touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
         for (int row = part.top() * m_scale; row < (part.bottom() + 1) * m_scale; ++row)
             std::fill_n(deviceLine(row) + part.left() * m_scale, part.width() * m_scale, color.argb());
     }
+}
+
+// Frames.
+
+void QtCanvas::beginFrame() {
+    if (m_clip && !QRegion(bounds()).subtracted(*m_clip).isEmpty()) return;
+    m_screenPainter->settle(this);
+    m_frames.begin();
+    m_screenPainter->watchFrame(this);
+}
+
+void QtCanvas::endFrame() {
+    if (m_frames.phase() == FrameMemo::Phase::Off) return;
+    m_screenPainter->watchFrame(nullptr);
+    if (m_frames.phase() == FrameMemo::Phase::Matching) {
+        if (FrameMemo::Frame* kept = m_frames.completeMatch()) {
+            showKeptFrame(*kept);
+            m_frames.end();
+            return;
+        }
+        drawMatchedCalls();  // the paint made only the first calls of a kept frame
+    }
+    if (m_frames.phase() == FrameMemo::Phase::Recording && framePaintsWholeScreen())
+        m_frames.keep(m_image, m_screenPainter->shownPictures(), m_screenPainter->changes());
+    m_frames.end();
+}
+
+void QtCanvas::interruptFrame() {
+    if (m_frames.phase() == FrameMemo::Phase::Off) return;
+    m_screenPainter->watchFrame(nullptr);
+    if (m_frames.phase() == FrameMemo::Phase::Matching) drawMatchedCalls();
+    m_frames.stopRecording();
+}
+
+bool QtCanvas::leftForFrame(const DrawCall& call, const std::shared_ptr<const Image>* picture) {
+    m_screenPainter->settle(this);
+    switch (m_frames.phase()) {
+        case FrameMemo::Phase::Off:
+        case FrameMemo::Phase::Drawing: return false;
+        case FrameMemo::Phase::Matching:
+            if (m_frames.matches(call)) return true;
+            drawMatchedCalls();
+            break;
+        case FrameMemo::Phase::Recording: break;
+    }
+    m_frames.record(call, picture);
+    return false;
+}
+
+DrawCall QtCanvas::textCall(DrawCall::Kind kind, const Rect& box, std::string_view text) const {
+    DrawCall call;
+    call.kind = kind;
+    call.font = m_pageFont;
+    call.backgroundMode = m_backgroundMode;
+    call.textColor = m_textColor;
+    call.box = box;
+    call.text = text;
+    return call;
+}
+
+DrawCall QtCanvas::shapeCall(DrawCall::Kind kind, const Rect& box, int ellipseWidth, int ellipseHeight) const {
+    DrawCall call;
+    call.kind = kind;
+    call.brush = m_brush;
+    call.pen = m_pen;
+    call.box = box;
+    call.ellipseWidth = ellipseWidth;
+    call.ellipseHeight = ellipseHeight;
+    return call;
+}
+
+void QtCanvas::drawMatchedCalls() {
+    std::size_t count = 0;
+    const std::vector<KeptCall>* calls = m_frames.stopMatching(count);
+    if (!calls) return;
+    const PageFont font = m_pageFont;
+    const Rgb textColor = m_textColor;
+    const BackgroundMode backgroundMode = m_backgroundMode;
+    const StockBrush brush = m_brush;
+    const StockPen pen = m_pen;
+    const Point position = m_position;
+    for (std::size_t k = 0; k < count; ++k) drawCall((*calls)[k].drawn(), (*calls)[k].picture.get());
+    selectFont(font);
+    m_textColor = textColor;
+    m_backgroundMode = backgroundMode;
+    m_brush = brush;
+    m_pen = pen;
+    m_position = position;
+}
+
+void QtCanvas::drawCall(const DrawCall& call, const Image* picture) {
+    using Kind = DrawCall::Kind;
+    const Rect& box = call.box;
+    switch (call.kind) {
+        case Kind::Picture: drawImageNow(box.left, box.top, *picture, call.text); return;
+        case Kind::TextOut:
+        case Kind::DrawText:
+            selectFont(call.font);
+            m_textColor = call.textColor;
+            m_backgroundMode = call.backgroundMode;
+            if (call.kind == Kind::TextOut)
+                drawLine(toQString(call.text), box.left, box.top, bounds());
+            else
+                drawTextNow(box, call.text, call.align);
+            return;
+        case Kind::Rectangle:
+        case Kind::RoundRect:
+        case Kind::Ellipse:
+            m_brush = call.brush;
+            m_pen = call.pen;
+            drawShape(call.kind == Kind::Rectangle   ? Shape::Rectangle
+                      : call.kind == Kind::RoundRect ? Shape::RoundRect
+                                                     : Shape::Ellipse,
+                      box, call.ellipseWidth, call.ellipseHeight);
+            return;
+        case Kind::LineTo:
+            m_pen = call.pen;
+            m_position = {box.left, box.top};
+            lineToNow(box.right, box.bottom);
+            return;
+        case Kind::FillRect: fillRectNow(box, call.fill); return;
+        case Kind::RoundedButton: roundedButtonNow(box, call.fill, call.frame); return;
+    }
+}
+
+// The kept pixels go in row by row; rows the screen already shows are left alone, and
+// a screen nothing changed since it showed the frame is left as it is.
+void QtCanvas::showKeptFrame(FrameMemo::Frame& frame) {
+    if (frame.shownAtChange == m_screenPainter->changes()) return;
+    const std::size_t bytes = static_cast<std::size_t>(m_image.bytesPerLine());
+    int first = -1, last = -1;
+    for (int row = 0; row < m_image.height(); ++row) {
+        const uchar* kept = frame.pixels.constScanLine(row);
+        if (std::memcmp(m_image.constScanLine(row), kept, bytes) == 0) continue;
+        std::memcpy(m_image.scanLine(row), kept, bytes);
+        if (first < 0) first = row;
+        last = row;
+    }
+    if (first >= 0)
+        touch(QRect(0, first / m_scale, bounds().width(), last / m_scale - first / m_scale + 1));
+    m_screenPainter->setShownPictures(frame.shown);
+    frame.shownAtChange = m_screenPainter->changes();
+}
+
+// A frame may be kept only when its pixels do not depend on what the screen showed
+// before: its first call covers the screen with a picture.
+bool QtCanvas::framePaintsWholeScreen() const {
+    const std::vector<KeptCall>& calls = m_frames.recorded();
+    if (calls.empty() || calls.front().call.kind != DrawCall::Kind::Picture) return false;
+    const Rect& box = calls.front().call.box;
+    return box.left <= 0 && box.top <= 0 && box.right >= bounds().width() && box.bottom >= bounds().height();
 }
 
 }  // namespace numira

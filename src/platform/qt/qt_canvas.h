@@ -14,17 +14,21 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/qt/frame_memo.h"
 
 namespace numira {
 
 struct LaidOutLine;
+class QtCanvas;
 
 // One painter for every canvas on a screen image, kept open across drawing calls: a
 // painter costs more to set up than most lines of text cost to draw. Its owner ends it
 // before anything else paints on the image or shows it. It also remembers which
 // pictures (by version) the image shows whole where, so a hover that draws the same
 // picture again costs nothing; whoever changes the image's pixels other than through
-// its canvases calls forget() for that area.
+// its canvases calls forget() for that area. While one canvas paints the whole screen
+// and may leave its calls undrawn (a frame), anything else that touches the image
+// through it first has that canvas draw what it left.
 class ScreenPainter {
 public:
     explicit ScreenPainter(QImage& image);
@@ -33,6 +37,7 @@ public:
     ScreenPainter& operator=(const ScreenPainter&) = delete;
 
     QPainter& painter();  // begun when it is not active
+    // Ends the painter; a frame in progress is drawn first and kept no more.
     void end();
 
     bool shows(const QRect& place, std::uint64_t version) const;
@@ -40,16 +45,27 @@ public:
     bool showsSource(const QPoint& corner, std::string_view source) const;
     void noteShown(const QRect& place, std::uint64_t version, std::string_view source);
     void forget(const QRect& area);
+    const std::vector<ShownPicture>& shownPictures() const { return m_shown; }
+    // Counts the areas forgotten: while it stays the same, the image's pixels do too.
+    std::uint64_t changes() const { return m_changes; }
+    void setShownPictures(const std::vector<ShownPicture>& shown) { m_shown = shown; }
+
+    // The canvas painting a frame, or null.
+    void watchFrame(QtCanvas* canvas) { m_framing = canvas; }
+    // Called by every canvas before it draws or reads: another canvas's frame is drawn
+    // first and kept no more.
+    void settle(const QtCanvas* caller) {
+        if (m_framing && m_framing != caller) interruptFrame();
+    }
 
 private:
-    struct Shown {
-        QRect place;
-        std::uint64_t version;
-        std::string source;
-    };
+    void interruptFrame();
+
     QImage& m_image;
     std::unique_ptr<QPainter> m_painter;
-    std::vector<Shown> m_shown;
+    std::vector<ShownPicture> m_shown;
+    QtCanvas* m_framing = nullptr;
+    std::uint64_t m_changes = 0;
 };
 
 class QtCanvas : public Canvas {
@@ -67,7 +83,16 @@ public:
     // picture drawn over the same pixels changes nothing), and forgets it.
     QRect takeTouched();
 
+    // Around a paint: when the clip takes in the whole screen, the paint is a frame
+    // that may be the same as one kept (see FrameMemo).
+    void beginFrame();
+    void endFrame();
+    // Draws what the frame left undrawn and keeps this one no more.
+    void interruptFrame();
+    void forgetFrames() { m_frames.clear(); }
+
     void drawImage(int x, int y, const Image& image, std::string_view source) override;
+    void drawPicture(int x, int y, const std::shared_ptr<const Image>& picture, std::string_view source) override;
     bool showsPicture(int x, int y, std::string_view source) const override;
     void copyToImage(const Rect& source, Image& out) const override;
     void textOut(int x, int y, std::string_view text) override;
@@ -87,6 +112,21 @@ public:
     void roundedButton(const Rect& box, Rgb fill, Rgb frame) override;
 
 private:
+    // Whether a frame leaves the call undrawn for now; otherwise the caller draws it.
+    bool leftForFrame(const DrawCall& call, const std::shared_ptr<const Image>* picture = nullptr);
+    DrawCall textCall(DrawCall::Kind kind, const Rect& box, std::string_view text) const;
+    DrawCall shapeCall(DrawCall::Kind kind, const Rect& box, int ellipseWidth, int ellipseHeight) const;
+    // Draws the calls a frame matched so far, with the state each was made in.
+    void drawMatchedCalls();
+    void drawCall(const DrawCall& call, const Image* picture);
+    void showKeptFrame(FrameMemo::Frame& frame);
+    bool framePaintsWholeScreen() const;
+
+    void drawImageNow(int x, int y, const Image& image, std::string_view source);
+    void drawTextNow(const Rect& box, std::string_view text, TextAlign align);
+    void lineToNow(int x, int y);
+    void fillRectNow(const Rect& box, Rgb color);
+    void roundedButtonNow(const Rect& box, Rgb fill, Rgb frame);
     enum class Shape { Rectangle, RoundRect, Ellipse };
     void drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight);
     void drawLine(const QString& line, int left, int top, const QRect& clip);
@@ -112,6 +152,7 @@ private:
     std::optional<QRegion> m_clip;
     QRect m_touched;
     QFont m_font;
+    PageFont m_pageFont = PageFont::Regular;
     int m_fontKey = -1;
     int m_baselineOffset;
     Rgb m_textColor = kBlack;
@@ -119,6 +160,8 @@ private:
     StockBrush m_brush = StockBrush::White;
     StockPen m_pen = StockPen::Black;
     Point m_position;
+    // A few screens' worth of pixels (8 MiB: four frames at the window's own size).
+    FrameMemo m_frames{std::size_t{8} << 20};
 };
 
 }  // namespace numira

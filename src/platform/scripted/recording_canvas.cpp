@@ -19,6 +19,11 @@ void RecordingCanvas::drawImage(int x, int y, const Image& image, std::string_vi
     m_inner.drawImage(x, y, image, source);
 }
 
+void RecordingCanvas::drawPicture(int x, int y, const std::shared_ptr<const Image>& picture, std::string_view source) {
+    m_record.push_back("bitmap " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(source));
+    m_inner.drawPicture(x, y, picture, source);
+}
+
 void RecordingCanvas::noteText(int x, int y, std::string_view text) {
     char color[8];
     std::snprintf(color, sizeof color, "#%02X%02X%02X", m_color.r, m_color.g, m_color.b);

@@ -14,6 +14,7 @@ public:
     RecordingCanvas(Canvas& inner, std::vector<std::string>& record) : m_inner(inner), m_record(record) {}
 
     void drawImage(int x, int y, const Image& image, std::string_view source) override;
+    void drawPicture(int x, int y, const std::shared_ptr<const Image>& picture, std::string_view source) override;
     // A picture left in place because the screen shows it already is noted as drawn:
     // the record says what the screen shows where, not how many copies were made.
     bool showsPicture(int x, int y, std::string_view source) const override;

@@ -153,7 +153,9 @@ void TestHost::flushPaint() {
         m_drawn.clear();
         ++m_paintCount;
         m_painting = true;
+        m_paintCanvas.beginFrame();
         m_events->onPaint(m_paintRecording);
+        m_paintCanvas.endFrame();
         m_painting = false;
         m_screenPainter.end();
         if (m_verdict) {

@@ -164,7 +164,9 @@ void QtHost::runProgramPaint() {
     m_paintCanvas.setClip(region);
     m_paintCanvas.resetState();
     m_painting = true;
+    m_paintCanvas.beginFrame();
     m_events->onPaint(m_paintCanvas);
+    m_paintCanvas.endFrame();
     m_painting = false;
     m_screenPainter.end();
     if (m_verdict) {
