@@ -97,24 +97,13 @@ struct ScreenScene {
     }
 };
 
-void paintScreen(benchmark::State& state, numira::ScreenId code) {
+// `anew`: no frame is kept from the paint before, as when the screen is first shown;
+// otherwise the screen is painted again, as after a dialog over it closed.
+void paintScreen(benchmark::State& state, numira::ScreenId code, bool anew) {
     ScreenScene scene(code);
     numira::QtCanvas canvas(scene.image);
     for (auto _ : state) {
-        canvas.resetState();
-        canvas.beginFrame();
-        numira::dispatchPaint(scene.program, scene.host, canvas);
-        canvas.endFrame();
-        benchmark::ClobberMemory();
-    }
-}
-
-// The same paint with no frame kept from before: the paint of a screen shown anew.
-void paintScreenAnew(benchmark::State& state, numira::ScreenId code) {
-    ScreenScene scene(code);
-    numira::QtCanvas canvas(scene.image);
-    for (auto _ : state) {
-        canvas.forgetFrames();
+        if (anew) canvas.forgetFrames();
         canvas.resetState();
         canvas.beginFrame();
         numira::dispatchPaint(scene.program, scene.host, canvas);
@@ -258,8 +247,8 @@ void registerScreenBenchmarks() {
     for (const numira::ScreenEntry& entry : numira::screenTable()) {
         const numira::ScreenId code = entry.code;
         const std::string suffix = "/" + std::to_string(code);
-        benchmark::RegisterBenchmark(("BM_Paint" + suffix).c_str(), paintScreen, code)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_PaintAnew" + suffix).c_str(), paintScreenAnew, code)
+        benchmark::RegisterBenchmark(("BM_Paint" + suffix).c_str(), paintScreen, code, false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_PaintAnew" + suffix).c_str(), paintScreen, code, true)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_PaintFloor" + suffix).c_str(), paintFloor, code)
             ->Unit(benchmark::kMicrosecond);
