@@ -1,7 +1,8 @@
-// A full paint that makes the same calls as a kept one gets the kept pixels; whatever
-// differs (a call, a replaced picture, fewer or more calls, another canvas drawing or
-// the screen read or shown in between, a smaller clip, a first paint that did not
-// cover the screen) gives exactly what drawing every call gives.
+// A full paint that makes the same calls as a kept frame (one whose calls came twice)
+// gets the kept pixels; whatever differs (a call, a replaced picture, fewer or more
+// calls, another canvas drawing or the screen read or shown in between, a smaller
+// clip, a first paint that did not cover the screen) gives exactly what drawing every
+// call gives.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -140,9 +141,13 @@ TEST(FrameMemo, APaintGivesWhatDrawingEveryCallGives) {
         QImage screen = freshScreen(Qt::gray);
         ScreenPainter painter(screen);
         QtCanvas paint(screen, &painter), other(screen, &painter);
-        paint.beginFrame();
-        frameCase.first(paint, other, painter);
-        paint.endFrame();
+        // A frame's pixels are kept once the same calls came a second time.
+        for (int round = 0; round < 2; ++round) {
+            paint.resetState();
+            paint.beginFrame();
+            frameCase.first(paint, other, painter);
+            paint.endFrame();
+        }
         // The screen changes (another screen is shown) before the second paint.
         other.fillRect(Rect{0, 0, kWidth, kHeight}, Rgb{10, 200, 10});
         paint.resetState();
@@ -173,12 +178,12 @@ TEST(FrameMemo, APaintAgainOverTheSameScreenTouchesNothing) {
     QImage screen = freshScreen(Qt::gray);
     ScreenPainter painter(screen);
     QtCanvas paint(screen, &painter), other(screen, &painter);
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         paint.resetState();
         paint.beginFrame();
         wholePaint(paint, other, painter);
         paint.endFrame();
-        EXPECT_EQ(paint.takeTouched().isEmpty(), round == 1);
+        EXPECT_EQ(paint.takeTouched().isEmpty(), round == 2) << round;
     }
     // The record of shown pictures comes back with the kept pixels: the card is still
     // known to be on screen for a hover.

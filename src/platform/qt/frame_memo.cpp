@@ -89,20 +89,26 @@ FrameMemo::Frame* FrameMemo::completeMatch() {
     return nullptr;
 }
 
-void FrameMemo::keep(const QImage& pixels, std::vector<ShownPicture> shown, std::uint64_t shownAtChange) {
+void FrameMemo::keep() {
     if (m_phase != Phase::Recording) return;
-    Frame frame{std::move(m_recorded), QImage(), std::move(shown), shownAtChange};
-    // Room for the new frame: the oldest go, and one of the same size lends its pixel
-    // buffer (a new buffer of a screen's size costs more than the copy).
+    m_frames.push_front(Frame{std::move(m_recorded), QImage(), {}, 0});
+    m_recorded = {};
+    if (m_frames.size() > kMostFrames) m_frames.pop_back();
+}
+
+void FrameMemo::givePixels(Frame& frame, const QImage& pixels, std::vector<ShownPicture> shown,
+                           std::uint64_t shownAtChange) {
+    // Room for the pixels: older frames give theirs up, and one of the same size lends
+    // its buffer (a new buffer of a screen's size costs more than the copy).
     std::size_t total = 0;
-    for (const Frame& kept : m_frames) total += kept.bytes();
+    for (const Frame& kept : m_frames) total += static_cast<std::size_t>(kept.pixels.sizeInBytes());
     const std::size_t needed = static_cast<std::size_t>(pixels.sizeInBytes());
-    while (!m_frames.empty() && total + needed > m_budgetBytes) {
-        Frame& oldest = m_frames.back();
-        total -= oldest.bytes();
-        if (frame.pixels.isNull() && oldest.pixels.size() == pixels.size() && oldest.pixels.format() == pixels.format())
-            frame.pixels = std::move(oldest.pixels);
-        m_frames.pop_back();
+    for (auto older = m_frames.rbegin(); older != m_frames.rend() && total + needed > m_budgetBytes; ++older) {
+        if (&*older == &frame || older->pixels.isNull()) continue;
+        total -= static_cast<std::size_t>(older->pixels.sizeInBytes());
+        QImage freed = std::exchange(older->pixels, QImage());
+        if (frame.pixels.isNull() && freed.size() == pixels.size() && freed.format() == pixels.format())
+            frame.pixels = std::move(freed);
     }
     if (frame.pixels.isNull() && m_spare.size() == pixels.size() && m_spare.format() == pixels.format())
         frame.pixels = std::move(m_spare);
@@ -114,8 +120,8 @@ void FrameMemo::keep(const QImage& pixels, std::vector<ShownPicture> shown, std:
             std::copy_n(pixels.constScanLine(row), pixels.bytesPerLine(), frame.pixels.scanLine(row));
         frame.pixels.setDevicePixelRatio(pixels.devicePixelRatio());
     }
-    m_frames.push_front(std::move(frame));
-    m_recorded = {};
+    frame.shown = std::move(shown);
+    frame.shownAtChange = shownAtChange;
 }
 
 void FrameMemo::end() {
@@ -128,7 +134,8 @@ void FrameMemo::end() {
 
 void FrameMemo::clear() {
     end();
-    if (!m_frames.empty()) m_spare = std::move(m_frames.front().pixels);
+    for (Frame& frame : m_frames)
+        if (!frame.pixels.isNull()) m_spare = std::move(frame.pixels);
     m_frames.clear();
 }
 

@@ -1,8 +1,9 @@
-// The last few full paints of the screen, each kept as the drawing calls it made and
-// the pixels they gave. A full paint that makes the same calls again (a page painted
-// again after a dialog closed, the window shown again) gets the kept pixels instead of
-// drawing them: the calls are compared as they come and drawn only from the first one
-// that differs, after the calls before it are drawn for real. A picture is the same
+// The last few full paints of the screen, each kept as the drawing calls it made and,
+// once the same calls came a second time, the pixels they gave. A full paint that makes
+// the same calls again (a page painted again after a dialog closed, the window shown
+// again) gets the kept pixels instead of drawing them: the calls are compared as they
+// come and drawn only from the first one that differs, after the calls before it are
+// drawn for real. A picture is the same
 // only with the same version from the picture cache, which hands out a new one when
 // its file changed, so a replaced picture is drawn new as always.
 #pragma once
@@ -65,14 +66,14 @@ class FrameMemo {
 public:
     struct Frame {
         std::vector<KeptCall> calls;
-        QImage pixels;
+        QImage pixels;  // null until the calls came again
         std::vector<ShownPicture> shown;
         // The screen painter's count of changes when the screen last showed the frame.
         std::uint64_t shownAtChange = 0;
         std::size_t bytes() const;
     };
 
-    // Keeps frames of at most `budgetBytes` (always the last one).
+    // Keeps pixels of at most `budgetBytes` (always the last frame's).
     explicit FrameMemo(std::size_t budgetBytes) : m_budgetBytes(budgetBytes) {}
 
     enum class Phase {
@@ -92,14 +93,17 @@ public:
     void stopRecording() { m_phase = m_phase == Phase::Off ? Phase::Off : Phase::Drawing; }
     // At the end of the paint in Matching: the kept frame every call matched, if any.
     Frame* completeMatch();
-    // At the end of the paint in Recording: keeps the calls with the pixels they gave.
-    void keep(const QImage& pixels, std::vector<ShownPicture> shown, std::uint64_t shownAtChange);
+    // At the end of the paint in Recording: keeps the calls as a frame without pixels.
+    void keep();
+    // The pixels a frame's calls gave when they came again.
+    void givePixels(Frame& frame, const QImage& pixels, std::vector<ShownPicture> shown, std::uint64_t shownAtChange);
     const std::vector<KeptCall>& recorded() const { return m_recorded; }
     void end();
     // Forgets every frame (one pixel buffer is kept for the next).
     void clear();
 
 private:
+    static constexpr std::size_t kMostFrames = 8;
     std::size_t m_budgetBytes;
     Phase m_phase = Phase::Off;
     std::list<Frame> m_frames;  // most recently used first

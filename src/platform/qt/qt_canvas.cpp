@@ -465,14 +465,18 @@ void QtCanvas::endFrame() {
     m_screenPainter->watchFrame(nullptr);
     if (m_frames.phase() == FrameMemo::Phase::Matching) {
         if (FrameMemo::Frame* kept = m_frames.completeMatch()) {
-            showKeptFrame(*kept);
+            if (!kept->pixels.isNull()) {
+                showKeptFrame(*kept);
+            } else {
+                drawMatchedCalls();
+                m_frames.givePixels(*kept, m_image, m_screenPainter->shownPictures(), m_screenPainter->changes());
+            }
             m_frames.end();
             return;
         }
         drawMatchedCalls();  // the paint made only the first calls of a kept frame
     }
-    if (m_frames.phase() == FrameMemo::Phase::Recording && framePaintsWholeScreen())
-        m_frames.keep(m_image, m_screenPainter->shownPictures(), m_screenPainter->changes());
+    if (m_frames.phase() == FrameMemo::Phase::Recording && framePaintsWholeScreen()) m_frames.keep();
     m_frames.end();
 }
 
