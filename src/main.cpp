@@ -15,6 +15,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/system_settings.h"
 #include "platform/qt/pdf_document.h"
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window_scale.h"
 #include "platform/qt/window/qt_host.h"
@@ -62,6 +63,7 @@ std::optional<int> requestedScale(const numira::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    numira::markStartStage("main");
     const numira::CommandLineParse parse = numira::parseCommandLine(argc, argv);
     if (parse.error) {
         std::cerr << "numira: " << *parse.error << '\n' << numira::commandLineUsage("numira");
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application =
         numira::makeScaledApplication<QApplication>(requestedScale(line), argc, argv);
     QApplication& app = *application;
+    numira::markStartStage("application");
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::optional<numira::DataFolderChoice> dataFolder =
@@ -111,10 +114,14 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path pictures =
         numira::findPictureFolder(numira::executableFolder(), dataFolder->folder).value_or(dataFolder->folder);
+    numira::markStartStage("folders");
 
     numira::loadProgramFonts();
+    numira::markStartStage("fonts");
     numira::installListTextOrder();
+    numira::markStartStage("text-order");
     numira::QtHost host(dataFolder->folder, pictures);
+    numira::markStartStage("host");
     if (line.firstScreenPicture) {
         // Runs once the window is shown and the log-in dialog waits over it.
         QTimer::singleShot(0, &app, [&host, &line] {

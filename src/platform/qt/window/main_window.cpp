@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/menu.h"
@@ -26,6 +28,8 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region())
         painter.drawImage(QRectF(part), image,
                           QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
+    const QWindow* shown = window()->windowHandle();
+    markFirstFramePainted(shown && shown->isExposed());
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent* event) {

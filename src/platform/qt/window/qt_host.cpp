@@ -17,6 +17,7 @@
 
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window_scale.h"
 #include "platform/qt/verdict_bubble.h"
@@ -83,6 +84,7 @@ QWidget* QtHost::modalOwner() const {
 }
 
 void QtHost::showWindow() {
+    markStartStage("show");
     // In the window's own pixels, which Qt scales with it.
     const QRect available = QGuiApplication::primaryScreen()->geometry();
     m_window->show();
@@ -90,9 +92,11 @@ void QtHost::showWindow() {
     const int left = available.width() / 2 - kClientWidth / 2;
     const int top = available.height() / 2 - kClientHeight / 2;
     m_window->move(available.left() + std::max(0, left), available.top() + std::max(0, top));
+    markStartStage("shown");
     invalidate(std::nullopt, true);
     runProgramPaint();
     m_window->screen()->repaint();
+    markStartStage("program-paint");
 }
 
 int QtHost::runMessageLoop() {
