@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -97,7 +96,6 @@ int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const std::unique_ptr<QApplication> application =
         numira::makeScaledApplication<QApplication>(requestedScale(line), argc, argv);
-    QApplication& app = *application;
     numira::markStartStage("application");
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
     numira::markStartStage("host");
     if (line.firstScreenPicture) {
         // Runs once the window is shown and the log-in dialog waits over it.
-        QTimer::singleShot(0, &app, [&host, &line] {
+        host.afterFirstFrame([&host, &line] {
             const bool saved = host.clientPicture().save(QString::fromStdString(line.firstScreenPicture->string()));
             host.quit(saved ? numira::kExitSuccess : numira::kExitDataFileError);
         });

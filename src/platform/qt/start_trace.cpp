@@ -1,7 +1,6 @@
 #include "platform/qt/start_trace.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +22,10 @@ void markStartStage(const char* stage) {
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
-void markFirstFramePainted(bool windowExposed) {
-    static bool marked = false;
-    if (marked || !windowExposed || !tracing()) return;
-    marked = true;
-    // The backing store is flushed right after the paint returns; the timer runs after it.
-    QTimer::singleShot(0, [] {
-        QGuiApplication::sync();
-        markStartStage("first-frame");
-    });
+void markFirstFrame() {
+    if (!tracing()) return;
+    QGuiApplication::sync();
+    markStartStage("first-frame");
 }
 
 }  // namespace numira

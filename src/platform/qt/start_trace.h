@@ -8,9 +8,8 @@ namespace numira {
 
 void markStartStage(const char* stage);
 
-// The first frame of the main window: called from the paint of its client area; once
-// the window is exposed, the mark "first-frame" follows as soon as the painted pixels
-// have reached the display server (after the frame's flush and a round trip to it).
-void markFirstFramePainted(bool windowExposed);
+// The main window's first frame has been flushed: "first-frame" is marked once the
+// display server has the pixels (after a round trip to it).
+void markFirstFrame();
 
 }  // namespace numira

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/start_trace.h"
@@ -29,7 +30,14 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(QRectF(part), image,
                           QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
     const QWindow* shown = window()->windowHandle();
-    markFirstFramePainted(shown && shown->isExposed());
+    if (m_frameShown || m_firstFrameFlushing || !shown || !shown->isExposed()) return;
+    // The backing store is flushed as soon as the paint returns; the timer runs after it.
+    m_firstFrameFlushing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_frameShown = true;
+        markFirstFrame();
+        Q_EMIT firstFrameShown();
+    });
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <chrono>
+#include <utility>
 
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
@@ -26,6 +28,9 @@
 
 namespace numira {
 namespace {
+
+// A window that is never exposed (on a hidden desktop) holds the program up no longer.
+constexpr int kFirstFrameWaitMs = 500;
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
@@ -93,10 +98,22 @@ void QtHost::showWindow() {
     const int top = available.height() / 2 - kClientHeight / 2;
     m_window->move(available.left() + std::max(0, left), available.top() + std::max(0, top));
     markStartStage("shown");
+    // The window manager maps the window meanwhile.
     invalidate(std::nullopt, true);
     runProgramPaint();
     m_window->screen()->repaint();
     markStartStage("program-paint");
+    waitForFirstFrame();
+    if (m_afterFirstFrame) QTimer::singleShot(0, m_window.get(), std::exchange(m_afterFirstFrame, nullptr));
+}
+
+void QtHost::waitForFirstFrame() {
+    const ScreenWidget* screen = m_window->screen();
+    if (screen->frameShown()) return;
+    QEventLoop loop;
+    QObject::connect(screen, &ScreenWidget::firstFrameShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kFirstFrameWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int QtHost::runMessageLoop() {
