@@ -1,12 +1,30 @@
 // The floor of the real-window measurements: an empty Qt window of NUMIRA's size with
-// a menu bar and a widget that follows the mouse and does nothing with it.
+// a menu bar and a widget that follows the mouse and does nothing with it. Built like
+// NUMIRA's window (the same window flags, a fixed 800 x 560 client widget under the
+// menu bar), and with NUMIRA_START_TRACE set it marks its first frame the same way:
+// after the first paint of the exposed window, its flush and a round trip to the server.
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+const bool kTracing = std::getenv("NUMIRA_START_TRACE") != nullptr;
+
+void markStage(const char* stage) {
+    if (!kTracing) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "numira-start %s %lld\n", stage,
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
 
 class QuietWidget : public QWidget {
 public:
@@ -17,16 +35,35 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent*) override {}
+    void paintEvent(QPaintEvent*) override {
+        const QWindow* shown = window()->windowHandle();
+        if (m_marked || !shown || !shown->isExposed() || !kTracing) return;
+        m_marked = true;
+        QTimer::singleShot(0, [] {
+            QGuiApplication::sync();
+            markStage("first-frame");
+        });
+    }
+
+private:
+    bool m_marked = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    markStage("main");
     QApplication app(argc, argv);
+    markStage("application");
     QMainWindow window;
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle("Empty window");
     for (const char* title : {"&Program", "&Pomocník"}) window.menuBar()->addMenu(title)->addAction("&Koniec");
     window.setCentralWidget(new QuietWidget);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    markStage("window");
     window.show();
+    markStage("shown");
     return app.exec();
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +14,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/system_settings.h"
 #include "platform/qt/pdf_document.h"
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window_scale.h"
 #include "platform/qt/window/qt_host.h"
@@ -62,6 +62,7 @@ std::optional<int> requestedScale(const numira::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    numira::markStartStage("main");
     const numira::CommandLineParse parse = numira::parseCommandLine(argc, argv);
     if (parse.error) {
         std::cerr << "numira: " << *parse.error << '\n' << numira::commandLineUsage("numira");
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const std::unique_ptr<QApplication> application =
         numira::makeScaledApplication<QApplication>(requestedScale(line), argc, argv);
-    QApplication& app = *application;
+    numira::markStartStage("application");
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::optional<numira::DataFolderChoice> dataFolder =
@@ -111,13 +112,17 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path pictures =
         numira::findPictureFolder(numira::executableFolder(), dataFolder->folder).value_or(dataFolder->folder);
+    numira::markStartStage("folders");
 
     numira::loadProgramFonts();
+    numira::markStartStage("fonts");
     numira::installListTextOrder();
+    numira::markStartStage("text-order");
     numira::QtHost host(dataFolder->folder, pictures);
+    numira::markStartStage("host");
     if (line.firstScreenPicture) {
         // Runs once the window is shown and the log-in dialog waits over it.
-        QTimer::singleShot(0, &app, [&host, &line] {
+        host.afterFirstFrame([&host, &line] {
             const bool saved = host.clientPicture().save(QString::fromStdString(line.firstScreenPicture->string()));
             host.quit(saved ? numira::kExitSuccess : numira::kExitDataFileError);
         });

@@ -5,7 +5,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window/qt_host.h"
 #include "resources/menu.h"
@@ -26,6 +29,15 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region())
         painter.drawImage(QRectF(part), image,
                           QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
+    const QWindow* shown = window()->windowHandle();
+    if (m_frameShown || m_firstFrameFlushing || !shown || !shown->isExposed()) return;
+    // The backing store is flushed as soon as the paint returns; the timer runs after it.
+    m_firstFrameFlushing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_frameShown = true;
+        markFirstFrame();
+        Q_EMIT firstFrameShown();
+    });
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent* event) {

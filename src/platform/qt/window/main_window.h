@@ -13,6 +13,11 @@ class ScreenWidget : public QWidget {
     Q_OBJECT
 public:
     ScreenWidget(QtHost& host, QWidget* parent);
+    // Whether a frame of the exposed window has been painted and flushed to the screen.
+    bool frameShown() const { return m_frameShown; }
+
+Q_SIGNALS:
+    void firstFrameShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +26,8 @@ protected:
 
 private:
     QtHost& m_host;
+    bool m_frameShown = false;
+    bool m_firstFrameFlushing = false;
 };
 
 class MainWindow : public QMainWindow {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,9 +15,11 @@
 #include <QTimer>
 #include <QValidator>
 #include <chrono>
+#include <utility>
 
 #include "platform/qt/edit_fit.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/start_trace.h"
 #include "platform/qt/utf8_qt.h"
 #include "platform/qt/window_scale.h"
 #include "platform/qt/verdict_bubble.h"
@@ -25,6 +28,9 @@
 
 namespace numira {
 namespace {
+
+// A window that is never exposed (on a hidden desktop) holds the program up no longer.
+constexpr int kFirstFrameWaitMs = 500;
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
@@ -83,6 +89,7 @@ QWidget* QtHost::modalOwner() const {
 }
 
 void QtHost::showWindow() {
+    markStartStage("show");
     // In the window's own pixels, which Qt scales with it.
     const QRect available = QGuiApplication::primaryScreen()->geometry();
     m_window->show();
@@ -90,9 +97,23 @@ void QtHost::showWindow() {
     const int left = available.width() / 2 - kClientWidth / 2;
     const int top = available.height() / 2 - kClientHeight / 2;
     m_window->move(available.left() + std::max(0, left), available.top() + std::max(0, top));
+    markStartStage("shown");
+    // The window manager maps the window meanwhile.
     invalidate(std::nullopt, true);
     runProgramPaint();
     m_window->screen()->repaint();
+    markStartStage("program-paint");
+    waitForFirstFrame();
+    if (m_afterFirstFrame) QTimer::singleShot(0, m_window.get(), std::exchange(m_afterFirstFrame, nullptr));
+}
+
+void QtHost::waitForFirstFrame() {
+    const ScreenWidget* screen = m_window->screen();
+    if (screen->frameShown()) return;
+    QEventLoop loop;
+    QObject::connect(screen, &ScreenWidget::firstFrameShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kFirstFrameWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int QtHost::runMessageLoop() {

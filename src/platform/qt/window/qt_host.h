@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     ~QtHost() override;
 
     void setEventSink(WindowEvents* events) override { m_events = events; }
+    // Runs `job` once the window's first frame is on screen and the program has gone on
+    // from showing it (the log-in dialog waits over it).
+    void afterFirstFrame(std::function<void()> job) { m_afterFirstFrame = std::move(job); }
     void showWindow() override;
     int runMessageLoop() override;
     void messageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
@@ -75,6 +79,9 @@ public:
 
 private:
     void afterEvent();
+    // Until the window's first frame is on screen (at most kFirstFrameWaitMs), only
+    // the window's own events run: what the program does next does not hold it back.
+    void waitForFirstFrame();
     // Shows the pointer the program asked for, when it changed.
     void applyPointer();
     // Tab goes through the boxes in reading order.
@@ -107,6 +114,7 @@ private:
     std::optional<Verdict> m_verdict;
     PointerShape m_pointer = PointerShape::Arrow;
     PointerShape m_shownPointer = PointerShape::Arrow;
+    std::function<void()> m_afterFirstFrame;
 };
 
 }  // namespace numira
