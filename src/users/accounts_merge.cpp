@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -221,24 +222,15 @@ private:
     std::vector<Rename> m_renames;
 };
 
-}  // namespace
-
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
+// `known[i]` is the baseline's record of mine[created + i] (or a record equal to it),
+// `changed[i]` whether mine's differs; the first `baselineOffset` records of the
+// baseline have no record in `mine`.
+AccountsMerge replayChanges(const std::vector<const UserRecord*>& known, const std::vector<bool>& changed,
+                            std::size_t baselineOffset, const UserList& mine, UserList onFile) {
     AccountsMerge result;
     Replay replay(std::move(onFile));
-    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t tracked = known.size();
     const std::size_t created = mine.size() - tracked;
-    const std::size_t baselineOffset = baseline.size() - tracked;
-    const auto knownOf = [&](std::size_t mineIndex) -> const UserRecord& {
-        return baseline[baselineOffset + mineIndex - created];
-    };
-
-    std::vector<const UserRecord*> known(tracked);
-    std::vector<bool> changed(tracked);
-    for (std::size_t index = 0; index < tracked; ++index) {
-        known[index] = &knownOf(created + index);
-        changed[index] = !(*known[index] == mine[created + index]);
-    }
     const std::vector<std::size_t> target = replay.identify(known, changed, baselineOffset);
 
     std::vector<std::size_t> fileIndexOfMine(mine.size(), kNotMerged);
@@ -300,6 +292,37 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, User
         result.mergedIndexOfMine[index] = result.merged.size() - 1;
     }
     return result;
+}
+
+}  // namespace
+
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
+    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t created = mine.size() - tracked;
+    const std::size_t baselineOffset = baseline.size() - tracked;
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<bool> changed(tracked);
+    for (std::size_t index = 0; index < tracked; ++index) {
+        known[index] = &baseline[baselineOffset + index];
+        changed[index] = !(*known[index] == mine[created + index]);
+    }
+    return replayChanges(known, changed, baselineOffset, mine, std::move(onFile));
+}
+
+AccountsMerge mergeAccounts(const AccountsBaseline& baseline, const UserList& mine, UserList onFile) {
+    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t created = mine.size() - tracked;
+    const std::size_t baselineOffset = baseline.size() - tracked;
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<bool> changed(tracked);
+    // An unchanged record is its own baseline; only the changed ones are parsed.
+    std::deque<UserRecord> parsed;
+    for (std::size_t index = 0; index < tracked; ++index) {
+        const UserRecord& record = mine[created + index];
+        changed[index] = !baseline.holds(baselineOffset + index, record);
+        known[index] = changed[index] ? &parsed.emplace_back(baseline.record(baselineOffset + index)) : &record;
+    }
+    return replayChanges(known, changed, baselineOffset, mine, std::move(onFile));
 }
 
 }  // namespace numira

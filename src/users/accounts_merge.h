@@ -67,5 +67,7 @@ struct AccountsMerge {
 // `onFile` is taken whole (moved in where the caller has no more use for it); its log-in
 // names are unique, as in every file the reader takes and every list the merge makes.
 AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile);
+// The same with the baseline kept as the file's bytes.
+AccountsMerge mergeAccounts(const AccountsBaseline& baseline, const UserList& mine, UserList onFile);
 
 }  // namespace numira
