@@ -310,11 +310,17 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
 AccountsFormatResult formatAccountsFile(const UserList& users) {
     AccountsFormatResult result;
     std::string& bytes = result.bytes;
-    // Five numbers of up to eleven characters and ten line ends per record.
+    // The texts (no longer in Windows-1250 than in UTF-8), the numbers' digits and ten
+    // line ends per record: the whole file in one allocation, a few bytes to spare at most.
     std::size_t estimate = 0;
-    for (const UserRecord& record : users)
+    for (const UserRecord& record : users) {
         estimate += record.name.size() + record.surname.size() + record.schoolClass.size() + record.login.size() +
-                    record.password.size() + 70;
+                    record.password.size() + kLinesPerAccount;
+        for (const std::int32_t points : record.bestPoints) {
+            char digits[16];
+            estimate += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, points).ptr - digits);
+        }
+    }
     bytes.reserve(estimate);
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];
