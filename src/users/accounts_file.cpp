@@ -271,6 +271,12 @@ UserList AccountsBaseline::records() const {
     return users;
 }
 
+void AccountsBaseline::clear() {
+    std::string().swap(m_bytes);
+    std::vector<std::uint32_t>().swap(m_starts);
+    m_utf8 = false;
+}
+
 AccountsReadResult parseAccountsFile(std::string_view bytes) { return parseChoosingEncoding(bytes).result; }
 
 AccountsReadResult parseAccountsBytes(std::string bytes) { return AccountsBaselineMaker::parse(std::move(bytes)); }

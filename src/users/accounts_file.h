@@ -100,6 +100,8 @@ public:
     // Whether `users` is this list record by record.
     bool holds(const UserList& users) const;
     UserList records() const;
+    // Lets go of the bytes (an assignment of an empty baseline would keep their memory).
+    void clear();
 
 private:
     friend struct AccountsBaselineMaker;

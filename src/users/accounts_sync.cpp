@@ -170,6 +170,29 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
                                     std::optional<AccountsFileMark>& mark) {
     LockedAccounts locked = lockAndReadAccounts(path, mark);
     if (!locked.ok()) return failed(locked.status, locked.damagedLine);
+    if (locked.unchanged && users.size() >= baseline.size()) {
+        // The file holds `baseline`: merged in `users` itself, no second list. Until the
+        // write is done the baseline's records are `users` with what the merge kept aside,
+        // so its bytes are let go before the new ones are made, and made again should
+        // the write fail.
+        InPlaceMerge merge = mergeAccountsInPlace(baseline, users);
+        baseline.clear();
+        std::string written;
+        if (const AccountsSyncStatus status = writeLockedAccounts(locked, users, written);
+            status != AccountsSyncStatus::Written) {
+            undoMergeInPlace(merge, users, [&baseline](const UserList& onFile) {
+                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile).bytes, onFile.size());
+            });
+            return failed(status);
+        }
+        locked.lock.reset();
+        AccountsSyncResult result;
+        result.conflicts = std::move(merge.conflicts);
+        result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
+        mark = std::move(locked.mark);
+        baseline = AccountsBaseline::ofWritten(std::move(written), users.size());
+        return result;
+    }
     AccountsMerge merge =
         mergeAccounts(baseline, users, locked.unchanged ? baselineRecords(baseline, users) : std::move(locked.users));
     std::string written;

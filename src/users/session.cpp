@@ -99,7 +99,7 @@ bool readAccounts(UsersState& state, Host& host) {
     state.currentIsAccount = false;
     state.loggedIn = 0;
     state.users.clear();
-    state.onFile = AccountsBaseline();
+    state.onFile.clear();
     AccountsReadResult result = readAccountsFile(host.workDir() / kUsersFile);
     if (!result.ok()) {
         const AccountsReadProblem& problem = *result.problem;

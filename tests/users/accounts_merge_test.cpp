@@ -390,6 +390,22 @@ TEST(MergeAccounts, OnTheKnownFileAsOnTheSameFileReordered) {
                 EXPECT_EQ(inPlace.merged[inPlace.mergedIndexOfMine[index]].name, mine[index].name);
             }
         }
+
+        // Made in mine's own records, the merge gives the same, and undone it gives
+        // mine back, showing the file's list on the way.
+        const AccountsBaseline bytes = AccountsBaseline::ofWritten(formatAccountsFile(known).bytes, known.size());
+        UserList users = mine;
+        InPlaceMerge merged = mergeAccountsInPlace(bytes, users);
+        EXPECT_EQ(users, inPlace.merged);
+        EXPECT_EQ(merged.mergedIndexOfMine, inPlace.mergedIndexOfMine);
+        EXPECT_TRUE(sameConflicts(merged.conflicts, inPlace.conflicts));
+        bool sawFile = false;
+        undoMergeInPlace(merged, users, [&](const UserList& onFile) {
+            EXPECT_EQ(onFile, known);
+            sawFile = true;
+        });
+        EXPECT_TRUE(sawFile);
+        EXPECT_EQ(users, mine);
     }
 }
 
