@@ -180,7 +180,9 @@ ParsedBytes parseChoosingEncoding(std::string_view bytes) {
 }
 
 bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 }  // namespace
@@ -216,7 +218,12 @@ struct AccountsBaselineMaker {
             if (lines.atEnd() || !textHolds(baseline, lines.next().text, record.*field, scratch)) return false;
         for (const std::int32_t points : record.bestPoints) {
             if (lines.atEnd()) return false;
-            const std::optional<std::int32_t> stored = readNumber(lines.next().text);
+            const std::string_view line = lines.next().text;
+            // The number as the program writes it, else as a hand edit may have left it.
+            char digits[16];
+            const std::string_view written(digits, std::to_chars(digits, digits + sizeof digits, points).ptr);
+            if (line == written) continue;
+            const std::optional<std::int32_t> stored = readNumber(line);
             if (!stored || *stored != points) return false;
         }
         return true;
@@ -233,6 +240,13 @@ struct AccountsBaselineMaker {
         return std::move(parsed.result);
     }
 };
+
+AccountsBaseline AccountsBaseline::ofWritten(AccountsFormatResult formatted) {
+    AccountsBaseline baseline;
+    baseline.m_bytes = std::move(formatted.bytes);
+    baseline.m_starts = std::move(formatted.recordStarts);
+    return baseline;
+}
 
 AccountsBaseline AccountsBaseline::ofWritten(std::string bytes, std::size_t records) {
     AccountsBaseline baseline;
@@ -328,12 +342,15 @@ AccountsFormatResult formatAccountsFile(const UserList& users) {
         }
     }
     bytes.reserve(estimate);
+    result.recordStarts.resize(users.size());
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];
+        result.recordStarts[recordIndex] = static_cast<std::uint32_t>(bytes.size());
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
             const std::string& text = record.*kTextFields[field];
             const auto refuse = [&](UnstorableTextReason reason) {
-                return AccountsFormatResult{{}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}};
+                return AccountsFormatResult{
+                    {}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}, {}};
             };
             const TextScan scan = scanText(text);
             if (scan.carriageReturn || scan.lineFeed) return refuse(UnstorableTextReason::LineBreak);

@@ -81,6 +81,8 @@ std::size_t accountsContentHash(std::string_view bytes);
 // bytes (not parsing them). Not under the lock: it never settles the mark.
 bool accountsFileUnchanged(const std::filesystem::path& realFile, const AccountsFileMark& mark);
 
+struct AccountsFormatResult;
+
 // The accounts as this copy last read or wrote the file, kept as the file's bytes with
 // where each record starts: about half of what the records take once parsed. A save
 // asks only which records are still as they were (holds) and parses the few that are
@@ -90,6 +92,7 @@ public:
     AccountsBaseline() = default;
     // `bytes` as written by formatAccountsFile from a list of `records` accounts.
     static AccountsBaseline ofWritten(std::string bytes, std::size_t records);
+    static AccountsBaseline ofWritten(AccountsFormatResult formatted);
 
     std::size_t size() const { return m_starts.size(); }
     bool empty() const { return m_starts.empty(); }
@@ -146,6 +149,7 @@ struct UnstorableText {
 struct AccountsFormatResult {
     std::string bytes;  // empty when a text was refused
     std::optional<UnstorableText> problem;
+    std::vector<std::uint32_t> recordStarts;  // where each record's first line begins
 
     bool ok() const { return !problem.has_value(); }
 };

@@ -24,6 +24,8 @@ constexpr std::array<TextField, 3> kDescriptiveTexts = {{{&UserRecord::name, Acc
                                                          {&UserRecord::schoolClass, AccountField::SchoolClass}}};
 
 bool sameTexts(const UserRecord& first, const UserRecord& second) {
+    // The merge in place finds each unchanged record at its own place: itself.
+    if (&first == &second) return true;
     return first.login == second.login && first.name == second.name && first.surname == second.surname &&
            first.schoolClass == second.schoolClass && first.password == second.password;
 }

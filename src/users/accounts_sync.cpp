@@ -115,11 +115,12 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
 }
 
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users) {
-    std::string written;
+    AccountsFormatResult written;
     return writeLockedAccounts(locked, users, written);
 }
 
-AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users, std::string& written) {
+AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users,
+                                       AccountsFormatResult& written) {
     AccountsFormatResult formatted = formatAccountsFile(users);
     if (!formatted.ok()) return AccountsSyncStatus::TextRefused;
     switch (writeFileAtomically(locked.file, formatted.bytes)) {
@@ -137,7 +138,7 @@ AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& u
     if (const std::optional<FileIdentity> identity = held ? held->identity() : std::nullopt)
         locked.mark = AccountsFileMark{*identity, formatted.bytes.size(), accountsContentHash(formatted.bytes),
                                        std::move(held), false};
-    written = std::move(formatted.bytes);
+    written = std::move(formatted);
     return AccountsSyncStatus::Written;
 }
 
@@ -177,11 +178,11 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
         // the write fail.
         InPlaceMerge merge = mergeAccountsInPlace(baseline, users);
         baseline.clear();
-        std::string written;
+        AccountsFormatResult written;
         if (const AccountsSyncStatus status = writeLockedAccounts(locked, users, written);
             status != AccountsSyncStatus::Written) {
             undoMergeInPlace(merge, users, [&baseline](const UserList& onFile) {
-                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile).bytes, onFile.size());
+                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile));
             });
             return failed(status);
         }
@@ -190,12 +191,12 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
         result.conflicts = std::move(merge.conflicts);
         result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
         mark = std::move(locked.mark);
-        baseline = AccountsBaseline::ofWritten(std::move(written), users.size());
+        baseline = AccountsBaseline::ofWritten(std::move(written));
         return result;
     }
     AccountsMerge merge =
         mergeAccounts(baseline, users, locked.unchanged ? baselineRecords(baseline, users) : std::move(locked.users));
-    std::string written;
+    AccountsFormatResult written;
     if (const AccountsSyncStatus status = writeLockedAccounts(locked, merge.merged, written);
         status != AccountsSyncStatus::Written)
         return failed(status);
@@ -204,7 +205,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
     result.conflicts = std::move(merge.conflicts);
     result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
     mark = std::move(locked.mark);
-    baseline = AccountsBaseline::ofWritten(std::move(written), merge.merged.size());
+    baseline = AccountsBaseline::ofWritten(std::move(written));
     users = std::move(merge.merged);
     return result;
 }

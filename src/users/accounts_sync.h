@@ -56,7 +56,7 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
 // Writes `users` to the locked file; on success `mark` describes the file as written.
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users);
 // The same, keeping the bytes written in `written` on success.
-AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users, std::string& written);
+AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users, AccountsFormatResult& written);
 
 struct AccountsSyncResult {
     AccountsSyncStatus status = AccountsSyncStatus::Written;
