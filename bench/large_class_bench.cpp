@@ -3,6 +3,7 @@
 // list UOtvorit and a save of the accounts (under the DATA/ lock: look at the file,
 // merge, write, sync), all on the scripted host.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,7 +78,26 @@ void feed(TestHost& host, std::vector<std::string> lines) {
     });
 }
 
+// The process's peak resident memory in MiB since resetPeakMemory (Linux), which first
+// hands the memory freed so far back to the system.
+void resetPeakMemory() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Also gives `peak_MiB`: the peak resident memory over the runs, the benchmark's own
+// memory included. The process keeps some memory of the benchmarks run before (and Qt's
+// once a window benchmark ran), so the figure is clean only for a benchmark run alone
+// (--benchmark_filter=BM_StartToLogInDialog/100000).
 void BM_StartToLogInDialog(benchmark::State& state) {
+    school(state);
+    resetPeakMemory();
     for (auto _ : state) {
         std::ostringstream transcript;
         TestHost host({school(state).root}, transcript);
@@ -88,6 +108,7 @@ void BM_StartToLogInDialog(benchmark::State& state) {
             // The log-in dialog asked for its first line.
         }
     }
+    state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_StartToLogInDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -144,10 +165,12 @@ void BM_SaveAccounts(benchmark::State& state) {
     feed(host, {"set 1029 " + std::string(kPupil), "set 1030 heslo", "press 1"});
     numira::runLoginDialog(program, host);
     int points = 0;
+    resetPeakMemory();
     for (auto _ : state) {
         program.users.current.bestPoints[1] = ++points;  // a change to merge each time
         if (numira::writeAccounts(program, host) != numira::AccountsSave::Written) state.SkipWithError("not written");
     }
+    state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_SaveAccounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

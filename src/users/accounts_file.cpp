@@ -127,7 +127,7 @@ constexpr std::array<std::string UserRecord::*, 5> kTextFields = {
 constexpr std::size_t kLoginLine = 3;  // index of the log-in name within a record
 
 AccountsReadResult refused(AccountsReadError error, std::size_t line) {
-    return {{}, AccountsReadProblem{error, line}, std::nullopt};
+    return {{}, AccountsReadProblem{error, line}, std::nullopt, {}};
 }
 
 AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
@@ -160,17 +160,140 @@ AccountsReadResult parseRecords(std::string_view bytes, bool utf8) {
     return result;
 }
 
-}  // namespace
+// The records and how their texts were read: the part of the bytes after a byte-order
+// mark, and whether as UTF-8.
+struct ParsedBytes {
+    AccountsReadResult result;
+    std::size_t textStart = 0;
+    bool utf8 = false;
+};
 
-AccountsReadResult parseAccountsFile(std::string_view bytes) {
+ParsedBytes parseChoosingEncoding(std::string_view bytes) {
     std::string_view text = bytes;
-    if (!readsAsUtf8(text)) return parseRecords(bytes, false);
+    if (!readsAsUtf8(text)) return {parseRecords(bytes, false), 0, false};
     AccountsReadResult asUtf8 = parseRecords(text, true);
     // A character Windows-1250 has not: the bytes were Windows-1250 that merely look
     // like UTF-8, as the program may have written them.
-    if (!asUtf8.ok() && asUtf8.problem->error == AccountsReadError::UndefinedByte) return parseRecords(bytes, false);
-    return asUtf8;
+    if (!asUtf8.ok() && asUtf8.problem->error == AccountsReadError::UndefinedByte)
+        return {parseRecords(bytes, false), 0, false};
+    return {std::move(asUtf8), static_cast<std::size_t>(text.data() - bytes.data()), true};
 }
+
+bool isAscii(std::string_view text) {
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
+}  // namespace
+
+struct AccountsBaselineMaker {
+    // The offsets of the first `records` records of `baseline.m_bytes` from `textStart`
+    // on, the first one at list index 0 or, for a file as read, at the end of the list.
+    static void findRecords(AccountsBaseline& baseline, std::size_t textStart, std::size_t records, bool reversed) {
+        baseline.m_starts.resize(records);
+        const std::string& bytes = baseline.m_bytes;
+        std::size_t position = textStart;
+        for (std::size_t record = 0; record < records; ++record) {
+            baseline.m_starts[reversed ? records - 1 - record : record] = static_cast<std::uint32_t>(position);
+            for (int line = 0; line < kLinesPerAccount && position < bytes.size(); ++line) {
+                const std::size_t end = bytes.find('\n', position);
+                position = end == std::string::npos ? bytes.size() : end + 1;
+            }
+        }
+    }
+
+    static bool textHolds(const AccountsBaseline& baseline, std::string_view line, const std::string& text,
+                          std::string& scratch) {
+        if (line == text) return baseline.m_utf8 || isAscii(line);
+        if (baseline.m_utf8 || isAscii(line)) return false;
+        scratch.clear();
+        return appendCp1250AsUtf8(scratch, line) && scratch == text;
+    }
+
+    static bool holds(const AccountsBaseline& baseline, std::size_t index, const UserRecord& record,
+                      std::string& scratch) {
+        LineReader lines(std::string_view(baseline.m_bytes).substr(baseline.m_starts[index]));
+        for (const auto field : kTextFields)
+            if (lines.atEnd() || !textHolds(baseline, lines.next().text, record.*field, scratch)) return false;
+        for (const std::int32_t points : record.bestPoints) {
+            if (lines.atEnd()) return false;
+            const std::string_view line = lines.next().text;
+            // The number as the program writes it, else as a hand edit may have left it.
+            char digits[16];
+            const std::string_view written(digits, std::to_chars(digits, digits + sizeof digits, points).ptr);
+            if (line == written) continue;
+            const std::optional<std::int32_t> stored = readNumber(line);
+            if (!stored || *stored != points) return false;
+        }
+        return true;
+    }
+
+    static AccountsReadResult parse(std::string bytes) {
+        ParsedBytes parsed = parseChoosingEncoding(bytes);
+        if (parsed.result.ok()) {
+            AccountsBaseline& baseline = parsed.result.baseline;
+            baseline.m_bytes = std::move(bytes);
+            baseline.m_utf8 = parsed.utf8;
+            findRecords(baseline, parsed.textStart, parsed.result.users.size(), true);
+        }
+        return std::move(parsed.result);
+    }
+};
+
+AccountsBaseline AccountsBaseline::ofWritten(AccountsFormatResult formatted) {
+    AccountsBaseline baseline;
+    baseline.m_bytes = std::move(formatted.bytes);
+    baseline.m_starts = std::move(formatted.recordStarts);
+    return baseline;
+}
+
+AccountsBaseline AccountsBaseline::ofWritten(std::string bytes, std::size_t records) {
+    AccountsBaseline baseline;
+    baseline.m_bytes = std::move(bytes);
+    AccountsBaselineMaker::findRecords(baseline, 0, records, false);
+    return baseline;
+}
+
+UserRecord AccountsBaseline::record(std::size_t index) const {
+    UserRecord record;
+    LineReader lines(std::string_view(m_bytes).substr(m_starts[index]));
+    // The bytes were taken by the reader or made by the writer: every line is there and reads.
+    for (const auto field : kTextFields)
+        if (!lines.atEnd()) readText(lines.next().text, m_utf8, record.*field);
+    for (std::int32_t& points : record.bestPoints)
+        if (!lines.atEnd()) points = readNumber(lines.next().text).value_or(0);
+    return record;
+}
+
+bool AccountsBaseline::holds(std::size_t index, const UserRecord& record) const {
+    std::string scratch;
+    return AccountsBaselineMaker::holds(*this, index, record, scratch);
+}
+
+bool AccountsBaseline::holds(const UserList& users) const {
+    if (users.size() != size()) return false;
+    std::string scratch;
+    for (std::size_t index = 0; index < users.size(); ++index)
+        if (!AccountsBaselineMaker::holds(*this, index, users[index], scratch)) return false;
+    return true;
+}
+
+UserList AccountsBaseline::records() const {
+    UserList users;
+    for (std::size_t index = 0; index < size(); ++index) users.push_back(record(index));
+    return users;
+}
+
+void AccountsBaseline::clear() {
+    std::string().swap(m_bytes);
+    std::vector<std::uint32_t>().swap(m_starts);
+    m_utf8 = false;
+}
+
+AccountsReadResult parseAccountsFile(std::string_view bytes) { return parseChoosingEncoding(bytes).result; }
+
+AccountsReadResult parseAccountsBytes(std::string bytes) { return AccountsBaselineMaker::parse(std::move(bytes)); }
 
 std::size_t accountsContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
@@ -185,10 +308,10 @@ AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
         case BoundedReadError::ReadFailed: return refused(AccountsReadError::ReadFailed, 0);
     }
     try {
-        AccountsReadResult result = parseAccountsFile(read.bytes);
-        if (read.identity)
-            result.mark = AccountsFileMark{*read.identity, read.bytes.size(), accountsContentHash(read.bytes),
-                                           std::move(read.held), false};
+        const std::uint64_t size = read.bytes.size();
+        const std::size_t hash = accountsContentHash(read.bytes);
+        AccountsReadResult result = parseAccountsBytes(std::move(read.bytes));
+        if (read.identity) result.mark = AccountsFileMark{*read.identity, size, hash, std::move(read.held), false};
         return result;
     } catch (const std::bad_alloc&) {
         return refused(AccountsReadError::ReadFailed, 0);
@@ -207,18 +330,27 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
 AccountsFormatResult formatAccountsFile(const UserList& users) {
     AccountsFormatResult result;
     std::string& bytes = result.bytes;
-    // Five numbers of up to eleven characters and ten line ends per record.
+    // The texts (no longer in Windows-1250 than in UTF-8), the numbers' digits and ten
+    // line ends per record: the whole file in one allocation, a few bytes to spare at most.
     std::size_t estimate = 0;
-    for (const UserRecord& record : users)
+    for (const UserRecord& record : users) {
         estimate += record.name.size() + record.surname.size() + record.schoolClass.size() + record.login.size() +
-                    record.password.size() + 70;
+                    record.password.size() + kLinesPerAccount;
+        for (const std::int32_t points : record.bestPoints) {
+            char digits[16];
+            estimate += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, points).ptr - digits);
+        }
+    }
     bytes.reserve(estimate);
+    result.recordStarts.resize(users.size());
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];
+        result.recordStarts[recordIndex] = static_cast<std::uint32_t>(bytes.size());
         for (std::size_t field = 0; field < kTextFields.size(); ++field) {
             const std::string& text = record.*kTextFields[field];
             const auto refuse = [&](UnstorableTextReason reason) {
-                return AccountsFormatResult{{}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}};
+                return AccountsFormatResult{
+                    {}, UnstorableText{reason, recordIndex, static_cast<AccountField>(field)}, {}};
             };
             const TextScan scan = scanText(text);
             if (scan.carriageReturn || scan.lineFeed) return refuse(UnstorableTextReason::LineBreak);

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_identity.h"
 #include "users/user_record.h"
@@ -80,10 +81,43 @@ std::size_t accountsContentHash(std::string_view bytes);
 // bytes (not parsing them). Not under the lock: it never settles the mark.
 bool accountsFileUnchanged(const std::filesystem::path& realFile, const AccountsFileMark& mark);
 
+struct AccountsFormatResult;
+
+// The accounts as this copy last read or wrote the file, kept as the file's bytes with
+// where each record starts: about half of what the records take once parsed. A save
+// asks only which records are still as they were (holds) and parses the few that are
+// not (record).
+class AccountsBaseline {
+public:
+    AccountsBaseline() = default;
+    // `bytes` as written by formatAccountsFile from a list of `records` accounts.
+    static AccountsBaseline ofWritten(std::string bytes, std::size_t records);
+    static AccountsBaseline ofWritten(AccountsFormatResult formatted);
+
+    std::size_t size() const { return m_starts.size(); }
+    bool empty() const { return m_starts.empty(); }
+    // The record at list index `index` (0 = head).
+    UserRecord record(std::size_t index) const;
+    // Whether record(index) == `record`, mostly without building a text.
+    bool holds(std::size_t index, const UserRecord& record) const;
+    // Whether `users` is this list record by record.
+    bool holds(const UserList& users) const;
+    UserList records() const;
+    // Lets go of the bytes (an assignment of an empty baseline would keep their memory).
+    void clear();
+
+private:
+    friend struct AccountsBaselineMaker;
+    std::string m_bytes;
+    bool m_utf8 = false;                 // the texts are UTF-8, else Windows-1250
+    std::vector<std::uint32_t> m_starts;  // by list index: the offset of the record's first line
+};
+
 struct AccountsReadResult {
     UserList users;  // empty when the file was refused
     std::optional<AccountsReadProblem> problem;
     std::optional<AccountsFileMark> mark;  // of the file read (readAccountsFile)
+    AccountsBaseline baseline;              // the same records, kept as the bytes (readAccountsFile)
 
     bool ok() const { return !problem.has_value(); }
 };
@@ -94,6 +128,8 @@ struct AccountsReadResult {
 // the last complete record are ignored. A points line holds a decimal number with an
 // optional sign, blanks around it allowed (a hand edit such as "+7" or " 7 ").
 AccountsReadResult parseAccountsFile(std::string_view bytes);
+// The same, keeping the bytes as the result's baseline.
+AccountsReadResult parseAccountsBytes(std::string bytes);
 AccountsReadResult readAccountsFile(const std::filesystem::path& path);
 
 enum class AccountField { Name, Surname, SchoolClass, Login, Password };
@@ -113,6 +149,7 @@ struct UnstorableText {
 struct AccountsFormatResult {
     std::string bytes;  // empty when a text was refused
     std::optional<UnstorableText> problem;
+    std::vector<std::uint32_t> recordStarts;  // where each record's first line begins
 
     bool ok() const { return !problem.has_value(); }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -23,6 +24,8 @@ constexpr std::array<TextField, 3> kDescriptiveTexts = {{{&UserRecord::name, Acc
                                                          {&UserRecord::schoolClass, AccountField::SchoolClass}}};
 
 bool sameTexts(const UserRecord& first, const UserRecord& second) {
+    // The merge in place finds each unchanged record at its own place: itself.
+    if (&first == &second) return true;
     return first.login == second.login && first.name == second.name && first.surname == second.surname &&
            first.schoolClass == second.schoolClass && first.password == second.password;
 }
@@ -221,24 +224,17 @@ private:
     std::vector<Rename> m_renames;
 };
 
-}  // namespace
-
-AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
+// `known[i]` is the baseline's record of mine[created + i] (or a record equal to it),
+// `changed[i]` whether mine's differs; the first `baselineOffset` records of the
+// baseline have no record in `mine`. `Mine` gives this copy's records by index (a
+// UserList, or the records as the merge in place keeps them aside).
+template <class Mine>
+AccountsMerge replayChanges(const std::vector<const UserRecord*>& known, const std::vector<bool>& changed,
+                            std::size_t baselineOffset, const Mine& mine, UserList onFile) {
     AccountsMerge result;
     Replay replay(std::move(onFile));
-    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t tracked = known.size();
     const std::size_t created = mine.size() - tracked;
-    const std::size_t baselineOffset = baseline.size() - tracked;
-    const auto knownOf = [&](std::size_t mineIndex) -> const UserRecord& {
-        return baseline[baselineOffset + mineIndex - created];
-    };
-
-    std::vector<const UserRecord*> known(tracked);
-    std::vector<bool> changed(tracked);
-    for (std::size_t index = 0; index < tracked; ++index) {
-        known[index] = &knownOf(created + index);
-        changed[index] = !(*known[index] == mine[created + index]);
-    }
     const std::vector<std::size_t> target = replay.identify(known, changed, baselineOffset);
 
     std::vector<std::size_t> fileIndexOfMine(mine.size(), kNotMerged);
@@ -300,6 +296,102 @@ AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, User
         result.mergedIndexOfMine[index] = result.merged.size() - 1;
     }
     return result;
+}
+
+}  // namespace
+
+AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile) {
+    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t created = mine.size() - tracked;
+    const std::size_t baselineOffset = baseline.size() - tracked;
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<bool> changed(tracked);
+    for (std::size_t index = 0; index < tracked; ++index) {
+        known[index] = &baseline[baselineOffset + index];
+        changed[index] = !(*known[index] == mine[created + index]);
+    }
+    return replayChanges(known, changed, baselineOffset, mine, std::move(onFile));
+}
+
+AccountsMerge mergeAccounts(const AccountsBaseline& baseline, const UserList& mine, UserList onFile) {
+    const std::size_t tracked = std::min(baseline.size(), mine.size());
+    const std::size_t created = mine.size() - tracked;
+    const std::size_t baselineOffset = baseline.size() - tracked;
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<bool> changed(tracked);
+    // An unchanged record is its own baseline; only the changed ones are parsed.
+    std::deque<UserRecord> parsed;
+    for (std::size_t index = 0; index < tracked; ++index) {
+        const UserRecord& record = mine[created + index];
+        changed[index] = !baseline.holds(baselineOffset + index, record);
+        known[index] = changed[index] ? &parsed.emplace_back(baseline.record(baselineOffset + index)) : &record;
+    }
+    return replayChanges(known, changed, baselineOffset, mine, std::move(onFile));
+}
+
+namespace {
+
+// This copy's records during the merge in place: the new accounts kept aside, then each
+// known record's version in memory (kept aside where it was changed).
+struct RecordsAside {
+    const UserList& newAccounts;
+    const std::vector<const UserRecord*>& tracked;
+
+    std::size_t size() const { return newAccounts.size() + tracked.size(); }
+    const UserRecord& operator[](std::size_t index) const {
+        return index < newAccounts.size() ? newAccounts[index] : *tracked[index - newAccounts.size()];
+    }
+};
+
+}  // namespace
+
+InPlaceMerge mergeAccountsInPlace(const AccountsBaseline& baseline, UserList& mine) {
+    InPlaceMerge result;
+    const std::size_t tracked = baseline.size();
+    const std::size_t created = mine.size() - tracked;
+    for (std::size_t index = 0; index < created; ++index) {
+        result.newAccounts.push_back(std::move(mine.front()));
+        mine.pop_front();
+    }
+    // `mine` is made the file's list: each changed record takes its baseline version,
+    // the one in memory is kept aside.
+    std::vector<bool> changed(tracked);
+    for (std::size_t index = 0; index < tracked; ++index) {
+        UserRecord& record = mine[index];
+        changed[index] = !baseline.holds(index, record);
+        if (!changed[index]) continue;
+        result.changedPlaces.push_back(index);
+        result.changedMine.push_back(std::move(record));
+        record = baseline.record(index);
+        result.changedKnown.push_back(record);
+    }
+    std::vector<const UserRecord*> known(tracked);
+    std::vector<const UserRecord*> inMemory(tracked);
+    for (std::size_t index = 0, aside = 0; index < tracked; ++index) {
+        // A changed record's baseline is a copy: the replay changes the record itself.
+        known[index] = changed[index] ? &result.changedKnown[aside] : &mine[index];
+        inMemory[index] = changed[index] ? &result.changedMine[aside++] : &mine[index];
+    }
+    // The file's records are the baseline's in its order, so every known record is found
+    // at its own place and the merged list is this list with the new accounts before it.
+    AccountsMerge merge =
+        replayChanges(known, changed, 0, RecordsAside{result.newAccounts, inMemory}, std::move(mine));
+    result.added = merge.merged.size() - tracked;
+    mine = std::move(merge.merged);
+    result.conflicts = std::move(merge.conflicts);
+    result.mergedIndexOfMine = std::move(merge.mergedIndexOfMine);
+    return result;
+}
+
+void undoMergeInPlace(InPlaceMerge& merge, UserList& mine, const std::function<void(const UserList&)>& asOnFile) {
+    for (std::size_t index = 0; index < merge.added; ++index) mine.pop_front();
+    for (std::size_t aside = 0; aside < merge.changedPlaces.size(); ++aside)
+        mine[merge.changedPlaces[aside]] = merge.changedKnown[aside];
+    if (asOnFile) asOnFile(mine);
+    for (std::size_t aside = 0; aside < merge.changedPlaces.size(); ++aside)
+        mine[merge.changedPlaces[aside]] = std::move(merge.changedMine[aside]);
+    for (std::size_t index = merge.newAccounts.size(); index-- > 0;) mine.push_front(std::move(merge.newAccounts[index]));
+    merge.added = 0;
 }
 
 }  // namespace numira

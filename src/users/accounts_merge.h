@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -67,5 +68,26 @@ struct AccountsMerge {
 // `onFile` is taken whole (moved in where the caller has no more use for it); its log-in
 // names are unique, as in every file the reader takes and every list the merge makes.
 AccountsMerge mergeAccounts(const UserList& baseline, const UserList& mine, UserList onFile);
+// The same with the baseline kept as the file's bytes.
+AccountsMerge mergeAccounts(const AccountsBaseline& baseline, const UserList& mine, UserList onFile);
+
+// The merge where the file is known to hold the baseline exactly (its mark proved it),
+// made in `mine`'s own records instead of in a copy of the list: `mine` becomes the
+// merged list, what mergeAccounts(baseline, mine, baseline's records) gives. What is
+// kept here gives `mine` back as it was should the write fail (undoMergeInPlace).
+// Only for a `mine` at least as long as the baseline (records are never removed).
+struct InPlaceMerge {
+    std::vector<AccountConflict> conflicts;
+    std::vector<std::size_t> mergedIndexOfMine;
+    UserList newAccounts;                    // the head of `mine` before the merge
+    std::size_t added = 0;                   // how many of them the merged list has at its head
+    std::vector<std::size_t> changedPlaces;  // the changed records, by index after the new accounts
+    UserList changedMine;                    // their versions in memory
+    UserList changedKnown;                   // and in the baseline
+};
+InPlaceMerge mergeAccountsInPlace(const AccountsBaseline& baseline, UserList& mine);
+// `mine` as it was before mergeAccountsInPlace; on the way, `asOnFile` sees the list as
+// the file holds it (the baseline's records).
+void undoMergeInPlace(InPlaceMerge& merge, UserList& mine, const std::function<void(const UserList&)>& asOnFile);
 
 }  // namespace numira

@@ -35,6 +35,26 @@ bool settledAt(const FileIdentity& identity, std::optional<std::int64_t> lockTak
     return *lockTakenAt - newest > kSettledAfterNanoseconds;
 }
 
+// The records of `baseline` as a list: those `users` still holds as they were are
+// copied from it (aligned at the tail, as the merge aligns them), the others parsed.
+UserList baselineRecords(const AccountsBaseline& baseline, const UserList& users) {
+    const std::size_t tracked = std::min(baseline.size(), users.size());
+    const std::size_t baselineOffset = baseline.size() - tracked;
+    const std::size_t created = users.size() - tracked;
+    UserList records;
+    for (std::size_t index = 0; index < baseline.size(); ++index) {
+        if (index >= baselineOffset) {
+            const UserRecord& mine = users[created + index - baselineOffset];
+            if (baseline.holds(index, mine)) {
+                records.push_back(mine);
+                continue;
+            }
+        }
+        records.push_back(baseline.record(index));
+    }
+    return records;
+}
+
 }  // namespace
 
 LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std::optional<AccountsFileMark>& known) {
@@ -95,7 +115,13 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
 }
 
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users) {
-    const AccountsFormatResult formatted = formatAccountsFile(users);
+    AccountsFormatResult written;
+    return writeLockedAccounts(locked, users, written);
+}
+
+AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users,
+                                       AccountsFormatResult& written) {
+    AccountsFormatResult formatted = formatAccountsFile(users);
     if (!formatted.ok()) return AccountsSyncStatus::TextRefused;
     switch (writeFileAtomically(locked.file, formatted.bytes)) {
         case AtomicWriteResult::Written: break;
@@ -112,6 +138,7 @@ AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& u
     if (const std::optional<FileIdentity> identity = held ? held->identity() : std::nullopt)
         locked.mark = AccountsFileMark{*identity, formatted.bytes.size(), accountsContentHash(formatted.bytes),
                                        std::move(held), false};
+    written = std::move(formatted);
     return AccountsSyncStatus::Written;
 }
 
@@ -138,6 +165,49 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
 AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline) {
     std::optional<AccountsFileMark> unknown;
     return syncAccountsFile(path, users, baseline, unknown);
+}
+
+AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, AccountsBaseline& baseline,
+                                    std::optional<AccountsFileMark>& mark) {
+    LockedAccounts locked = lockAndReadAccounts(path, mark);
+    if (!locked.ok()) return failed(locked.status, locked.damagedLine);
+    if (locked.unchanged && users.size() >= baseline.size()) {
+        // The file holds `baseline`: merged in `users` itself, no second list. Until the
+        // write is done the baseline's records are `users` with what the merge kept aside,
+        // so its bytes are let go before the new ones are made, and made again should
+        // the write fail.
+        InPlaceMerge merge = mergeAccountsInPlace(baseline, users);
+        baseline.clear();
+        AccountsFormatResult written;
+        if (const AccountsSyncStatus status = writeLockedAccounts(locked, users, written);
+            status != AccountsSyncStatus::Written) {
+            undoMergeInPlace(merge, users, [&baseline](const UserList& onFile) {
+                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile));
+            });
+            return failed(status);
+        }
+        locked.lock.reset();
+        AccountsSyncResult result;
+        result.conflicts = std::move(merge.conflicts);
+        result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
+        mark = std::move(locked.mark);
+        baseline = AccountsBaseline::ofWritten(std::move(written));
+        return result;
+    }
+    AccountsMerge merge =
+        mergeAccounts(baseline, users, locked.unchanged ? baselineRecords(baseline, users) : std::move(locked.users));
+    AccountsFormatResult written;
+    if (const AccountsSyncStatus status = writeLockedAccounts(locked, merge.merged, written);
+        status != AccountsSyncStatus::Written)
+        return failed(status);
+    locked.lock.reset();
+    AccountsSyncResult result;
+    result.conflicts = std::move(merge.conflicts);
+    result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
+    mark = std::move(locked.mark);
+    baseline = AccountsBaseline::ofWritten(std::move(written));
+    users = std::move(merge.merged);
+    return result;
 }
 
 }  // namespace numira

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/file_identity.h"
@@ -54,6 +55,8 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
 
 // Writes `users` to the locked file; on success `mark` describes the file as written.
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users);
+// The same, keeping the bytes written in `written` on success.
+AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users, AccountsFormatResult& written);
 
 struct AccountsSyncResult {
     AccountsSyncStatus status = AccountsSyncStatus::Written;
@@ -71,5 +74,8 @@ struct AccountsSyncResult {
 AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline,
                                     std::optional<AccountsFileMark>& mark);
 AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, UserList& baseline);
+// The same with the baseline kept as the file's bytes (the program's own list).
+AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList& users, AccountsBaseline& baseline,
+                                    std::optional<AccountsFileMark>& mark);
 
 }  // namespace numira

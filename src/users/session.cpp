@@ -108,7 +108,7 @@ bool readAccounts(UsersState& state, Host& host) {
         return false;
     }
     state.users = std::move(result.users);
-    state.onFile = state.users;
+    state.onFile = std::move(result.baseline);
     state.onFileMark = std::move(result.mark);
     return true;
 }
@@ -118,7 +118,7 @@ bool refreshAccounts(UsersState& state, Host& host) {
     const DataFileLocation location = locateDataFile(path);
     if (!location.trusted) return false;
     if (state.onFileMark && accountsFileUnchanged(location.file, *state.onFileMark)) return false;
-    if (state.users != state.onFile) {
+    if (!state.onFile.holds(state.users)) {
         const UserList before = state.users;
         return writeAccounts(state, host) == AccountsSave::Written && state.users != before;
     }
@@ -127,7 +127,7 @@ bool refreshAccounts(UsersState& state, Host& host) {
     state.onFileMark = std::move(read.mark);
     if (read.users == state.users) return false;
     state.users = std::move(read.users);
-    state.onFile = state.users;
+    state.onFile = std::move(read.baseline);
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace numira {
 struct UsersState {
     UserList users;
     // The accounts as this copy last read or wrote DATA/users.dat: what the next write
-    // compares `users` with to know what this copy changed.
-    UserList onFile;
+    // compares `users` with to know what this copy changed. Kept as the file's bytes.
+    AccountsBaseline onFile;
     // DATA/users.dat (the real file) as this copy last read or wrote it: a log-in reads
     // the file again when it has changed since, and a write skips reading it when not.
     std::optional<AccountsFileMark> onFileMark;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -158,6 +159,59 @@ TEST(ParseAccountsFile, AcceptedForms) {
     }
     EXPECT_EQ(parseAccountsFile(recordLines("jano", "-2147483648")).users[0].bestPoints[4], INT32_MIN);
     EXPECT_EQ(parseAccountsFile(recordLines("jano", "-007")).users[0].bestPoints[4], -7);
+}
+
+// The accounts kept as the bytes they were read from or written as: each record reads
+// back as the parser built it, and a record differing in any one field or number is
+// told apart, whatever the file's encoding, line ends and hand edits.
+TEST(AccountsBaseline, HoldsTheRecordsItWasMadeFrom) {
+    const std::string two = recordLines("eva", "5", "\n") + recordLines("jano");
+    std::string crlf;
+    for (char c : two) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string utf8 = "Ľubomír\nŠťastný\n5.A\nľubo\nčaj\n0\n-3\n0\n0\n7\n" + recordLines("jano");
+    const std::string handEdited = "J\xE1n\nNov\xE1k\n6.B\njano\ntajne\n+1\n 2\n3 \n\t4\t\n-0";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Windows-1250 as written", two},
+        {"CR LF line ends and trailing blank lines", crlf + "\r\n\n \n"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8.substr(0, utf8.size() - recordLines("jano").size() - 1)},
+        {"UTF-8 without a mark, two records", utf8},
+        {"hand-edited numbers", handEdited},
+        {"an empty file", ""},
+    };
+    const std::vector<std::function<void(UserRecord&)>> edits = {
+        [](UserRecord& r) { r.name = "Jan"; },         [](UserRecord& r) { r.surname += "á"; },
+        [](UserRecord& r) { r.schoolClass = "6.C"; },   [](UserRecord& r) { r.login += "x"; },
+        [](UserRecord& r) { r.password.clear(); },      [](UserRecord& r) { r.bestPoints[0] += 1; },
+        [](UserRecord& r) { r.bestPoints[4] = -1; },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        AccountsReadResult read = parseAccountsBytes(testCase.bytes);
+        ASSERT_TRUE(read.ok());
+        const AccountsBaseline written =
+            AccountsBaseline::ofWritten(formatAccountsFile(read.users).bytes, read.users.size());
+        for (const AccountsBaseline* baseline : {static_cast<const AccountsBaseline*>(&read.baseline), &written}) {
+            ASSERT_EQ(baseline->size(), read.users.size());
+            EXPECT_EQ(baseline->records(), read.users);
+            EXPECT_TRUE(baseline->holds(read.users));
+            for (std::size_t index = 0; index < read.users.size(); ++index) {
+                for (std::size_t edit = 0; edit < edits.size(); ++edit) {
+                    UserRecord changed = read.users[index];
+                    edits[edit](changed);
+                    EXPECT_FALSE(baseline->holds(index, changed)) << "record " << index << ", edit " << edit;
+                    UserList users = read.users;
+                    users[index] = changed;
+                    EXPECT_FALSE(baseline->holds(users));
+                }
+            }
+            UserList longer = read.users;
+            insertAtHead(longer, record("nova"));
+            EXPECT_FALSE(baseline->holds(longer));
+        }
+    }
 }
 
 // Points lines edited by hand: blanks around the number and a sign are taken.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "users/password_hash.h"
 
@@ -50,6 +51,26 @@ void swapNames(UserList& users) {
     rename(users, "jano", "tmp");
     rename(users, "eva", "jano");
     rename(users, "tmp", "eva");
+}
+
+// The merge with the baseline kept as the file's bytes gives the same as with the
+// baseline's records.
+AccountsMerge mergeBothWays(const UserList& baseline, const UserList& mine, const UserList& onFile) {
+    AccountsMerge fromRecords = mergeAccounts(baseline, mine, onFile);
+    const AccountsBaseline bytes = AccountsBaseline::ofWritten(formatAccountsFile(baseline).bytes, baseline.size());
+    const AccountsMerge fromBytes = mergeAccounts(bytes, mine, onFile);
+    EXPECT_EQ(fromBytes.merged, fromRecords.merged);
+    EXPECT_EQ(fromBytes.mergedIndexOfMine, fromRecords.mergedIndexOfMine);
+    EXPECT_EQ(fromBytes.conflicts.size(), fromRecords.conflicts.size());
+    for (std::size_t index = 0; index < std::min(fromBytes.conflicts.size(), fromRecords.conflicts.size()); ++index) {
+        const AccountConflict& first = fromBytes.conflicts[index];
+        const AccountConflict& second = fromRecords.conflicts[index];
+        EXPECT_EQ(std::tie(first.kind, first.wantedLogin, first.keptLogin, first.field, first.wantedValue,
+                           first.keptValue),
+                  std::tie(second.kind, second.wantedLogin, second.keptLogin, second.field, second.wantedValue,
+                           second.keptValue));
+    }
+    return fromRecords;
 }
 
 void expectNoConflict(const AccountsMerge& merge) { EXPECT_TRUE(merge.conflicts.empty()); }
@@ -275,7 +296,7 @@ TEST(MergeAccounts, ReplaysEveryPairOfConcurrentChanges) {
         UserList mine = baseline;
         c.other(onFile);
         c.mine(mine);
-        c.check(mergeAccounts(baseline, mine, onFile));
+        c.check(mergeBothWays(baseline, mine, onFile));
     }
 }
 
@@ -294,13 +315,13 @@ TEST(MergeAccounts, HashingAPlainPasswordDoesNotUndoAnotherCopysNewPassword) {
     UserList upgraded = baseline;
     upgradeLegacyPassword(upgraded[0], "tajne");
     ASSERT_TRUE(isPasswordHash(upgraded[0].password));
-    const AccountsMerge merge = mergeAccounts(baseline, upgraded, onFile);
+    const AccountsMerge merge = mergeBothWays(baseline, upgraded, onFile);
     EXPECT_EQ(merge.merged[0].password, onFile[0].password);
     EXPECT_TRUE(merge.conflicts.empty());
 
     UserList changed = baseline;
     ASSERT_TRUE(setRecordPassword(changed[0], "moje"));
-    EXPECT_TRUE(passwordMatches(mergeAccounts(baseline, changed, baseline).merged[0].password, "moje"));
+    EXPECT_TRUE(passwordMatches(mergeBothWays(baseline, changed, baseline).merged[0].password, "moje"));
 }
 
 }  // namespace
@@ -359,8 +380,8 @@ TEST(MergeAccounts, OnTheKnownFileAsOnTheSameFileReordered) {
         SCOPED_TRACE(c.what);
         UserList mine = known;
         c.change(mine);
-        const AccountsMerge inPlace = mergeAccounts(known, mine, known);
-        const AccountsMerge indexed = mergeAccounts(known, mine, reordered);
+        const AccountsMerge inPlace = mergeBothWays(known, mine, known);
+        const AccountsMerge indexed = mergeBothWays(known, mine, reordered);
         EXPECT_EQ(inPlace.merged, indexed.merged);
         EXPECT_EQ(inPlace.mergedIndexOfMine, indexed.mergedIndexOfMine);
         EXPECT_TRUE(sameConflicts(inPlace.conflicts, indexed.conflicts));
@@ -369,6 +390,22 @@ TEST(MergeAccounts, OnTheKnownFileAsOnTheSameFileReordered) {
                 EXPECT_EQ(inPlace.merged[inPlace.mergedIndexOfMine[index]].name, mine[index].name);
             }
         }
+
+        // Made in mine's own records, the merge gives the same, and undone it gives
+        // mine back, showing the file's list on the way.
+        const AccountsBaseline bytes = AccountsBaseline::ofWritten(formatAccountsFile(known).bytes, known.size());
+        UserList users = mine;
+        InPlaceMerge merged = mergeAccountsInPlace(bytes, users);
+        EXPECT_EQ(users, inPlace.merged);
+        EXPECT_EQ(merged.mergedIndexOfMine, inPlace.mergedIndexOfMine);
+        EXPECT_TRUE(sameConflicts(merged.conflicts, inPlace.conflicts));
+        bool sawFile = false;
+        undoMergeInPlace(merged, users, [&](const UserList& onFile) {
+            EXPECT_EQ(onFile, known);
+            sawFile = true;
+        });
+        EXPECT_TRUE(sawFile);
+        EXPECT_EQ(users, mine);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/work_dir.h"
+#include "users/account_flows.h"
 #include "users/accounts_file.h"
 #include "users/accounts_sync.h"
 
@@ -21,23 +22,32 @@ using testing::WorkDir;
 
 UserRecord account(std::string login) { return {"Ján", "Novák", "6.B", std::move(login), "tajne", {1, 1, 1, 1, 1}}; }
 
-// One copy of the program: the list it read and what it knows of the file.
+// One copy of the program: the list it read and what it knows of the file, its baseline
+// kept as the file's bytes (as the program keeps it) or as a list (as the teacher's room).
 struct Copy {
+    bool asBytes;
     UserList users;
     UserList baseline;
+    AccountsBaseline bytes;
     std::optional<AccountsFileMark> mark;
 
-    explicit Copy(const std::filesystem::path& file) {
+    Copy(const std::filesystem::path& file, bool keptAsBytes) : asBytes(keptAsBytes) {
         AccountsReadResult read = readAccountsFile(file);
         EXPECT_TRUE(read.ok());
         users = std::move(read.users);
-        baseline = users;
+        if (asBytes)
+            bytes = std::move(read.baseline);
+        else
+            baseline = users;
         mark = std::move(read.mark);
+    }
+    AccountsSyncResult sync(const std::filesystem::path& file) {
+        return asBytes ? syncAccountsFile(file, users, bytes, mark) : syncAccountsFile(file, users, baseline, mark);
     }
     // Sets one topic's points (one digit, so the file keeps its size) and saves.
     void save(const std::filesystem::path& file, const std::string& login, std::size_t topic, int points) {
         findUserByLogin(users, login)->bestPoints[topic] = points;
-        ASSERT_EQ(syncAccountsFile(file, users, baseline, mark).status, AccountsSyncStatus::Written);
+        ASSERT_EQ(sync(file).status, AccountsSyncStatus::Written);
     }
 };
 
@@ -65,19 +75,19 @@ TEST(KnownAccountsFile, AWriteMeanwhileIsNeverLost) {
         {"an edit in place within the tick", Before::Read, Meanwhile::EditInPlace, true, false},
         {"an edit in place within the tick of a settled file", Before::OwnWrite, Meanwhile::EditInPlace, true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& c : cases) for (const bool asBytes : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (asBytes ? ", baseline as bytes" : ", baseline as a list"));
         WorkDir folder;
         folder.writeFile("DATA/users.dat", formatAccountsFile(UserList{account("jano"), account("eva")}).bytes);
         const std::filesystem::path file = folder.path() / "DATA/users.dat";
-        Copy mine(file);
+        Copy mine(file, asBytes);
         if (c.before == Before::OwnWrite) mine.save(file, "eva", 2, 3);
         ASSERT_TRUE(mine.mark.has_value());
         const std::int64_t knownTime = mine.mark->identity.modifiedNanoseconds;
         if (c.settled) mine.mark->settled = true;
 
         if (c.meanwhile == Meanwhile::OtherCopy) {
-            Copy other(file);
+            Copy other(file, asBytes);
             other.save(file, "jano", 0, 5);
         } else {
             // The same bytes but one digit, written into the same file.
@@ -105,11 +115,13 @@ TEST(KnownAccountsFile, AWriteMeanwhileIsNeverLost) {
 // Saves one after another from what this copy knows keep every change, and the teacher's
 // room's deletion (its own locked write) is seen by the next save.
 TEST(KnownAccountsFile, SavesInARowAndADeletionBetween) {
+  for (const bool asBytes : {false, true}) {
+    SCOPED_TRACE(asBytes ? "baseline as bytes" : "baseline as a list");
     WorkDir folder;
     folder.writeFile("DATA/users.dat",
                      formatAccountsFile(UserList{account("jano"), account("eva"), account("ivo")}).bytes);
     const std::filesystem::path file = folder.path() / "DATA/users.dat";
-    Copy mine(file);
+    Copy mine(file, asBytes);
     for (int points = 2; points <= 6; ++points) {
         mine.save(file, "eva", 1, points);
         if (points == 4) mine.mark->settled = true;
@@ -131,6 +143,48 @@ TEST(KnownAccountsFile, SavesInARowAndADeletionBetween) {
     EXPECT_EQ(findUserByLogin(onFile, "ivo"), nullptr);
     EXPECT_EQ(findUserByLogin(onFile, "jano")->bestPoints[4], 9);
     EXPECT_EQ(findUserByLogin(onFile, "eva")->bestPoints[1], 6);
+  }
+}
+
+// A write onto the file this copy knows that fails leaves the list in memory and what
+// this copy knows of the file as they were, so the next write makes every change: new
+// accounts (one of a log-in name the file has), a rename and raised points.
+TEST(KnownAccountsFile, AFailedWriteKeepsEveryChangeForTheNext) {
+    for (const bool asBytes : {false, true}) {
+        SCOPED_TRACE(asBytes ? "baseline as bytes" : "baseline as a list");
+        WorkDir folder;
+        const UserList written{account("jano"), account("eva"), account("ivo")};
+        folder.writeFile("DATA/users.dat", formatAccountsFile(written).bytes);
+        const std::filesystem::path file = folder.path() / "DATA/users.dat";
+        const std::string bytesBefore = folder.readFile("DATA/users.dat");
+        Copy mine(file, asBytes);
+        const UserList read = mine.users;
+        insertAtHead(mine.users, account("zuza"));
+        insertAtHead(mine.users, account("eva"));
+        findUserByLogin(mine.users, "ivo")->login = "ivan";
+        findUserByLogin(mine.users, "jano")->bestPoints[2] = 7;
+        const UserList changed = mine.users;
+        {
+            testing::FailingWrites failing("users.dat");
+            EXPECT_EQ(mine.sync(file).status, AccountsSyncStatus::WriteFailed);
+        }
+        EXPECT_EQ(mine.users, changed);
+        EXPECT_EQ(asBytes ? mine.bytes.records() : mine.baseline, read);
+        EXPECT_EQ(folder.readFile("DATA/users.dat"), bytesBefore);
+
+        const AccountsSyncResult saved = mine.sync(file);
+        ASSERT_EQ(saved.status, AccountsSyncStatus::Written);
+        ASSERT_EQ(saved.conflicts.size(), 1u);
+        EXPECT_EQ(saved.conflicts[0].kind, AccountConflictKind::NewAccountLoginTaken);
+        const UserList onFile = readAccountsFile(file).users;
+        EXPECT_EQ(onFile.size(), 4u);
+        EXPECT_NE(findUserByLogin(onFile, "zuza"), nullptr);
+        EXPECT_NE(findUserByLogin(onFile, "ivan"), nullptr);
+        EXPECT_EQ(findUserByLogin(onFile, "ivo"), nullptr);
+        EXPECT_EQ(findUserByLogin(onFile, "jano")->bestPoints[2], 7);
+        EXPECT_EQ(mine.users, UserList(onFile.rbegin(), onFile.rend()));
+        EXPECT_EQ(asBytes ? mine.bytes.records() : mine.baseline, mine.users);
+    }
 }
 
 }  // namespace
