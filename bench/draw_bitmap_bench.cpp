@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -117,13 +118,14 @@ BENCHMARK(BM_PictureNotificationsTaken);
 
 void pictureLookup(benchmark::State& state, bool notified) {
     numira::PictureCache& cache = numira::pictureCache();
+    const bool before = cache.usesNotifications();
     cache.useNotifications(notified);
     const std::filesystem::path root = folder().root;
     for (auto _ : state) {
         const numira::PictureCache::EventScope event(cache);
         benchmark::DoNotOptimize(cache.picture(root, "bmp/picture.bmp"));
     }
-    cache.useNotifications(true);
+    cache.useNotifications(before);
 }
 BENCHMARK_CAPTURE(pictureLookup, BM_PictureLookupNotified, true)->Name("BM_PictureLookupNotified");
 BENCHMARK_CAPTURE(pictureLookup, BM_PictureLookupEveryEvent, false)->Name("BM_PictureLookupEveryEvent");
@@ -141,6 +143,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     numira::loadProgramFonts();
+    // NUMIRA_BENCH_LOOK_EVERY_EVENT=1: every picture is looked at once per event, as
+    // where the system's change notifications cannot be trusted.
+    if (const char* every = std::getenv("NUMIRA_BENCH_LOOK_EVERY_EVENT"); every && std::string(every) == "1")
+        numira::pictureCache().useNotifications(false);
     registerScreenBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

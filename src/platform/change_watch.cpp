@@ -60,12 +60,8 @@ constexpr int kMostLinks = 40;  // as many as the system follows in one walk
 
 ChangeWatch::ChangeWatch() {
     m_notifications = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Polled, the mount table tells once of each change made after it was opened.
     m_mounts = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (m_mounts >= 0) {
-        // The first poll reports the table as changed; what counts is a change after this.
-        pollfd mounts{m_mounts, POLLPRI, 0};
-        ::poll(&mounts, 1, 0);
-    }
 }
 
 ChangeWatch::~ChangeWatch() {
@@ -80,11 +76,17 @@ std::optional<int> ChangeWatch::watch(const std::filesystem::path& path) {
 }
 
 std::optional<ChangeWatch::WatchedPath> ChangeWatch::watchPath(const std::filesystem::path& path) {
-    if (!usable() || !path.is_absolute()) return std::nullopt;
+    if (!path.is_absolute()) return std::nullopt;
+    return watchPathFrom("/", path.relative_path());
+}
+
+std::optional<ChangeWatch::WatchedPath> ChangeWatch::watchPathFrom(const std::filesystem::path& from,
+                                                                   const std::filesystem::path& relative) {
+    if (!usable() || !from.is_absolute() || relative.is_absolute()) return std::nullopt;
     WatchedPath watched;
     std::vector<std::string> names;  // still to walk, the next one last
-    pushNames(path, names);
-    std::filesystem::path current = "/";
+    pushNames(relative, names);
+    std::filesystem::path current = from;
     int links = 0;
     while (!names.empty()) {
         const std::string name = std::move(names.back());

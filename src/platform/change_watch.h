@@ -46,6 +46,9 @@ public:
     // after the walk is reported. nullopt when not all of it can be watched: a watch
     // refused (the system's limit), a name missing, a file system not reporting in full.
     std::optional<WatchedPath> watchPath(const std::filesystem::path& path);
+    // The same for `relative` to `from`, the target of a path already watched (which
+    // covers the way to `from`).
+    std::optional<WatchedPath> watchPathFrom(const std::filesystem::path& from, const std::filesystem::path& relative);
 
     // Takes the notifications that came since the last call and puts the keys they
     // touched into `touched`. False when changes may have gone unreported (the queue of

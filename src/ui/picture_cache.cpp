@@ -118,8 +118,10 @@ void PictureCache::prepare(const std::filesystem::path& folder) {
         openFolder(folder);
         return;
     }
-    // A folder whose path could not be watched (a file system that does not report
-    // every change, the system's limit) is watched again only after it is opened anew.
+    // After notifications were lost or the folder's path changed, the path is watched
+    // anew; one that could not be watched (a file system that does not report every
+    // change, the system's limit) stays looked at once per event until it is opened
+    // anew.
     if (m_watch && m_watchAgain) {
         m_watchAgain = false;
         watchFolder();
@@ -128,14 +130,16 @@ void PictureCache::prepare(const std::filesystem::path& folder) {
 
 std::optional<ChangeWatch::WatchedPath> PictureCache::watchPicture(const std::string& relative) {
     if (!m_folderWatched) return std::nullopt;
-    return m_watch->watchPath(m_folderTarget / relative);
+    return m_watch->watchPathFrom(m_folderTarget, relative);
 }
 
 void PictureCache::noteWatched(Entry& entry, const std::string& relative,
                                const std::optional<ChangeWatch::WatchedPath>& watched) {
     entry.watched = watched.has_value() && entry.trusted;
     if (!entry.watched) return;
-    for (const ChangeWatch::Key& key : watched->keys) m_watchers[key].insert(relative);
+    // A notification on the folder's own path makes every picture be looked at again.
+    for (const ChangeWatch::Key& key : watched->keys)
+        if (!m_folderKeys.contains(key)) m_watchers[key].insert(relative);
 }
 
 PictureLookup PictureCache::picture(const std::filesystem::path& folder, const std::string& relative) {

@@ -51,6 +51,7 @@ public:
     // Whether changes are taken from the system's notifications where it gives them
     // (the default); without, every file is looked at once per event.
     void useNotifications(bool use);
+    bool usesNotifications() const { return m_useNotifications; }
     // Whether the open folder's path and everything on it is watched now.
     bool watchesFolder() const { return m_folderWatched; }
 

@@ -2,6 +2,8 @@
 // events is drawn from the new file at the second: with changes taken from the
 // system's notifications and with every file looked at once per event.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <chrono>
 #include <filesystem>
@@ -70,6 +72,14 @@ const ChangeCase kChanges[] = {
          const fs::file_time_type before = fs::last_write_time(root / "setA/bmp/p.bmp");
          writeInPlace(root / "setA/bmp/p.bmp", kNew);
          fs::last_write_time(root / "setA/bmp/p.bmp", before);
+     }},
+    {"written in place through another name of the same file, its time set back", "bmp/p.bmp",
+     [](const fs::path& root) {
+         fs::create_directory(root / "elsewhere");
+         fs::create_hard_link(root / "setA/bmp/p.bmp", root / "elsewhere/same.bmp");
+         const fs::file_time_type before = fs::last_write_time(root / "elsewhere/same.bmp");
+         writeInPlace(root / "elsewhere/same.bmp", kNew);
+         fs::last_write_time(root / "elsewhere/same.bmp", before);
      }},
     {"deleted", "bmp/p.bmp", [](const fs::path& root) { fs::remove(root / "setA/bmp/p.bmp"); }, true},
     {"its subfolder renamed away and another put in its place", "bmp/sub/p.bmp",
@@ -218,6 +228,34 @@ TEST_P(PictureChangeTest, AChangeLostInAFullQueueIsStillDrawn) {
     fs::last_write_time(root / "setA/bmp/p.bmp", before);
     EXPECT_EQ(draw(), 1);
     EXPECT_EQ(host.screenImage().pixel(1, 1) | 0xFF000000u, kNew);
+}
+
+// A file system mounted over a folder on the way gives no notification of the files
+// it hides: the change of the mounts makes every picture be looked at again. Mounted
+// in a mount table of this test's own, which nothing else sees.
+TEST_P(PictureChangeTest, AFileSystemMountedOnTheWayIsSeen) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount table of its own for this test";
+    // The notifications are set up anew within this mount table.
+    pictureCache().useNotifications(GetParam() == Changes::Notified);
+    testing::WorkDir work;
+    const fs::path root = makeFolder(work);
+    std::ostringstream transcript;
+    testing::TestHost host{{root / "pictures"}, transcript};
+    auto draw = [&] {
+        const PictureCache::EventScope event(pictureCache());
+        return drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/sub/p.bmp");
+    };
+    draw();
+    draw();
+    if (!watchingAsAsked()) GTEST_SKIP() << "no notifications for the temporary folder here";
+    const fs::path sub = root / "setA/bmp/sub";
+    const fs::file_time_type before = fs::last_write_time(sub / "p.bmp");
+    ASSERT_EQ(::mount("numira-test", sub.c_str(), "tmpfs", 0, "size=1m"), 0);
+    writePicture(sub / "p.bmp", kNew, before);
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(host.screenImage().pixel(1, 1) | 0xFF000000u, kNew);
+    ::umount2(sub.c_str(), MNT_DETACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PictureChangeTest, ::testing::Values(Changes::Notified, Changes::LookedAtEveryEvent),
