@@ -1,14 +1,26 @@
 // How long drawing a picture from its file takes (decoded once, then checked by the
 // file's identity at every draw) against decoding and drawing the same bytes held in
-// memory, and a whole paint of the title screen.
+// memory, and a whole paint of the title screen. One check of a picture's identity:
+// a look by its full path, a look relative to the open folder, the notifications
+// taken once per event, a lookup in the cache in an event of its own with and without
+// notifications, and the floor: the identity of a file already open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/bmp_writer.h"
+#include "platform/change_watch.h"
+#include "platform/file_identity.h"
+#include "platform/open_folder.h"
+#include "ui/picture_cache.h"
 #include "platform/dib.h"
 #include "platform/qt/fonts.h"
 #include "ui/bitmap_drawing.h"
@@ -36,6 +48,10 @@ struct BenchFolder {
         pictureBytes = *numira::encodeBmp(picture);
         std::ofstream(root / "bmp/picture.bmp", std::ios::binary)
             .write(reinterpret_cast<const char*>(pictureBytes.data()), static_cast<std::streamsize>(pictureBytes.size()));
+        // Written long ago, as the installed pictures are: a file written in the last
+        // moments is read again at every draw.
+        std::filesystem::last_write_time(root / "bmp/picture.bmp",
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         std::filesystem::create_symlink(std::filesystem::path(NUMIRA_BMP_DIR) / "numira.bmp", root / "bmp/numira.bmp");
     }
     ~BenchFolder() { std::filesystem::remove_all(root); }
@@ -73,12 +89,64 @@ void BM_PaintSplashScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSplashScreen)->Unit(benchmark::kMicrosecond);
 
+void BM_PictureIdentityByPath(benchmark::State& state) {
+    const std::filesystem::path file = folder().root / "bmp/picture.bmp";
+    for (auto _ : state) benchmark::DoNotOptimize(numira::fileIdentity(file));
+}
+BENCHMARK(BM_PictureIdentityByPath);
+
+void BM_PictureIdentityInOpenFolder(benchmark::State& state) {
+    const numira::OpenFolder pictures(folder().root);
+    const std::string relative = "bmp/picture.bmp";
+    for (auto _ : state) benchmark::DoNotOptimize(pictures.identityAt(relative));
+}
+BENCHMARK(BM_PictureIdentityInOpenFolder);
+
+void BM_PictureNotificationsTaken(benchmark::State& state) {
+    numira::ChangeWatch watch;
+    if (!watch.watchPath(std::filesystem::absolute(folder().root / "bmp/picture.bmp"))) {
+        state.SkipWithError("no notifications for the temporary folder here");
+        return;
+    }
+    std::vector<numira::ChangeWatch::Key> touched;
+    for (auto _ : state) {
+        touched.clear();
+        benchmark::DoNotOptimize(watch.drain(touched));
+    }
+}
+BENCHMARK(BM_PictureNotificationsTaken);
+
+void pictureLookup(benchmark::State& state, bool notified) {
+    numira::PictureCache& cache = numira::pictureCache();
+    const bool before = cache.usesNotifications();
+    cache.useNotifications(notified);
+    const std::filesystem::path root = folder().root;
+    for (auto _ : state) {
+        const numira::PictureCache::EventScope event(cache);
+        benchmark::DoNotOptimize(cache.picture(root, "bmp/picture.bmp"));
+    }
+    cache.useNotifications(before);
+}
+BENCHMARK_CAPTURE(pictureLookup, BM_PictureLookupNotified, true)->Name("BM_PictureLookupNotified");
+BENCHMARK_CAPTURE(pictureLookup, BM_PictureLookupEveryEvent, false)->Name("BM_PictureLookupEveryEvent");
+
+void BM_PictureIdentityOfOpenFile(benchmark::State& state) {
+    const int fd = ::open((folder().root / "bmp/picture.bmp").c_str(), O_RDONLY | O_CLOEXEC);
+    for (auto _ : state) benchmark::DoNotOptimize(numira::fileIdentityOfOpen(fd));
+    ::close(fd);
+}
+BENCHMARK(BM_PictureIdentityOfOpenFile);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     numira::loadProgramFonts();
+    // NUMIRA_BENCH_LOOK_EVERY_EVENT=1: every picture is looked at once per event, as
+    // where the system's change notifications cannot be trusted.
+    if (const char* every = std::getenv("NUMIRA_BENCH_LOOK_EVERY_EVENT"); every && std::string(every) == "1")
+        numira::pictureCache().useNotifications(false);
     registerScreenBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -201,7 +201,7 @@ std::vector<PictureKeepingCanvas::Drawn> picturesChangedBy(ScreenScene& scene, n
         int x = 0, y = 0;
         if (!(words >> kind >> x >> y >> path) || kind != "bitmap") continue;
         const numira::PictureLookup lookup =
-            numira::pictureCache().picture((scene.host.pictureFolder() / path).string());
+            numira::pictureCache().picture(scene.host.pictureFolder(), path);
         if (!lookup.picture) continue;
         const numira::Image& picture = *lookup.picture;
         const double scale = before.devicePixelRatio();

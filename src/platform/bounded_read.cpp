@@ -32,37 +32,44 @@ private:
 
 BoundedReadResult failure(BoundedReadError error) { return {error, {}, std::nullopt, nullptr}; }
 
+// Reads the whole open regular file `fd` into `bytes` (its capacity is kept, so a
+// buffer used again grows only for a larger file).
+BoundedReadError readInto(int fd, std::uint64_t maxBytes, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return BoundedReadError::ReadFailed;
+    if (!S_ISREG(info.st_mode)) return BoundedReadError::NotRegularFile;
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return BoundedReadError::TooLarge;
+    try {
+        // The file may grow while it is read: the limit holds for what is read.
+        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (done > maxBytes) return BoundedReadError::TooLarge;
+                bytes.resize(std::min<std::uint64_t>(maxBytes + 1, done * 2 + 4096));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return BoundedReadError::ReadFailed;
+            if (got == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        if (done > maxBytes) return BoundedReadError::TooLarge;
+        bytes.resize(done);
+    } catch (const std::bad_alloc&) {
+        return BoundedReadError::ReadFailed;
+    }
+    return BoundedReadError::None;
+}
+
 BoundedReadResult readOpened(int fd, std::uint64_t maxBytes, bool keep) {
     FileDescriptor file(fd);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return failure(BoundedReadError::ReadFailed);
-    if (!S_ISREG(info.st_mode)) return failure(BoundedReadError::NotRegularFile);
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return failure(BoundedReadError::TooLarge);
-
     // The identity before reading: a file written while it is read then no longer has
     // it, and the next look sees the change.
     const std::optional<FileIdentity> identityBefore = fileIdentityOfOpen(file.get());
     BoundedReadResult result;
-    try {
-        // The file may grow while it is read: the limit holds for what is read.
-        result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t done = 0;
-        for (;;) {
-            if (done == result.bytes.size()) {
-                if (done > maxBytes) return failure(BoundedReadError::TooLarge);
-                result.bytes.resize(std::min<std::uint64_t>(maxBytes + 1, done * 2 + 4096));
-            }
-            const ssize_t got = ::read(file.get(), result.bytes.data() + done, result.bytes.size() - done);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return failure(BoundedReadError::ReadFailed);
-            if (got == 0) break;
-            done += static_cast<std::size_t>(got);
-        }
-        if (done > maxBytes) return failure(BoundedReadError::TooLarge);
-        result.bytes.resize(done);
-    } catch (const std::bad_alloc&) {
-        return failure(BoundedReadError::ReadFailed);
-    }
+    const BoundedReadError error = readInto(file.get(), maxBytes, result.bytes);
+    if (error != BoundedReadError::None) return failure(error);
     result.identity = identityBefore;
     if (keep) result.held = std::make_shared<const HeldFile>(file.release());
     return result;
@@ -77,6 +84,17 @@ BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64
     const int fd = ::open(path.c_str(), kReadFlags);
     if (fd < 0) return failure(BoundedReadError::OpenFailed);
     return readOpened(fd, maxBytes, false);
+}
+
+BoundedReadError readFileBoundedAt(int folder, const std::string& relative, std::uint64_t maxBytes, std::string& bytes,
+                                   std::optional<FileIdentity>& identity) {
+    identity.reset();
+    FileDescriptor file(::openat(folder, relative.c_str(), kReadFlags));
+    if (file.get() < 0) return BoundedReadError::OpenFailed;
+    const std::optional<FileIdentity> identityBefore = fileIdentityOfOpen(file.get());
+    const BoundedReadError error = readInto(file.get(), maxBytes, bytes);
+    if (error == BoundedReadError::None) identity = identityBefore;
+    return error;
 }
 
 BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen) {

@@ -33,6 +33,11 @@ struct BoundedReadResult {
 
 BoundedReadResult readFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes);
 
+// The file `relative` to the open folder `folder`, read into `bytes`, whose memory is
+// used again from one read to the next; `identity` is the file's, taken before reading.
+BoundedReadError readFileBoundedAt(int folder, const std::string& relative, std::uint64_t maxBytes, std::string& bytes,
+                                   std::optional<FileIdentity>& identity);
+
 // A data file: its links are followed only where locateDataFile trusts them, and the
 // file found is opened without following a link planted there meanwhile.
 // `keepOpen` keeps the file read open in `held`.

@@ -11,24 +11,24 @@ std::int64_t nanoseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-FileIdentity identityOf(const struct stat& status) {
+}  // namespace
+
+FileIdentity identityOfStatus(const struct stat& status) {
     return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                         static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
                         nanoseconds(status.st_ctim)};
 }
 
-}  // namespace
-
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return identityOf(status);
+    return identityOfStatus(status);
 }
 
 std::optional<FileIdentity> fileIdentityOfOpen(int fd) {
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0) return std::nullopt;
-    return identityOf(status);
+    return identityOfStatus(status);
 }
 
 HeldFile::~HeldFile() {

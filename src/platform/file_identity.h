@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+struct stat;
+
 namespace numira {
 
 struct FileIdentity {
@@ -19,6 +21,9 @@ struct FileIdentity {
     std::int64_t changedNanoseconds = 0;  // status change: any write, rename, chmod or time set
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
+
+// The identity a status of the system gives.
+FileIdentity identityOfStatus(const struct stat& status);
 
 // The identity of the file at `path` (links followed), or nullopt when it cannot be
 // looked at.

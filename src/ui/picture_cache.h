@@ -1,17 +1,27 @@
 // Decoded pictures kept with the identity of the file each came from. A picture is
 // used again only while its file still has that identity, so a picture replaced while
-// the program runs is read and drawn anew at once; a hover or a repaint of an
-// unchanged picture costs one look at the file instead of a read and a decode.
+// the program runs is read and drawn anew at once. The picture folder is opened once
+// and its files looked at and read relative to it. Where the system notifies changes
+// of the files and of every folder on their way, a picture no notification has touched
+// since its file was last looked at is used without a look; elsewhere (notifications
+// refused or lost, a file system that does not report every change) each file is
+// looked at once per event, and the folder's path too.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "platform/change_watch.h"
 #include "platform/file_identity.h"
+#include "platform/open_folder.h"
 #include "platform/image.h"
 
 namespace numira {
@@ -34,11 +44,21 @@ public:
     // go first.
     explicit PictureCache(std::size_t budgetBytes);
 
-    PictureLookup picture(const std::string& fullPath);
+    // The picture file `relative` to `folder`. A folder other than the last one asked
+    // for is opened anew (and the pictures of the last one forgotten).
+    PictureLookup picture(const std::filesystem::path& folder, const std::string& relative);
+
+    // Whether changes are taken from the system's notifications where it gives them
+    // (the default); without, every file is looked at once per event.
+    void useNotifications(bool use);
+    bool usesNotifications() const { return m_useNotifications; }
+    // Whether the open folder's path and everything on it is watched now.
+    bool watchesFolder() const { return m_folderWatched; }
 
     // While an event is served, a file is looked at once: the memory game draws one
-    // card picture 130 times in a paint. Between events every file is looked at again,
-    // so a picture replaced while the program runs is drawn new at the next event.
+    // card picture 130 times in a paint. Between events every file is looked at again
+    // unless the notifications say it is unchanged, so a picture replaced while the
+    // program runs is drawn new at the next event.
     //
     // A pointer move draws again, over and over, pictures the screen already shows; in
     // one, a picture the screen shows at the same place from the same file is left as
@@ -82,8 +102,19 @@ private:
         std::uint64_t checkedInEvent = 0;  // the event in which the identity was last looked at
         std::shared_ptr<const Image> picture;
         std::list<std::string>::iterator recency;
+        // A change of the file or of a folder on its way would have been notified since
+        // the identity was last looked at.
+        bool watched = false;
     };
-    void forget(std::unordered_map<std::string, Entry>::iterator entry);
+    using Entries = std::unordered_map<std::string, Entry>;
+    void forget(Entries::iterator entry);
+    void forgetAll();
+    void prepare(const std::filesystem::path& folder);
+    void openFolder(const std::filesystem::path& folder);
+    void watchFolder();
+    void everythingChanged();
+    std::optional<ChangeWatch::WatchedPath> watchPicture(const std::string& relative);
+    void noteWatched(Entry& entry, const std::string& relative, const std::optional<ChangeWatch::WatchedPath>& watched);
 
     std::size_t m_budgetBytes;
     std::size_t m_heldBytes = 0;
@@ -92,8 +123,21 @@ private:
     int m_eventDepth = 0;
     std::uint64_t m_event = 0;
     Event m_currentEvent = Event::Drawing;
-    std::unordered_map<std::string, Entry> m_entries;
+    Entries m_entries;                 // by the path relative to the folder
     std::list<std::string> m_recency;  // most recently used first
+
+    bool m_useNotifications = true;
+    std::unique_ptr<OpenFolder> m_folder;
+    std::unique_ptr<ChangeWatch> m_watch;
+    bool m_folderWatched = false;       // the folder's path is watched: m_folderKeys, m_folderTarget
+    bool m_watchAgain = false;          // the notifications lost some: the folder's path is to be watched again
+    std::uint64_t m_preparedEvent = 0;  // the event whose notifications were last taken
+    std::unordered_set<ChangeWatch::Key, ChangeWatch::KeyHash> m_folderKeys;
+    std::filesystem::path m_folderTarget;  // the folder's path without links
+    // The pictures each notification would touch.
+    std::unordered_map<ChangeWatch::Key, std::unordered_set<std::string>, ChangeWatch::KeyHash> m_watchers;
+    std::vector<ChangeWatch::Key> m_touched;
+    std::string m_readBuffer;  // the last file read; its memory serves the next read
 };
 
 // The program's one cache (pictures are the same files whichever screen draws them).

@@ -14,15 +14,21 @@
 namespace numira {
 namespace {
 
-class DrawBitmapFileTest : public ::testing::Test {
+// Every case runs with changes taken from the system's notifications and with every
+// file looked at once per event (as where notifications cannot be trusted).
+enum class Changes { Notified, LookedAtEveryEvent };
+
+class DrawBitmapFileTest : public ::testing::TestWithParam<Changes> {
 protected:
     void SetUp() override {
         testing::ensureQtApplication();
+        pictureCache().useNotifications(GetParam() == Changes::Notified);
         // Pictures of these tests go into a folder of their own, not into the
         // generated pictures the working folder links to.
         std::filesystem::remove(folder.path() / "bmp");
         std::filesystem::create_directory(folder.path() / "bmp");
     }
+    void TearDown() override { pictureCache().useNotifications(true); }
 
     void writePicture(const std::string& path, int width, int height, std::uint32_t color) {
         auto bytes = encodeBmp(Image(width, height, color));
@@ -40,7 +46,7 @@ protected:
     testing::TestHost host{{folder.path()}, transcript};
 };
 
-TEST_F(DrawBitmapFileTest, DrawsAtThePointUnscaled) {
+TEST_P(DrawBitmapFileTest, DrawsAtThePointUnscaled) {
     writePicture("bmp/red.bmp", 3, 2, 0xFFFF0000u);
     EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 5, 7, "bmp/red.bmp"), 1);
     EXPECT_EQ(pixel(5, 7), 0xFFFF0000u);
@@ -50,7 +56,7 @@ TEST_F(DrawBitmapFileTest, DrawsAtThePointUnscaled) {
     EXPECT_EQ(transcript.str().find("message"), std::string::npos);
 }
 
-TEST_F(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) {
+TEST_P(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) {
     writePicture("bmp/blue.bmp", 2, 2, 0xFF0000FFu);
     folder.writeFile("bmp/cut.bmp", "BM\x36\x00\x00\x00");
     folder.writeFile("bmp/empty.bmp", "");
@@ -66,7 +72,7 @@ TEST_F(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) 
     EXPECT_EQ(pixel(0, 0), 0xFFFFFFFFu);
 }
 
-TEST_F(DrawBitmapFileTest, DrawsAPictureWrittenAgainInTheSameTickAnew) {
+TEST_P(DrawBitmapFileTest, DrawsAPictureWrittenAgainInTheSameTickAnew) {
     writePicture("bmp/changing.bmp", 1, 1, 0xFFFF0000u);
     drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/changing.bmp");
     writePicture("bmp/changing.bmp", 1, 1, 0xFF00FF00u);
@@ -74,7 +80,7 @@ TEST_F(DrawBitmapFileTest, DrawsAPictureWrittenAgainInTheSameTickAnew) {
     EXPECT_EQ(pixel(0, 0), 0xFF00FF00u);
 }
 
-TEST_F(DrawBitmapFileTest, AnUnchangedPictureIsDecodedOnceAndAChangedOneAtOnce) {
+TEST_P(DrawBitmapFileTest, AnUnchangedPictureIsDecodedOnceAndAChangedOneAtOnce) {
     writePicture("bmp/kept.bmp", 4, 4, 0xFFFF0000u);
     age("bmp/kept.bmp", std::chrono::hours(2));
     const std::size_t readsBefore = pictureCache().reads();
@@ -102,7 +108,7 @@ TEST_F(DrawBitmapFileTest, AnUnchangedPictureIsDecodedOnceAndAChangedOneAtOnce) 
     EXPECT_NE(transcript.str().find("message"), std::string::npos);
 }
 
-TEST_F(DrawBitmapFileTest, APictureReplacedBetweenTwoEventsIsDrawnNewAtTheSecond) {
+TEST_P(DrawBitmapFileTest, APictureReplacedBetweenTwoEventsIsDrawnNewAtTheSecond) {
     writePicture("bmp/event.bmp", 2, 2, 0xFFFF0000u);
     age("bmp/event.bmp", std::chrono::hours(2));
     {
@@ -120,7 +126,7 @@ TEST_F(DrawBitmapFileTest, APictureReplacedBetweenTwoEventsIsDrawnNewAtTheSecond
 // A pointer move leaves a picture the screen shows at the same place without a look
 // at its file; whatever it draws over other pixels comes from the file as it is now,
 // and so does every paint.
-TEST_F(DrawBitmapFileTest, APointerMoveLooksOnlyAtThePicturesItChanges) {
+TEST_P(DrawBitmapFileTest, APointerMoveLooksOnlyAtThePicturesItChanges) {
     writePicture("bmp/normal.bmp", 4, 4, 0xFFFF0000u);
     writePicture("bmp/lit.bmp", 4, 4, 0xFF0000FFu);
     age("bmp/normal.bmp", std::chrono::hours(3));
@@ -145,8 +151,11 @@ TEST_F(DrawBitmapFileTest, APointerMoveLooksOnlyAtThePicturesItChanges) {
     move(0, "bmp/lit.bmp");
     EXPECT_EQ(pixel(1, 1), 0xFF0000FFu);
     looks = pictureCache().looks();
-    move(0, "bmp/normal.bmp");  // drawn over by the highlight: looked at, drawn new
-    EXPECT_GT(pictureCache().looks(), looks);
+    move(0, "bmp/normal.bmp");  // drawn over by the highlight: drawn new
+    // (with notifications the file needs no look: it was looked at after its change)
+    if (GetParam() == Changes::LookedAtEveryEvent) {
+        EXPECT_GT(pictureCache().looks(), looks);
+    }
     EXPECT_EQ(pixel(1, 1), 0xFF00FF00u);
 
     writePicture("bmp/normal.bmp", 4, 4, 0xFFFFFF00u);
@@ -156,7 +165,7 @@ TEST_F(DrawBitmapFileTest, APointerMoveLooksOnlyAtThePicturesItChanges) {
     EXPECT_EQ(pixel(1, 1), 0xFFFFFF00u);
 }
 
-TEST_F(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
+TEST_P(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
     writePicture("bmp/wide.bmp", 801, 2, 0xFFFF0000u);
     writePicture("bmp/tall.bmp", 2, 601, 0xFFFF0000u);
     writePicture("bmp/window.bmp", 800, 600, 0xFFFF0000u);
@@ -168,6 +177,9 @@ TEST_F(DrawBitmapFileTest, PicturesLargerThanTheWindowAreRefused) {
     }
     EXPECT_EQ(drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/window.bmp"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, DrawBitmapFileTest, ::testing::Values(Changes::Notified, Changes::LookedAtEveryEvent),
+                         [](const auto& info) { return info.param == Changes::Notified ? "Notified" : "EveryEvent"; });
 
 }  // namespace
 }  // namespace numira
