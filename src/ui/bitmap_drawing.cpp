@@ -2,15 +2,34 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "ui/picture_cache.h"
 
 namespace numira {
+namespace {
+
+// The picture's file: the folder and the relative path joined as std::filesystem joins
+// them, in one buffer kept between calls (a pointer move asks for a file at every
+// highlight it changes, and a path object costs allocations and a parse).
+const std::string& pictureFile(const std::filesystem::path& folder, std::string_view path) {
+    static std::string joined;
+    if (!path.empty() && path.front() == '/') {
+        joined.assign(path);
+        return joined;
+    }
+    joined.assign(folder.native());
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined.append(path);
+    return joined;
+}
+
+}  // namespace
 
 int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path) {
     if (pictureCache().leavesShownPictures() && surface.showsPicture(x, y, path)) return 1;
-    const PictureLookup lookup = pictureCache().picture((host.pictureFolder() / std::string(path)).string());
+    const PictureLookup lookup = pictureCache().picture(pictureFile(host.pictureFolder(), path));
     if (!lookup.picture) {
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;
