@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cctype>
+#include <string>
 
-#include "app/game_sessions.h"
 #include "support/screen_fixture.h"
 
 namespace numira {
