@@ -1,22 +1,38 @@
 #!/bin/bash
 # What a mouse move costs in the real window, against an empty Qt window of the same
-# size with a menu bar, in one run under Xvfb and openbox: the CPU time (user + system)
-# of each program's process over MOVES pointer moves across its client area, on the
-# main menu, the topic menu and a lesson page, and the time from the start of each
-# program to its window on screen.
-# Usage: bench/window_moves.sh [BUILD_DIR] [MOVES]   (default build/ and 600)
+# size with a menu bar, in one run under Xvfb and openbox: the CPU time (user + system,
+# every thread) of each program's process over MOVES pointer moves across its client
+# area, on every kind of screen: the three menus, a lesson page, a page with click
+# words, an exercise page, the memory game while a game runs and NIM while a game
+# runs. Each screen is measured REPEATS times, each time right after the empty window,
+# and the script prints min / median / max per screen and of its ratio to the empty
+# window's move measured just before it; also the time from the start of each program
+# to its window on screen.
+# Usage: bench/window_moves.sh [BUILD_DIR] [MOVES] [REPEATS]   (default build/, 600, 5)
 set -u
 build=$(cd "${1:-build}" && pwd)
 moves=${2:-600}
+repeats=${3:-5}
 source "$(dirname "$0")/../tests/window/x_session.sh"
 x_session_require xdotool
 x_session_data "$build/bmp"
-x_session_start 1280x1024
+# Wide enough that the two windows lie side by side: the pointer over one never
+# reaches the other.
+x_session_start 2600x1200
 
 now_ms() { date +%s%3N; }
-# CPU time of a process in clock ticks (user + system).
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time of a process in nanoseconds, summed over its threads (the kernel's own
+# count of time run, not the 10-ms ticks of /proc/PID/stat); ticks where it has none.
 ticks_per_second=$(getconf CLK_TCK)
+cpu_ns() {
+    local sum
+    sum=$(cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }')
+    if [ "${sum:-0}" != 0 ]; then
+        echo "$sum"
+    else
+        awk -v hz="$ticks_per_second" '{ printf "%d\n", ($14 + $15) * 1e9 / hz }' "/proc/$1/stat"
+    fi
+}
 # MOVES moves over the window's client area in one xdotool run, a zigzag that crosses
 # the screen's buttons and its empty places.
 move_over() {
@@ -28,13 +44,19 @@ move_over() {
     xdotool "${args[@]}"
     sleep 0.3
 }
-measure() {  # name pid window
+# Prints the microseconds of CPU time one move cost.
+measure() {  # pid window
     local before after
-    before=$(cpu_ticks "$2")
-    move_over "$3"
-    after=$(cpu_ticks "$2")
-    awk -v n="$1" -v t=$((after - before)) -v hz="$ticks_per_second" -v m="$moves" \
-        'BEGIN { printf "%-28s %8.1f ms CPU over %d moves (%.1f us a move)\n", n, 1000 * t / hz, m, 1e6 * t / hz / m }'
+    before=$(cpu_ns "$1")
+    move_over "$2"
+    after=$(cpu_ns "$1")
+    awk -v t=$((after - before)) -v m="$moves" 'BEGIN { printf "%.2f\n", t / 1000 / m }'
+}
+# min / median / max of the numbers on standard input, each in FORMAT.
+spread() {
+    sort -g | awk -v f="$1" '{ v[NR] = $1 } END {
+        median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf f " " f " " f, v[1], median, v[NR] }'
 }
 
 start=$(now_ms)
@@ -43,7 +65,7 @@ empty_pid=$!
 pids+=($empty_pid)
 empty=$(window_named "^Empty window" 300 0.01) || { echo "no empty window"; exit 1; }
 echo "empty window on screen after $(($(now_ms) - start)) ms"
-measure "empty Qt window" "$empty_pid" "$empty"
+xdotool windowmove --sync "$empty" 0 0
 
 start=$(now_ms)
 (cd "$work" && exec "$build/numira") >"$work/program.log" 2>&1 &
@@ -64,8 +86,39 @@ click_client() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 0.5
 }
-measure "NUMIRA main menu" "$program_pid" "$main"
-click_client 150 100  # the topics picture
-measure "NUMIRA topic menu" "$program_pid" "$main"
-click_client 180 260  # topic 1
-measure "NUMIRA topic 1 first page" "$program_pid" "$main"
+
+echo "CPU time of one move in us over $moves moves, $repeats runs (min / median / max);"
+echo "ratio: the move against the empty window's move measured just before it"
+printf "%-34s %23s %23s\n" "" "us a move" "ratio to empty"
+empty_all=()
+# Each screen: the clicks that lead to it from the screen before, then its name.
+screens=(
+    "|main menu (1)"
+    "150 100|topic menu (2)"
+    "180 260|topic 1 first page (21)"
+    "700 183|click words page (212)"
+    "700 215|exercise page (213)"
+    "245 540|games menu (3)"
+    "100 320;26 75|memory game, running (31)"
+    "245 540;300 420;62 372|NIM, running (32)"
+)
+for entry in "${screens[@]}"; do
+    clicks=${entry%%|*}
+    name=${entry#*|}
+    IFS=';' read -ra steps <<<"$clicks"
+    for step in "${steps[@]}"; do
+        # shellcheck disable=SC2086
+        [ -n "$step" ] && click_client $step
+    done
+    screen_runs=() ratios=()
+    for ((run = 0; run < repeats; run++)); do
+        floor=$(measure "$empty_pid" "$empty")
+        cost=$(measure "$program_pid" "$main")
+        empty_all+=("$floor")
+        screen_runs+=("$cost")
+        ratios+=("$(awk -v c="$cost" -v f="$floor" 'BEGIN { printf "%.3f\n", (f > 0) ? c / f : 0 }')")
+    done
+    printf "%-34s %s  %s\n" "$name" "$(printf '%s\n' "${screen_runs[@]}" | spread %7.1f)" \
+        "$(printf '%s\n' "${ratios[@]}" | spread %7.2f)"
+done
+printf "%-34s %s\n" "empty Qt window (every run)" "$(printf '%s\n' "${empty_all[@]}" | spread %7.1f)"

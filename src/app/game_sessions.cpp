@@ -10,14 +10,14 @@ namespace {
 template <typename Action>
 void withMemoryRoom(Program& program, Host& host, Action action) {
     ProgramNavigator navigator(program, host);
-    MemoryRoom room{program.memory, program.random, navigator};
+    MemoryRoom room{program.memory, program.random, navigator, &program.shell.hoverLights};
     action(room);
 }
 
 template <typename Action>
 void withNimRoom(Program& program, Host& host, Action action) {
     ProgramNavigator navigator(program, host);
-    NimRoom room{program.nim, program.random, navigator};
+    NimRoom room{program.nim, program.random, navigator, &program.shell.hoverLights};
     action(room);
 }
 

@@ -49,6 +49,7 @@ constexpr std::array<MenuCommand, 15> kCommands{{
 }  // namespace
 
 void runMenuCommand(Program& program, Host& host, int code) {
+    program.shell.hoverLights.forget();
     for (const MenuCommand& command : kCommands)
         if (command.code == code) command.run(program, host);
 }

@@ -22,6 +22,7 @@ constexpr Rect kGamesPicture = Rect::inclusive(430, 10, 770, 240);
 constexpr Rect kQuietPicture = Rect::inclusive(140, 280, 280, 460);
 constexpr const char* kEmptyPanel = "bmp/tmpl17.bmp";
 constexpr Point kPanelPosition{487, 351};
+constexpr std::size_t kPanelLights = HoverLights::kScreenLights;
 
 const std::array<HotArea, 2> kMainMenuClicks{{
     {kTopicsPicture, {}, nullptr, nullptr, ClickAction::GoToScreen, kTopicMenu},
@@ -66,20 +67,30 @@ void clickMainMenu(Program& program, Host& host, int x, int y) {
     clickHotAreas(navigator, kMainMenuClicks, x, y);
 }
 
-void hoverMainMenu(Program&, Host& host, int x, int y) {
+void hoverMainMenu(Program& program, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
+    HoverLights& lights = program.shell.hoverLights;
     const bool onTopics = kTopicsPicture.contains(x, y);
     const bool onGames = kGamesPicture.contains(x, y);
-    if (onTopics) {
+    const bool quiet = !onTopics && !onGames && kQuietPicture.contains(x, y);
+    // The panel's description is two highlights: the topics' and the games'. Both are
+    // noted, whichever changed.
+    bool panelChanges = false;
+    if (!quiet) {
+        const bool topicsChange = lights.needsDrawing(kPanelLights, onTopics);
+        const bool gamesChange = lights.needsDrawing(kPanelLights + 1, onGames);
+        panelChanges = topicsChange || gamesChange;
+    }
+    if (onTopics && panelChanges) {
         drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
         drawBitmapFile(host, canvas, 492, 351, "bmp/tmpl14.bmp");
     }
-    if (onGames) {
+    if (onGames && panelChanges) {
         drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
         drawBitmapFile(host, canvas, 487, 351, "bmp/tmpl16.bmp");
     }
-    hoverNavBar(host, canvas, kMainMenuTargets, x, y);
-    if (!onTopics && !onGames && !kQuietPicture.contains(x, y))
+    hoverNavBar(host, canvas, kMainMenuTargets, x, y, &lights);
+    if (!onTopics && !onGames && !quiet && panelChanges)
         drawBitmapFile(host, canvas, kPanelPosition.x, kPanelPosition.y, kEmptyPanel);
     if (anyAreaContains(kMainMenuClicks, x, y)) host.setPointer(PointerShape::Hand);
 }
@@ -111,9 +122,10 @@ void clickTopicMenu(Program& program, Host& host, int x, int y) {
     clickHotAreas(navigator, kTopicButtons, x, y);
 }
 
-void hoverTopicMenu(Program&, Host& host, int x, int y) {
-    hoverNavBar(host, host.directCanvas(), kTopicMenuTargets, x, y);
-    hoverHotAreas(host, host.directCanvas(), kTopicButtons, x, y);
+void hoverTopicMenu(Program& program, Host& host, int x, int y) {
+    HoverLights& lights = program.shell.hoverLights;
+    hoverNavBar(host, host.directCanvas(), kTopicMenuTargets, x, y, &lights);
+    hoverHotAreas(host, host.directCanvas(), kTopicButtons, x, y, &lights, HoverLights::kScreenLights);
     if (anyAreaContains(kTopicButtons, x, y)) host.setPointer(PointerShape::Hand);
 }
 
@@ -129,9 +141,10 @@ void clickGamesMenu(Program& program, Host& host, int x, int y) {
         if (kGameButtons[i].bounds.contains(x, y)) kGameButtonActions[i](program, host);
 }
 
-void hoverGamesMenu(Program&, Host& host, int x, int y) {
-    hoverNavBar(host, host.directCanvas(), kGamesMenuTargets, x, y);
-    hoverHotAreas(host, host.directCanvas(), kGameButtons, x, y);
+void hoverGamesMenu(Program& program, Host& host, int x, int y) {
+    HoverLights& lights = program.shell.hoverLights;
+    hoverNavBar(host, host.directCanvas(), kGamesMenuTargets, x, y, &lights);
+    hoverHotAreas(host, host.directCanvas(), kGameButtons, x, y, &lights, HoverLights::kScreenLights);
     for (const HotArea& button : kGameButtons)
         if (button.bounds.contains(x, y)) host.setPointer(PointerShape::Hand);
 }

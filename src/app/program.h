@@ -13,6 +13,7 @@
 #include "topics/topic3/topic3.h"
 #include "topics/topic4/topic4.h"
 #include "topics/topic5/topic5.h"
+#include "ui/hover_lights.h"
 #include "ui/page_context.h"
 #include "ui/random_generator.h"
 #include "ui/screen_id.h"
@@ -22,6 +23,9 @@ namespace numira {
 
 struct ShellState {
     ScreenId screen = kSplashScreen;
+    // The highlights of the screen shown as pointer moves left them; forgotten by
+    // every paint, click, menu command and change of screen.
+    HoverLights hoverLights;
 };
 
 struct Program {

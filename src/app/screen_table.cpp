@@ -51,6 +51,7 @@ const ScreenEntry* findScreen(ScreenId code) {
 
 void dispatchPaint(Program& program, Host& host, Canvas& canvas) {
     const PictureCache::EventScope pictures(pictureCache());
+    program.shell.hoverLights.forget();
     const ScreenEntry* entry = findScreen(program.shell.screen);
     (entry ? entry->paint : paintSplashScreen)(program, host, canvas);
 }
@@ -59,6 +60,8 @@ void dispatchClick(Program& program, Host& host, int x, int y) {
     const PictureCache::EventScope pictures(pictureCache());
     // The pupil's next action takes the last verdict away.
     host.clearVerdict();
+    // What a click draws may lie over a highlight.
+    program.shell.hoverLights.forget();
     const ScreenEntry* entry = findScreen(program.shell.screen);
     if (entry && entry->click) entry->click(program, host, x, y);
 }
@@ -82,6 +85,8 @@ void dispatchEnterInBox(Program& program, Host& host, EditBoxId box) {
 
 void goToScreen(Program& program, Host& host, ScreenId code) {
     program.shell.screen = code;
+    // A move may come before the new screen's paint.
+    program.shell.hoverLights.forget();
     host.clearVerdict();
     host.invalidate(std::nullopt, false);
 }

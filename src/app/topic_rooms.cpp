@@ -60,9 +60,9 @@ struct RoomGlue {
         for (const RoomLessonPage<State>* page : kRoom.lessonPages()) {
             if (page->code != program.shell.screen) continue;
             ProgramNavigator navigator(program, host);
-            RoomContext<State> context{
-                {host, navigator, program.lessonBoxes[page->code], subPageCount(*page), &program.openedSections},
-                program.*kRoom.state};
+            RoomContext<State> context{{host, navigator, program.lessonBoxes[page->code], subPageCount(*page),
+                                        &program.openedSections, &program.shell.hoverLights},
+                                       program.*kRoom.state};
             action(*page, context);
             return;
         }
@@ -92,7 +92,8 @@ struct RoomGlue {
     static void withExercisePage(Program& program, Host& host, Action action) {
         ProgramNavigator navigator(program, host);
         LessonPageBoxes unused;
-        RoomContext<State> context{{host, navigator, unused, 0, &program.openedSections}, program.*kRoom.state};
+        RoomContext<State> context{{host, navigator, unused, 0, &program.openedSections, &program.shell.hoverLights},
+                                   program.*kRoom.state};
         const TopicExercises<State>& set = kRoom.exercises();
         const BoundExerciseSteps<State> steps(set, context);
         ExerciseScreen screen{

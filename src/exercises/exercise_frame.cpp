@@ -45,7 +45,8 @@ TopicPageSettings frameSettings(const ExercisePage& page, const PageContext& con
             std::nullopt,
             std::nullopt,
             {},
-            context.openedSectionsOf(page.topic)};
+            context.openedSectionsOf(page.topic),
+            context.hoverLights};
 }
 
 ExercisePageState& stateOf(ExerciseScreen& screen) { return screen.exercises.page(screen.page.topic); }

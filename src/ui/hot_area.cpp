@@ -9,10 +9,13 @@ void drawHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas) {
         if (area.normal) drawBitmapFile(host, canvas, area.picture.x, area.picture.y, area.normal);
 }
 
-void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, int x, int y) {
-    for (const HotArea& area : areas) {
+void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, int x, int y, HoverLights* lights,
+                   std::size_t firstLight) {
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const HotArea& area = areas[index];
         if (!area.normal) continue;
         const bool inside = area.bounds.contains(x, y) && area.highlighted;
+        if (!needsDrawing(lights, firstLight + index, inside)) continue;
         drawBitmapFile(host, canvas, area.picture.x, area.picture.y, inside ? area.highlighted : area.normal);
     }
 }

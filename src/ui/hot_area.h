@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "ui/hover_lights.h"
 #include "ui/page_context.h"
 
 namespace numira {
@@ -27,7 +28,10 @@ struct HotArea {
 // Draws the normal look of every area that has a picture.
 void drawHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas);
 // Redraws every area's picture: highlighted while the pointer is inside, else normal.
-void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, int x, int y);
+// With `lights`, area k is highlight firstLight + k and only an area whose look changes
+// is drawn.
+void hoverHotAreas(Host& host, Canvas& canvas, std::span<const HotArea> areas, int x, int y,
+                   HoverLights* lights = nullptr, std::size_t firstLight = 0);
 // Runs, in order, the action of every area that contains the point (where areas
 // overlap, all run and the last screen set wins). Returns whether any area matched.
 bool clickHotAreas(Navigator& navigator, std::span<const HotArea> areas, int x, int y);

@@ -21,7 +21,8 @@ TopicPageSettings frameSettings(const LessonPage& page, const PageContext& conte
             page.navigation.previousSubPage,
             page.navigation.nextSubPage,
             page.navigation.sections,
-            context.openedSectionsOf(page.topic)};
+            context.openedSectionsOf(page.topic),
+            context.hoverLights};
 }
 
 void drawShape(Canvas& canvas, const PageShape& shape) {

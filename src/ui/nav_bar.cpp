@@ -52,16 +52,24 @@ void drawNavBar(Host& host, Canvas& canvas, const NavTargets& targets) {
         if (shown(b.button, targets)) drawBitmapFile(host, canvas, b.look.picture.x, b.look.picture.y, b.look.normal);
 }
 
-void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y) {
-    for (const BarButton& b : kButtons) {
+void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y, HoverLights* lights) {
+    static_assert(kButtons.size() <= HoverLights::kNavBarLights);
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        const BarButton& b = kButtons[index];
         // The third picture never reacts to the pointer.
         if (!shown(b.button, targets) || !b.look.highlighted) continue;
-        hoverHotAreas(host, canvas, std::span(&b.look, 1), x, y);
+        hoverHotAreas(host, canvas, std::span(&b.look, 1), x, y, lights, index);
     }
     if (navBarHit(targets, x, y)) host.setPointer(PointerShape::Hand);
 }
 
-bool navBarHit(const NavTargets& targets, int x, int y) { return anyAreaContains(clickTable(targets), x, y); }
+// The buttons with an action, as clickTable lists them, without building the table:
+// every pointer move asks.
+bool navBarHit(const NavTargets& targets, int x, int y) {
+    for (const BarButton& b : kButtons)
+        if (b.button != Button::Decoration && shown(b.button, targets) && b.look.bounds.contains(x, y)) return true;
+    return false;
+}
 
 std::optional<HotArea> navBarButtonAt(const NavTargets& targets, int x, int y) {
     return lastAreaAt(clickTable(targets), x, y);

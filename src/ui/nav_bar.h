@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/host.h"
 #include "ui/hot_area.h"
+#include "ui/hover_lights.h"
 #include "ui/page_context.h"
 
 namespace numira {
@@ -17,8 +18,9 @@ struct NavTargets {
 };
 
 void drawNavBar(Host& host, Canvas& canvas, const NavTargets& targets);
-// Lights the button under the pointer and makes the pointer the hand on a button.
-void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y);
+// Lights the button under the pointer and makes the pointer the hand on a button. With
+// `lights` (the screen's), only a button whose look changes is drawn.
+void hoverNavBar(Host& host, Canvas& canvas, const NavTargets& targets, int x, int y, HoverLights* lights = nullptr);
 // Whether the point is on one of the bar's buttons (pages tear down their answer
 // boxes before the bar acts).
 bool navBarHit(const NavTargets& targets, int x, int y);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "ui/hover_lights.h"
 #include "ui/screen_id.h"
 
 namespace numira {
@@ -59,6 +60,9 @@ struct PageContext {
     // The sections opened since logging in, for the section buttons' marks; none when
     // null.
     const OpenedSections* openedSections = nullptr;
+    // The highlights of the screen as pointer moves left them; none when null (every
+    // move draws the frame's buttons).
+    HoverLights* hoverLights = nullptr;
 
     std::uint8_t openedSectionsOf(int topic) const { return openedSections ? openedSections->of(topic) : 0; }
 

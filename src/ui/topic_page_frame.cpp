@@ -24,6 +24,11 @@ const std::array<HotArea, 2> kSubPageButtons{{
     {Rect::inclusive(708, 242, 762, 268), {708, 245}, "bmp/tmpl51.bmp", "bmp/tmpl53.bmp"},
 }};
 
+// The frame's highlights after the bar's; a page's own come after them.
+constexpr std::size_t kSectionLights = HoverLights::kScreenLights;
+constexpr std::size_t kSubPageLights = kSectionLights + kSectionButtons.size();
+static_assert(kSubPageLights + kSubPageButtons.size() <= kTopicFrameLights);
+
 constexpr std::array<Point, 4> kSectionMarkers{{{773, 114}, {773, 145}, {772, 179}, {772, 212}}};
 
 constexpr std::array<const char*, 5> kTopicTitles{"bmp/tmpl32.bmp", "bmp/tmpl33.bmp", "bmp/tmpl34.bmp",
@@ -76,13 +81,13 @@ void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& pa
 }
 
 void hoverBarAndSectionButtons(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
-    hoverNavBar(host, canvas, page.nav, x, y);
-    hoverHotAreas(host, canvas, kSectionButtons, x, y);
+    hoverNavBar(host, canvas, page.nav, x, y, page.hoverLights);
+    hoverHotAreas(host, canvas, kSectionButtons, x, y, page.hoverLights, kSectionLights);
 }
 
 void lessonPageHover(Host& host, Canvas& canvas, const TopicPageSettings& page, int x, int y) {
     hoverBarAndSectionButtons(host, canvas, page, x, y);
-    hoverHotAreas(host, canvas, kSubPageButtons, x, y);
+    hoverHotAreas(host, canvas, kSubPageButtons, x, y, page.hoverLights, kSubPageLights);
 }
 
 bool topicFrameHit(const TopicPageSettings& page, int x, int y) {

@@ -24,6 +24,9 @@ constexpr SectionTargets sectionLeadsTo(int section, ScreenId target) {
     return targets;
 }
 
+// The highlights the frame's hover uses (the bar's, then the frame's buttons').
+inline constexpr std::size_t kTopicFrameLights = HoverLights::kScreenLights + 8;
+
 struct TopicPageSettings {
     int topic;             // 1..5
     int section;           // 1..4: the section the page belongs to (4 = exercise set)
@@ -36,6 +39,8 @@ struct TopicPageSettings {
     SectionTargets sections = {};
     // The sections of the topic opened since logging in (bit s - 1 for section s).
     std::uint8_t openedSections = 0;
+    // The screen's highlights: a move draws only the buttons whose look changes.
+    HoverLights* hoverLights = nullptr;
 };
 
 void paintTopicPageFrame(Host& host, Canvas& canvas, const TopicPageSettings& page);

@@ -56,6 +56,24 @@ TEST_P(DrawBitmapFileTest, DrawsAtThePointUnscaled) {
     EXPECT_EQ(transcript.str().find("message"), std::string::npos);
 }
 
+// The picture's file is the picture folder joined with its path however the folder is
+// written: with or without a closing slash, or as a relative path.
+TEST_P(DrawBitmapFileTest, FindsThePictureWhicheverWayTheFolderIsWritten) {
+    writePicture("bmp/green.bmp", 2, 2, 0xFF00FF00u);
+    const std::filesystem::path absolute = folder.path();
+    const std::filesystem::path relative = std::filesystem::relative(absolute);
+    const std::filesystem::path folders[] = {absolute, absolute.string() + "/", absolute / ".", relative,
+                                             relative.string() + "/"};
+    for (const std::filesystem::path& written : folders) {
+        SCOPED_TRACE(written.string());
+        std::ostringstream lines;
+        testing::TestHost other{{written}, lines};
+        EXPECT_EQ(drawBitmapFile(other, other.directCanvas(), 1, 1, "bmp/green.bmp"), 1);
+        EXPECT_EQ(other.screenImage().pixel(2, 2) | 0xFF000000u, 0xFF00FF00u);
+        EXPECT_EQ(lines.str().find("message"), std::string::npos);
+    }
+}
+
 TEST_P(DrawBitmapFileTest, RefusedFilesGiveTheMessageAndTheOthersAreStillDrawn) {
     writePicture("bmp/blue.bmp", 2, 2, 0xFF0000FFu);
     folder.writeFile("bmp/cut.bmp", "BM\x36\x00\x00\x00");

@@ -8,6 +8,7 @@
 #include "games/memory/rules.h"
 #include "ui/page_context.h"
 #include "ui/random_generator.h"
+#include "ui/hover_lights.h"
 
 namespace numira {
 
@@ -17,6 +18,9 @@ struct MemoryRoom {
     PexesoGame& memory;
     RandomGenerator& random;
     Navigator& navigator;
+    // The highlights of the screen as pointer moves left them; none: every move draws
+    // them all.
+    HoverLights* hoverLights = nullptr;
 };
 
 void paintPexesoScreen(MemoryRoom& room, Host& host, Canvas& canvas);

@@ -120,12 +120,18 @@ void clickPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
 void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     PexesoGame& game = room.memory;
     Canvas& canvas = host.directCanvas();
-    hoverNavBar(host, canvas, kNavTargets, x, y);
+    hoverNavBar(host, canvas, kNavTargets, x, y, room.hoverLights);
     bool onChoice = false;
     int strip = 1;
+    // Strip k is highlight kScreenLights + k - 1; only a strip whose look changes is drawn.
+    const auto drawStrip = [&](int top, bool lit) {
+        if (needsDrawing(room.hoverLights, HoverLights::kScreenLights + static_cast<std::size_t>(strip - 1), lit))
+            drawBitmapFile(host, canvas, kRowStripLeft, top, rowStripPicture(strip, lit));
+        ++strip;
+    };
     for (const ChoiceRow& choice : kChoiceRows) {
         const bool inside = choice.row.area().contains(x, y);
-        drawBitmapFile(host, canvas, kRowStripLeft, choice.row.top, rowStripPicture(strip++, inside));
+        drawStrip(choice.row.top, inside);
         if (!inside) continue;
         onChoice = true;
         if (game.hoverPoints != choice.shownPoints) {
@@ -138,9 +144,7 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
         invalidate(host, kPointsRect);
     }
     // The words of a wrong claim stay until the next card (repainting shows them again).
-    for (const ButtonRow& button : kButtonRows)
-        drawBitmapFile(host, canvas, kRowStripLeft, button.row.top,
-                       rowStripPicture(strip++, button.row.area().contains(x, y)));
+    for (const ButtonRow& button : kButtonRows) drawStrip(button.row.top, button.row.area().contains(x, y));
     if (pexesoScreenReactsAt(game, x, y)) host.setPointer(PointerShape::Hand);
 }
 

@@ -178,8 +178,10 @@ void clickNimScreen(NimRoom& room, Host& host, int x, int y) {
 
 void hoverNimScreen(NimRoom& room, Host& host, int x, int y) {
     Canvas& canvas = host.directCanvas();
-    hoverNavBar(host, canvas, kNimTargets, x, y);
-    for (const NimButton& button : kButtons) hoverHotAreas(host, canvas, std::span(&button.look, 1), x, y);
+    hoverNavBar(host, canvas, kNimTargets, x, y, room.hoverLights);
+    for (std::size_t index = 0; index < kButtons.size(); ++index)
+        hoverHotAreas(host, canvas, std::span(&kButtons[index].look, 1), x, y, room.hoverLights,
+                      HoverLights::kScreenLights + index);
     if (nimScreenReactsAt(room.nim, x, y)) host.setPointer(PointerShape::Hand);
 }
 

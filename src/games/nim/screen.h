@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "ui/page_context.h"
 #include "ui/random_generator.h"
+#include "ui/hover_lights.h"
 
 namespace numira {
 
@@ -17,6 +18,9 @@ struct NimRoom {
     NimGame& nim;
     RandomGenerator& random;
     Navigator& navigator;
+    // The highlights of the screen as pointer moves left them; none: every move draws
+    // them all.
+    HoverLights* hoverLights = nullptr;
 };
 
 void paintNimScreen(NimRoom& room, Host& host, Canvas& canvas);

@@ -151,6 +151,9 @@ TEST(NimScreenHover, HighlightsTheButtonUnderThePointerAndRedrawsTheOthersNormal
     for (const HoverCase& c : cases) {
         std::vector<std::string> expected = normal;
         if (c.highlighted >= 0) expected[c.highlighted] = highlighted[c.highlighted];
+        // After a paint a move draws every button once, each in the look it takes.
+        screen.host.invalidate(std::nullopt, false);
+        screen.host.flushPaint();
         EXPECT_EQ(screen.drawnByMove(c.x, c.y), expected) << "pointer at " << c.x << " " << c.y;
     }
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "platform/qt/edit_fit.h"
@@ -70,6 +71,7 @@ QtHost::QtHost(std::filesystem::path workDir, std::filesystem::path pictureFolde
       m_paintCanvas(m_screen, &m_screenPainter),
       m_directCanvas(m_screen, &m_screenPainter) {
     m_screen.fill(Qt::white);
+    m_sent = m_screen.copy();
     m_window = std::make_unique<MainWindow>(*this);
     const QPixmap icon(iconPath(m_pictureFolder, "icon103.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
@@ -194,7 +196,8 @@ void QtHost::runProgramPaint() {
         const std::vector<QRect> boxes = wrongBoxRects();
         drawVerdict(m_screen, region, *m_verdict, boxes);
         m_screenPainter.forget(verdictRegion(*m_verdict, boxes).boundingRect());
-        m_window->screen()->update(verdictRegion(*m_verdict, boxes) & region);
+        for (const QRect& part : verdictRegion(*m_verdict, boxes) & region)
+            if (const QRect changed = changedPart(part); !changed.isEmpty()) m_window->screen()->update(changed);
     }
     m_paintCanvas.setClip(std::nullopt);
     showTouched(m_paintCanvas);
@@ -204,12 +207,32 @@ QImage QtHost::clientPicture() const { return m_window->screen()->grab().toImage
 
 void QtHost::showTouched(QtCanvas& canvas, bool now) {
     m_screenPainter.end();
-    const QRect touched = canvas.takeTouched();
+    const QRect touched = changedPart(canvas.takeTouched());
     if (touched.isEmpty()) return;
     if (now)
         m_window->screen()->repaint(touched);
     else
         m_window->screen()->update(touched);
+}
+
+QRect QtHost::changedPart(const QRect& area) {
+    const QRect inside = area.intersected(QRect(0, 0, kClientWidth, kClientHeight));
+    if (inside.isEmpty()) return {};
+    const int scale = std::max(1, qRound(m_screen.devicePixelRatio()));
+    const std::size_t bytes = static_cast<std::size_t>(inside.width()) * scale * sizeof(std::uint32_t);
+    const std::size_t offset = static_cast<std::size_t>(inside.left()) * scale * sizeof(std::uint32_t);
+    int first = -1;
+    int last = -1;
+    for (int row = inside.top() * scale; row < (inside.bottom() + 1) * scale; ++row) {
+        const uchar* drawn = m_screen.constScanLine(row) + offset;
+        uchar* sent = m_sent.scanLine(row) + offset;
+        if (std::memcmp(drawn, sent, bytes) == 0) continue;
+        std::memcpy(sent, drawn, bytes);
+        if (first < 0) first = row / scale;
+        last = row / scale;
+    }
+    if (first < 0) return {};
+    return QRect(inside.left(), first, inside.width(), last - first + 1);
 }
 
 // Only what the event drew is sent to the window: a move that changes nothing costs no

@@ -90,12 +90,18 @@ private:
     // repaint, or at once.
     void showTouched(QtCanvas& canvas, bool now = false);
     void showAllDrawn();
+    // The part of `area` (program pixels) whose pixels differ from what the window was
+    // last asked to show, as one rectangle of whole rows; notes those rows as shown.
+    QRect changedPart(const QRect& area);
     std::vector<QRect> wrongBoxRects() const;
 
     std::filesystem::path m_workDir;
     std::filesystem::path m_pictureFolder;
     WindowEvents* m_events = nullptr;
     QImage m_screen;
+    // The screen image as the window was last asked to show it: an area drawn again
+    // with the same pixels (a line of text replayed, a picture over itself) is not sent.
+    QImage m_sent;
     ScreenPainter m_screenPainter{m_screen};
     QtCanvas m_paintCanvas;
     QtCanvas m_directCanvas;
