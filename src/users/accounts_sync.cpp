@@ -55,6 +55,19 @@ UserList baselineRecords(const AccountsBaseline& baseline, const UserList& users
     return records;
 }
 
+// After a write: the lock let go, this copy's mark and baseline are the file written.
+AccountsSyncResult afterWrite(LockedAccounts& locked, std::vector<AccountConflict>& conflicts,
+                              std::vector<std::size_t>& newIndexOfOld, std::optional<AccountsFileMark>& mark,
+                              AccountsBaseline& baseline, AccountsFormatResult written) {
+    locked.lock.reset();
+    AccountsSyncResult result;
+    result.conflicts = std::move(conflicts);
+    result.newIndexOfOld = std::move(newIndexOfOld);
+    mark = std::move(locked.mark);
+    baseline = AccountsBaseline::ofWritten(std::move(written));
+    return result;
+}
+
 }  // namespace
 
 LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std::optional<AccountsFileMark>& known) {
@@ -186,13 +199,7 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
             });
             return failed(status);
         }
-        locked.lock.reset();
-        AccountsSyncResult result;
-        result.conflicts = std::move(merge.conflicts);
-        result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
-        mark = std::move(locked.mark);
-        baseline = AccountsBaseline::ofWritten(std::move(written));
-        return result;
+        return afterWrite(locked, merge.conflicts, merge.mergedIndexOfMine, mark, baseline, std::move(written));
     }
     AccountsMerge merge =
         mergeAccounts(baseline, users, locked.unchanged ? baselineRecords(baseline, users) : std::move(locked.users));
@@ -200,14 +207,8 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
     if (const AccountsSyncStatus status = writeLockedAccounts(locked, merge.merged, written);
         status != AccountsSyncStatus::Written)
         return failed(status);
-    locked.lock.reset();
-    AccountsSyncResult result;
-    result.conflicts = std::move(merge.conflicts);
-    result.newIndexOfOld = std::move(merge.mergedIndexOfMine);
-    mark = std::move(locked.mark);
-    baseline = AccountsBaseline::ofWritten(std::move(written));
     users = std::move(merge.merged);
-    return result;
+    return afterWrite(locked, merge.conflicts, merge.mergedIndexOfMine, mark, baseline, std::move(written));
 }
 
 }  // namespace numira

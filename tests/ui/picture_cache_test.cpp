@@ -142,6 +142,12 @@ protected:
     // Whether the notifications are in use where the case asks for them: a machine
     // whose temporary folder does not report every change looks at every file.
     bool watchingAsAsked() const { return GetParam() != Changes::Notified || pictureCache().watchesFolder(); }
+
+    // Draws a picture at the corner in an event of its own.
+    static int drawInOwnEvent(testing::TestHost& host, std::string_view path) {
+        const PictureCache::EventScope event(pictureCache());
+        return drawBitmapFile(host, host.directCanvas(), 0, 0, path);
+    }
 };
 
 TEST_P(PictureChangeTest, APictureChangedBetweenEventsIsDrawnNewAtTheNext) {
@@ -151,10 +157,7 @@ TEST_P(PictureChangeTest, APictureChangedBetweenEventsIsDrawnNewAtTheNext) {
         const fs::path root = makeFolder(work);
         std::ostringstream transcript;
         testing::TestHost host{{root / "pictures"}, transcript};
-        auto draw = [&] {
-            const PictureCache::EventScope event(pictureCache());
-            return drawBitmapFile(host, host.directCanvas(), 0, 0, change.path);
-        };
+        auto draw = [&] { return drawInOwnEvent(host, change.path); };
         ASSERT_EQ(draw(), 1);
         ASSERT_EQ(draw(), 1);  // kept: the next events use the decoded picture
         if (!watchingAsAsked()) GTEST_SKIP() << "no notifications for the temporary folder here";
@@ -209,10 +212,7 @@ TEST_P(PictureChangeTest, AChangeLostInAFullQueueIsStillDrawn) {
     const fs::path root = makeFolder(work);
     std::ostringstream transcript;
     testing::TestHost host{{root / "pictures"}, transcript};
-    auto draw = [&] {
-        const PictureCache::EventScope event(pictureCache());
-        return drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/p.bmp");
-    };
+    auto draw = [&] { return drawInOwnEvent(host, "bmp/p.bmp"); };
     draw();
     if (!watchingAsAsked()) GTEST_SKIP() << "no notifications for the temporary folder here";
     // Two files touched in turn: the system merges only repeats of the last notification.
@@ -242,10 +242,7 @@ TEST_P(PictureChangeTest, AFileSystemMountedOnTheWayIsSeen) {
     const fs::path root = makeFolder(work);
     std::ostringstream transcript;
     testing::TestHost host{{root / "pictures"}, transcript};
-    auto draw = [&] {
-        const PictureCache::EventScope event(pictureCache());
-        return drawBitmapFile(host, host.directCanvas(), 0, 0, "bmp/sub/p.bmp");
-    };
+    auto draw = [&] { return drawInOwnEvent(host, "bmp/sub/p.bmp"); };
     draw();
     draw();
     if (!watchingAsAsked()) GTEST_SKIP() << "no notifications for the temporary folder here";
