@@ -168,8 +168,10 @@ TEST(FrameMemo, APaintGivesWhatDrawingEveryCallGives) {
         // Whatever changed lies in what the paint says it touched.
         const QRect reported = touched | other.takeTouched();
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (expected.pixel(x, y) != qRgb(10, 200, 10)) ASSERT_TRUE(reported.contains(x, y)) << x << "," << y;
+            for (int x = 0; x < kWidth; ++x) {
+                if (expected.pixel(x, y) == qRgb(10, 200, 10)) continue;
+                ASSERT_TRUE(reported.contains(x, y)) << x << "," << y;
+            }
     }
 }
 
