@@ -51,7 +51,7 @@ const ScreenEntry* findScreen(ScreenId code) {
 
 void dispatchPaint(Program& program, Host& host, Canvas& canvas) {
     const PictureCache::EventScope pictures(pictureCache());
-    program.shell.hoverLights.forget();
+    program.shell.hoverLights.forget(canvas.clipBounds());
     const ScreenEntry* entry = findScreen(program.shell.screen);
     (entry ? entry->paint : paintSplashScreen)(program, host, canvas);
 }

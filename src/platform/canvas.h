@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -64,6 +65,10 @@ public:
         (void)frame;
         fillRect(box, fill);
     }
+
+    // The bounding rectangle of where drawing is limited to during a paint of part of the
+    // screen; nullopt where it is the whole screen or not known.
+    virtual std::optional<Rect> clipBounds() const { return std::nullopt; }
 
     // The colour of the screen pixel at (x, y) (white outside the screen).
     virtual Rgb pixelAt(int x, int y) const {

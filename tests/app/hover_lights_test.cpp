@@ -1,6 +1,6 @@
 // The highlights a pointer move leaves lit: a move draws a button only when its look
-// changes, so whatever drew over the screen since (a paint, another screen shown in
-// between) must make the next move draw the look again. Each case compares the
+// changes, so whatever drew over the screen since (a paint of it or of a part over the
+// button, another screen shown in between) must make the next move draw the look again. Each case compares the
 // screen with the one a fresh program shows after the same last move.
 #include <gtest/gtest.h>
 
@@ -71,6 +71,13 @@ TEST_P(HoverLightsTest, TheLastMoveDecidesTheLookWhateverDrewBefore) {
         screen.move(nextTo.x, nextTo.y);
         screen.host.flushPaint();
         EXPECT_EQ(screen.host.screenImage(), lit) << "lit again after a repaint";
+
+        // So does a repaint of a small part of the screen over it.
+        screen.host.invalidate(Rect::fromSize(over.x - 2, over.y - 2, 5, 5), false);
+        screen.host.flushPaint();
+        screen.move(nextTo.x, nextTo.y);
+        screen.host.flushPaint();
+        EXPECT_EQ(screen.host.screenImage(), lit) << "lit again after a repaint over it";
 
         screen.move(kNowhere.x, kNowhere.y);
         screen.host.flushPaint();

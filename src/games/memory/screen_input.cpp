@@ -124,14 +124,15 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
     bool onChoice = false;
     int strip = 1;
     // Strip k is highlight kScreenLights + k - 1; only a strip whose look changes is drawn.
-    const auto drawStrip = [&](int top, bool lit) {
-        if (needsDrawing(room.hoverLights, HoverLights::kScreenLights + static_cast<std::size_t>(strip - 1), lit))
-            drawBitmapFile(host, canvas, kRowStripLeft, top, rowStripPicture(strip, lit));
+    const auto drawStrip = [&](const ColumnRow& row, bool lit) {
+        if (needsDrawing(room.hoverLights, HoverLights::kScreenLights + static_cast<std::size_t>(strip - 1), lit,
+                         rowStripArea(row)))
+            drawBitmapFile(host, canvas, kRowStripLeft, row.top, rowStripPicture(strip, lit));
         ++strip;
     };
     for (const ChoiceRow& choice : kChoiceRows) {
         const bool inside = choice.row.area().contains(x, y);
-        drawStrip(choice.row.top, inside);
+        drawStrip(choice.row, inside);
         if (!inside) continue;
         onChoice = true;
         if (game.hoverPoints != choice.shownPoints) {
@@ -144,7 +145,7 @@ void hoverPexesoScreen(MemoryRoom& room, Host& host, int x, int y) {
         invalidate(host, kPointsRect);
     }
     // The words of a wrong claim stay until the next card (repainting shows them again).
-    for (const ButtonRow& button : kButtonRows) drawStrip(button.row.top, button.row.area().contains(x, y));
+    for (const ButtonRow& button : kButtonRows) drawStrip(button.row, button.row.area().contains(x, y));
     if (pexesoScreenReactsAt(game, x, y)) host.setPointer(PointerShape::Hand);
 }
 

@@ -129,6 +129,8 @@ inline constexpr const char* kButtonMarkerLit = "bmp/matpex/tm.bmp";
 // A row's marker and label as one picture at (kRowStripLeft, the row's top), for the
 // hover: rows 1..9 the properties, 10 and 11 the options, 12..15 the buttons.
 inline constexpr int kRowStripLeft = 622;
+inline constexpr int kRowStripRight = 796;  // inclusive
+constexpr Rect rowStripArea(const ColumnRow& row) { return Rect::inclusive(kRowStripLeft, row.top, kRowStripRight, row.bottom); }
 std::string rowStripPicture(int row, bool lit);  // "bmp/matpex/r01n.bmp", "…r01a.bmp"
 inline constexpr int kFirstButtonStrip = 12;
 

@@ -124,6 +124,12 @@ void QtCanvas::selectFont(PageFont font) {
 
 void QtCanvas::setClip(std::optional<QRegion> clip) { m_clip = std::move(clip); }
 
+std::optional<Rect> QtCanvas::clipBounds() const {
+    if (!m_clip) return std::nullopt;
+    const QRect bounds = m_clip->boundingRect();
+    return Rect::fromSize(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
 QRect QtCanvas::takeTouched() { return std::exchange(m_touched, QRect()); }
 
 void QtCanvas::resetState() {

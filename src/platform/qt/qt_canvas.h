@@ -110,6 +110,7 @@ public:
     void lineTo(int x, int y) override;
     void fillRect(const Rect& box, Rgb color) override;
     void roundedButton(const Rect& box, Rgb fill, Rgb frame) override;
+    std::optional<Rect> clipBounds() const override;
 
 private:
     // Whether a frame leaves the call undrawn for now; otherwise the caller draws it.

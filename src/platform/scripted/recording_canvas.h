@@ -38,6 +38,8 @@ public:
     void fillRect(const Rect& box, Rgb color) override { m_inner.fillRect(box, color); }
     void roundedButton(const Rect& box, Rgb fill, Rgb frame) override { m_inner.roundedButton(box, fill, frame); }
 
+    std::optional<Rect> clipBounds() const override { return m_inner.clipBounds(); }
+
     void resetColor() { m_color = kBlack; }
 
 private:
