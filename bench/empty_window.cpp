@@ -11,20 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+
+#include "platform/qt/start_trace.h"
 
 namespace {
-
-const bool kTracing = std::getenv("NUMIRA_START_TRACE") != nullptr;
-
-void markStage(const char* stage) {
-    if (!kTracing) return;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "numira-start %s %lld\n", stage,
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-}
 
 class QuietWidget : public QWidget {
 public:
@@ -37,12 +27,9 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override {}
     void paintEvent(QPaintEvent*) override {
         const QWindow* shown = window()->windowHandle();
-        if (m_marked || !shown || !shown->isExposed() || !kTracing) return;
+        if (m_marked || !shown || !shown->isExposed()) return;
         m_marked = true;
-        QTimer::singleShot(0, [] {
-            QGuiApplication::sync();
-            markStage("first-frame");
-        });
+        QTimer::singleShot(0, [] { numira::markFirstFrame(); });
     }
 
 private:
@@ -52,9 +39,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    markStage("main");
+    numira::markStartStage("main");
     QApplication app(argc, argv);
-    markStage("application");
+    numira::markStartStage("application");
     QMainWindow window;
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -62,8 +49,8 @@ int main(int argc, char** argv) {
     for (const char* title : {"&Program", "&Pomocník"}) window.menuBar()->addMenu(title)->addAction("&Koniec");
     window.setCentralWidget(new QuietWidget);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    markStage("window");
+    numira::markStartStage("window");
     window.show();
-    markStage("shown");
+    numira::markStartStage("shown");
     return app.exec();
 }

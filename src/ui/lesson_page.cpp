@@ -129,7 +129,6 @@ void paintLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         canvas.setTextColor(kBlack);
     }
     for (const ClickWord& word : page.clickWords) drawClickWord(canvas, word, false, page.topic);
-    context.boxes.litWordsKnown = false;
 }
 
 void createLessonPageBoxes(const LessonPage& page, PageContext& context) {
@@ -156,18 +155,13 @@ void hoverLessonRow(const LessonPage& page, PageContext& context, Canvas& canvas
         lessonPageHover(host, canvas, settings, x, y);
     else
         hoverBarAndSectionButtons(host, canvas, settings, x, y);
-    std::uint64_t lit = 0;
+    // Click word i is the page's highlight kTopicFrameLights + i.
     for (std::size_t index = 0; index < page.clickWords.size(); ++index) {
         const ClickWord& word = page.clickWords[index];
         const bool highlighted = word.highlightedAt(x, y) || clickWordButton(canvas, word).contains(x, y);
-        const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
-        if (highlighted) lit |= bit;
-        const bool unchanged =
-            bit != 0 && context.boxes.litWordsKnown && ((context.boxes.litWords & bit) != 0) == highlighted;
-        if (!unchanged) drawClickWord(canvas, word, highlighted, page.topic);
+        if (needsDrawing(context.hoverLights, kTopicFrameLights + index, highlighted))
+            drawClickWord(canvas, word, highlighted, page.topic);
     }
-    context.boxes.litWords = lit;
-    context.boxes.litWordsKnown = true;
 }
 
 bool lessonRowReactsAt(const LessonPage& page, const PageContext& context, int x, int y) {

@@ -31,11 +31,6 @@ public:
 struct LessonPageBoxes {
     std::vector<EditBoxId> handles;
     bool created = false;
-    // The page's click words as the last hover left them: bit i set while word i is
-    // drawn lit, known once a hover drew them (a paint draws them unlit and forgets).
-    // A move that lights nothing new draws no word.
-    std::uint64_t litWords = 0;
-    bool litWordsKnown = false;
 };
 
 // The sections of each topic the pupil has opened since logging in: bit s - 1 of a

@@ -42,18 +42,6 @@ private:
     Host& m_host;
 };
 
-// Notes the regions the screen widget paints.
-class PaintLog : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 TEST(WindowSentArea, AMoveThatLeavesThePixelsAsTheyWereAsksNoRepaint) {
     testing::widgetApplication();
     testing::WorkDir folder;
@@ -62,7 +50,7 @@ TEST(WindowSentArea, AMoveThatLeavesThePixelsAsTheyWereAsksNoRepaint) {
     host.setEventSink(&screen);
     host.showWindow();
     QWidget* widget = static_cast<QMainWindow*>(host.mainWindowWidget())->centralWidget();
-    PaintLog log;
+    testing::PaintWatch log;
     widget->installEventFilter(&log);
     const auto paintedAfterMove = [&](int x) {
         QApplication::processEvents();

@@ -83,18 +83,6 @@ TEST_F(WaitForClick, AWaitNobodyClicksInRunsOutAndACloseComesAfterIt) {
     EXPECT_EQ(events.closes, 1);
 }
 
-// Notes the region of every paint of a widget.
-class PaintWatch : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // A page that waits inside its paint is on screen during the wait, not the screen before.
 TEST_F(WaitForClick, WhatAPaintDrewBeforeItsWaitIsShownDuringIt) {
     bool waited = false;
@@ -103,7 +91,7 @@ TEST_F(WaitForClick, WhatAPaintDrewBeforeItsWaitIsShownDuringIt) {
         waited = host.sleepUnlessClicked(60000);
     };
     QApplication::processEvents();
-    PaintWatch watch;
+    testing::PaintWatch watch;
     screen->installEventFilter(&watch);
     bool shownDuringTheWait = false;
     QTimer::singleShot(100, [this, &watch, &shownDuringTheWait] {

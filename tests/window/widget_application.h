@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -45,6 +48,18 @@ inline std::vector<QWidget*> templateControls(const QtDialog& dialog) {
     }
     return controls;
 }
+
+// Notes the region of every paint of the widgets it is installed on as event filter.
+class PaintWatch : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 // A window test waits for the event loop; when it takes longer than this, the test
 // fails and every open dialog and message box is closed, so nothing hangs.

@@ -28,12 +28,6 @@ DrawCall KeptCall::drawn() const {
 
 bool KeptCall::matches(const DrawCall& drawn) const { return sameState(call, drawn) && text == drawn.text; }
 
-std::size_t FrameMemo::Frame::bytes() const {
-    std::size_t total = static_cast<std::size_t>(pixels.sizeInBytes()) + calls.size() * sizeof(KeptCall);
-    for (const KeptCall& kept : calls) total += kept.text.capacity();
-    return total;
-}
-
 void FrameMemo::begin() {
     m_index = 0;
     m_longestMatch = nullptr;

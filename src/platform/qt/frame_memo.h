@@ -70,7 +70,6 @@ public:
         std::vector<ShownPicture> shown;
         // The screen painter's count of changes when the screen last showed the frame.
         std::uint64_t shownAtChange = 0;
-        std::size_t bytes() const;
     };
 
     // Keeps pixels of at most `budgetBytes` (always the last frame's).
