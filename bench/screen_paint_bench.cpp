@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,21 @@ std::optional<HoverPoints> findHoverPoints(ScreenScene& scene) {
     return std::nullopt;
 }
 
+// Each move is timed alone on a clock read without a system call (the paint a move
+// asks for is not part of it): pausing the benchmark's own timer costs more than a
+// move. The program draws straight to the screen's canvas, as in the window.
+template <typename Step, typename Untimed>
+void timeEach(benchmark::State& state, Step step, Untimed untimed) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        step();
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        untimed();
+    }
+}
+
 void hover(benchmark::State& state, numira::ScreenId code, bool changing) {
     ScreenScene scene(code);
     const std::optional<HoverPoints> points = findHoverPoints(scene);
@@ -175,15 +191,13 @@ void hover(benchmark::State& state, numira::ScreenId code, bool changing) {
     }
     const numira::Point first = changing ? points->inside : points->outside;
     const numira::Point second = changing ? points->outside : numira::Point{points->outside.x + 1, points->outside.y};
+    scene.host.recordDrawing(false);
     bool atFirst = false;
-    for (auto _ : state) {
+    timeEach(state, [&] {
         const numira::Point to = atFirst ? second : first;
         numira::dispatchMouseMove(scene.program, scene.host, to.x, to.y);
         atFirst = !atFirst;
-        state.PauseTiming();
-        scene.host.flushPaint();
-        state.ResumeTiming();
-    }
+    }, [&] { scene.host.flushPaint(); });
 }
 
 // The pictures a move draws over pixels that differ from them: what the move changes.
@@ -233,11 +247,11 @@ void hoverFloor(benchmark::State& state, numira::ScreenId code) {
     QImage image = scene.host.screenImage().copy();
     numira::QtCanvas canvas(image);
     bool inside = false;
-    for (auto _ : state) {
+    timeEach(state, [&] {
         inside = !inside;
         for (const auto& drawn : inside ? in : out) canvas.drawImage(drawn.x, drawn.y, drawn.image, {});
         benchmark::ClobberMemory();
-    }
+    }, [] {});
     state.counters["pictures"] = static_cast<double>(in.size() + out.size()) / 2;
 }
 
@@ -267,10 +281,13 @@ void registerScreenBenchmarks() {
     for (numira::ScreenId code : hovered) {
         const std::string suffix = "/" + std::to_string(code);
         benchmark::RegisterBenchmark(("BM_HoverChange" + suffix).c_str(), hover, code, true)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_HoverNothing" + suffix).c_str(), hover, code, false)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_HoverFloor" + suffix).c_str(), hoverFloor, code)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/change_watch.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 
 namespace numira {
 namespace {
@@ -62,9 +63,23 @@ ChangeWatch::ChangeWatch() {
     m_notifications = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     // Polled, the mount table tells once of each change made after it was opened.
     m_mounts = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    // Both are asked at every event that draws a picture: one set of ready sources is
+    // asked in one call that, while nothing is ready, looks at neither of them.
+    m_ready = ::epoll_create1(EPOLL_CLOEXEC);
+    const auto add = [this](int source, std::uint32_t readiness) {
+        epoll_event event{};
+        event.events = readiness;
+        event.data.fd = source;
+        return source >= 0 && m_ready >= 0 && ::epoll_ctl(m_ready, EPOLL_CTL_ADD, source, &event) == 0;
+    };
+    if (!add(m_notifications, EPOLLIN) || !add(m_mounts, EPOLLPRI)) {
+        if (m_ready >= 0) ::close(m_ready);
+        m_ready = -1;
+    }
 }
 
 ChangeWatch::~ChangeWatch() {
+    if (m_ready >= 0) ::close(m_ready);
     if (m_notifications >= 0) ::close(m_notifications);
     if (m_mounts >= 0) ::close(m_mounts);
 }
@@ -125,10 +140,18 @@ std::optional<ChangeWatch::WatchedPath> ChangeWatch::watchPathFrom(const std::fi
 
 bool ChangeWatch::drain(std::vector<Key>& touched) {
     if (!usable()) return false;
-    std::array<pollfd, 2> sources{pollfd{m_notifications, POLLIN, 0}, pollfd{m_mounts, POLLPRI, 0}};
-    if (::poll(sources.data(), sources.size(), 0) < 0) return false;
-    bool complete = (sources[1].revents & (POLLPRI | POLLERR)) == 0;
-    if ((sources[0].revents & POLLIN) == 0) return complete;
+    std::array<epoll_event, 2> ready{};
+    int count = 0;
+    do count = ::epoll_wait(m_ready, ready.data(), static_cast<int>(ready.size()), 0);
+    while (count < 0 && errno == EINTR);
+    if (count < 0) return false;
+    bool complete = true;
+    bool notified = false;
+    for (const epoll_event& event : std::span(ready.data(), static_cast<std::size_t>(count))) {
+        if (event.data.fd == m_mounts) complete = complete && (event.events & (EPOLLPRI | EPOLLERR)) == 0;
+        if (event.data.fd == m_notifications) notified = true;
+    }
+    if (!notified) return complete;
     if (m_buffer.empty()) m_buffer.resize(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(m_notifications, m_buffer.data(), m_buffer.size());

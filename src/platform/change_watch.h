@@ -34,7 +34,7 @@ public:
     ChangeWatch& operator=(const ChangeWatch&) = delete;
 
     // Whether the system gives notifications here at all.
-    bool usable() const { return m_notifications >= 0 && m_mounts >= 0; }
+    bool usable() const { return m_notifications >= 0 && m_mounts >= 0 && m_ready >= 0; }
 
     struct WatchedPath {
         std::vector<Key> keys;         // a change of what `path` leads to touches one of them
@@ -61,6 +61,7 @@ private:
 
     int m_notifications = -1;
     int m_mounts = -1;  // the mount table, polled for changes
+    int m_ready = -1;   // both of them, asked which is ready
     std::vector<char> m_buffer;
 };
 

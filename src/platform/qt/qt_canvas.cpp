@@ -93,9 +93,24 @@ void ScreenPainter::noteShown(const QRect& place, std::uint64_t version, std::st
     m_shown.push_back({place, version, std::string(source)});
 }
 
+// A hover forgets one picture's area among a hundred shown: the record's order means
+// nothing, so a forgotten entry takes the last one's place instead of every later
+// entry moving up.
 void ScreenPainter::forget(const QRect& area) {
     ++m_changes;
-    std::erase_if(m_shown, [&](const ShownPicture& shown) { return shown.place.intersects(area); });
+    if (area.isEmpty()) return;
+    const auto overlaps = [&](const QRect& place) {
+        return !place.isEmpty() && place.left() <= area.right() && area.left() <= place.right() &&
+               place.top() <= area.bottom() && area.top() <= place.bottom();
+    };
+    for (std::size_t at = 0; at < m_shown.size();) {
+        if (!overlaps(m_shown[at].place)) {
+            ++at;
+            continue;
+        }
+        if (at + 1 != m_shown.size()) m_shown[at] = std::move(m_shown.back());
+        m_shown.pop_back();
+    }
 }
 
 QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)

@@ -154,7 +154,7 @@ void TestHost::flushPaint() {
         ++m_paintCount;
         m_painting = true;
         m_paintCanvas.beginFrame();
-        m_events->onPaint(m_paintRecording);
+        m_events->onPaint(m_recordsDrawing ? static_cast<Canvas&>(m_paintRecording) : m_paintCanvas);
         m_paintCanvas.endFrame();
         m_painting = false;
         m_screenPainter.end();

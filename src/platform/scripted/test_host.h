@@ -58,7 +58,9 @@ public:
     void clearVerdict() override;
     void setPointer(PointerShape shape) override { m_pointer = shape; }
     void invalidate(std::optional<Rect> area, bool erase) override;
-    Canvas& directCanvas() override { return m_directRecording; }
+    Canvas& directCanvas() override {
+        return m_recordsDrawing ? static_cast<Canvas&>(m_directRecording) : m_directCanvas;
+    }
     void sleepAndShow(int) override {}
     // Waits are skipped; the one `click-during-wait [N]` names (the N-th from then on,
     // 1 by default) ends with a click.
@@ -83,6 +85,9 @@ public:
     const QImage& screenImage() const { return m_screen; }
     QImage shot() const;  // the rows the window shows, with the answer boxes on top
     const std::vector<std::string>& drawnSinceLastPaint() const { return m_drawn; }
+    // Without the record, drawing goes straight to the screen's canvas, as in the window
+    // (the benchmarks time the program, not the record).
+    void recordDrawing(bool record) { m_recordsDrawing = record; }
     struct EditBox {
         Rect rect;
         EditBorder border;
@@ -125,6 +130,7 @@ private:
     std::vector<std::string> m_drawn;
     RecordingCanvas m_paintRecording;
     RecordingCanvas m_directRecording;
+    bool m_recordsDrawing = true;
     QRegion m_pending;
     QRegion m_pendingErase;
     int m_paintCount = 0;
