@@ -10,7 +10,7 @@ namespace numira {
 
 int drawBitmapFile(Host& host, Canvas& surface, int x, int y, std::string_view path) {
     if (pictureCache().leavesShownPictures() && surface.showsPicture(x, y, path)) return 1;
-    const PictureLookup lookup = pictureCache().picture(host.pictureFolder(), std::string(path));
+    const PictureLookup lookup = pictureCache().picture(host.pictureFolder(), path);
     if (!lookup.picture) {
         host.messageBox(kBitmapErrorCaption, kBitmapErrorText, MessageIcon::Stop);
         return 0;

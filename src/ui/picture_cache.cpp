@@ -142,15 +142,16 @@ void PictureCache::noteWatched(Entry& entry, const std::string& relative,
         if (!m_folderKeys.contains(key)) m_watchers[key].insert(relative);
 }
 
-PictureLookup PictureCache::picture(const std::filesystem::path& folder, const std::string& relative) {
+PictureLookup PictureCache::picture(const std::filesystem::path& folder, std::string_view relativePath) {
     prepare(folder);
-    auto found = m_entries.find(relative);
+    auto found = m_entries.find(relativePath);
     if (found != m_entries.end() && found->second.trusted &&
         (found->second.watched || (m_eventDepth > 0 && found->second.checkedInEvent == m_event))) {
         m_recency.splice(m_recency.begin(), m_recency, found->second.recency);
         return {PictureError::None, found->second.picture};
     }
     ++m_looks;
+    const std::string relative(relativePath);
     // Watched before it is looked at, so a change after the look is notified.
     const std::optional<ChangeWatch::WatchedPath> watched = watchPicture(relative);
     const std::optional<FileIdentity> identity = m_folder->identityAt(relative);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -46,7 +47,7 @@ public:
 
     // The picture file `relative` to `folder`. A folder other than the last one asked
     // for is opened anew (and the pictures of the last one forgotten).
-    PictureLookup picture(const std::filesystem::path& folder, const std::string& relative);
+    PictureLookup picture(const std::filesystem::path& folder, std::string_view relative);
 
     // Whether changes are taken from the system's notifications where it gives them
     // (the default); without, every file is looked at once per event.
@@ -106,7 +107,12 @@ private:
         // the identity was last looked at.
         bool watched = false;
     };
-    using Entries = std::unordered_map<std::string, Entry>;
+    // Looked up by the path as drawn, with no string made for it.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+    using Entries = std::unordered_map<std::string, Entry, PathHash, std::equal_to<>>;
     void forget(Entries::iterator entry);
     void forgetAll();
     void prepare(const std::filesystem::path& folder);

@@ -126,6 +126,51 @@ TEST_F(QtCanvasTest, PaintsStayInsideTheUpdateRegion) {
     EXPECT_EQ(at(60, 0), qRgb(255, 0, 0));
 }
 
+// A picture lands pixel for pixel inside the screen and the clip, wherever it stands
+// and whatever the clip's shape; what is touched is exactly where it landed.
+TEST_F(QtCanvasTest, APictureLandsOnlyInsideTheScreenAndTheClip) {
+    struct Case {
+        const char* name;
+        QPoint corner;
+        std::optional<QRegion> clip;
+        bool opaque;
+    };
+    const QRegion twoParts = QRegion(0, 0, 30, 100) + QRegion(60, 10, 40, 20);
+    const std::vector<Case> cases = {
+        {"inside, no clip", {10, 20}, std::nullopt, true},
+        {"off the left and top", {-7, -5}, std::nullopt, true},
+        {"off the right and bottom", {85, 90}, std::nullopt, false},
+        {"clip cuts it", {10, 20}, QRegion(15, 25, 10, 100), true},
+        {"clip holds it whole", {10, 20}, QRegion(0, 0, 100, 100), false},
+        {"clip of two parts", {20, 5}, twoParts, true},
+        {"clip elsewhere", {10, 20}, QRegion(80, 80, 5, 5), true},
+        {"off the left, clip cuts it", {-10, 40}, QRegion(0, 45, 6, 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.fill(QColor(10, 200, 10));
+        QtCanvas canvas(image);
+        canvas.setClip(c.clip);
+        Image picture(50, 30);
+        picture.opaque = c.opaque;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                picture.at(x, y) = (c.opaque ? 0xFF000000u : 0x00000000u) | static_cast<std::uint32_t>(x << 8 | y);
+        picture.version = 3;
+        canvas.drawImage(c.corner.x(), c.corner.y(), picture, "");
+        const QRegion landed = QRegion(QRect(c.corner, QSize(picture.width, picture.height))) &
+                               QRegion(image.rect()) & c.clip.value_or(QRegion(image.rect()));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = landed.contains(QPoint(x, y))
+                                          ? 0xFF000000u | static_cast<QRgb>((x - c.corner.x()) << 8 | (y - c.corner.y()))
+                                          : qRgb(10, 200, 10);
+                ASSERT_EQ(at(x, y), expected) << x << "," << y;
+            }
+        EXPECT_EQ(canvas.takeTouched(), landed.boundingRect());
+    }
+}
+
 TEST_F(QtCanvasTest, CopiesOfTheScreenReadWhiteOutsideIt) {
     QtCanvas canvas(image);
     Image copy;

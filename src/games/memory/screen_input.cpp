@@ -1,5 +1,6 @@
 // Clicks and pointer movements on screen 31: the navigation bar, the four buttons, the
 // card places and the choices for a pair, and the end of a game.
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -165,10 +166,20 @@ bool pexesoScreenReactsAt(const PexesoGame& game, int x, int y) {
     return false;
 }
 
-std::string pexeso_layout::rowStripPicture(int row, bool lit) {
-    char path[32];
-    std::snprintf(path, sizeof path, "bmp/matpex/r%02d%c.bmp", row, lit ? 'a' : 'n');
-    return path;
+// Named once: a hover over the strips asks for them at every move.
+const std::string& pexeso_layout::rowStripPicture(int row, bool lit) {
+    constexpr int kStrips = static_cast<int>(kChoiceRows.size() + kButtonRows.size());
+    static const std::array<std::string, 2 * kStrips> names = [] {
+        std::array<std::string, 2 * kStrips> made;
+        for (int strip = 1; strip <= kStrips; ++strip)
+            for (bool on : {false, true}) {
+                char path[32];
+                std::snprintf(path, sizeof path, "bmp/matpex/r%02d%c.bmp", strip, on ? 'a' : 'n');
+                made[static_cast<std::size_t>(2 * (strip - 1) + (on ? 1 : 0))] = path;
+            }
+        return made;
+    }();
+    return names.at(static_cast<std::size_t>(2 * (row - 1) + (lit ? 1 : 0)));
 }
 
 }  // namespace numira

@@ -131,7 +131,7 @@ inline constexpr const char* kButtonMarkerLit = "bmp/matpex/tm.bmp";
 inline constexpr int kRowStripLeft = 622;
 inline constexpr int kRowStripRight = 796;  // inclusive
 constexpr Rect rowStripArea(const ColumnRow& row) { return Rect::inclusive(kRowStripLeft, row.top, kRowStripRight, row.bottom); }
-std::string rowStripPicture(int row, bool lit);  // "bmp/matpex/r01n.bmp", "…r01a.bmp"
+const std::string& rowStripPicture(int row, bool lit);  // "bmp/matpex/r01n.bmp", "…r01a.bmp"
 inline constexpr int kFirstButtonStrip = 12;
 
 inline constexpr const char* kOnTurnLabel = "bmp/matpex/natahu.bmp";

@@ -59,7 +59,7 @@ struct KeptCall {
 struct ShownPicture {
     QRect place;
     std::uint64_t version;
-    std::string source;
+    std::string_view source;  // a name kept for the whole run (see ScreenPainter::noteShown)
 };
 
 class FrameMemo {

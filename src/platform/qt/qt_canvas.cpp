@@ -3,9 +3,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,10 +88,28 @@ bool ScreenPainter::showsSource(const QPoint& corner, std::string_view source) c
     return false;
 }
 
+namespace {
+
+// Every picture's name, kept once for the whole run: the record of shown pictures is
+// scanned and rearranged at every hover, and its entries hold no strings of their own.
+// The names are the program's picture files, a few hundred at most.
+std::string_view keptName(std::string_view name) {
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    const auto found = names.find(name);
+    if (found != names.end()) return *found;
+    return *names.emplace(name).first;
+}
+
+}  // namespace
+
 void ScreenPainter::noteShown(const QRect& place, std::uint64_t version, std::string_view source) {
     // A screen shows at most a few hundred pictures; past that, start again.
     if (m_shown.size() >= 512) m_shown.clear();
-    m_shown.push_back({place, version, std::string(source)});
+    m_shown.push_back({place, version, keptName(source)});
 }
 
 // A hover forgets one picture's area among a hundred shown: the record's order means
@@ -194,6 +213,7 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
     if (image.scale > 1 && image.scale == m_scale) return drawDevicePixels(x, y, image);
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
+    if (m_scale == 1 && (!m_clip || m_clip->rectCount() == 1)) return copyPicture(x, y, image, source);
     const QRegion drawn = effectiveClip().intersected(target);
     QRect changed;
     std::vector<std::uint32_t> repeated;
@@ -226,6 +246,27 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
     }
     if (!changed.isEmpty()) touch(changed);
     if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version, source);
+}
+
+// Where the clip is one rectangle (a hover, a paint of one area) the picture is copied
+// row by row into the part inside it, with no region made.
+void QtCanvas::copyPicture(int x, int y, const Image& image, std::string_view source) {
+    const QRect target(x, y, image.width, image.height);
+    const QRect part = m_clip ? target.intersected(bounds()).intersected(m_clip->boundingRect()) : target.intersected(bounds());
+    if (part.isEmpty()) return;
+    uchar* const bits = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        const std::uint32_t* from = &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
+        std::uint32_t* line = reinterpret_cast<std::uint32_t*>(bits + row * bytesPerLine) + part.left();
+        if (!(image.opaque ? copyRow(from, line, part.width()) : copyOpaqueRow(from, line, part.width()))) continue;
+        if (firstChanged < 0) firstChanged = row;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0) touch(QRect(part.left(), firstChanged, part.width(), lastChanged - firstChanged + 1));
+    if (image.version != 0 && part == target) m_screenPainter->noteShown(target, image.version, source);
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {

@@ -133,6 +133,7 @@ private:
     void drawLine(const QString& line, int left, int top, const QRect& clip);
     void copyDevicePixels(const Rect& source, Image& out) const;
     void drawDevicePixels(int x, int y, const Image& image);
+    void copyPicture(int x, int y, const Image& image, std::string_view source);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
     void touch(const QRect& area) {
