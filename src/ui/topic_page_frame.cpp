@@ -1,8 +1,8 @@
 #include "ui/topic_page_frame.h"
 
 #include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "ui/bitmap_drawing.h"
 #include "ui/hot_area.h"
@@ -38,17 +38,28 @@ HotArea goTo(const Rect& bounds, ScreenId target) {
     return {bounds, {}, nullptr, nullptr, ClickAction::GoToScreen, target};
 }
 
-std::vector<HotArea> frameClicks(const TopicPageSettings& page) {
-    std::vector<HotArea> areas;
-    for (int section = 1; section <= 4; ++section) {
-        const auto index = static_cast<std::size_t>(section - 1);
-        const ScreenId target = page.sections[index].value_or(sectionScreen(page.topic, section));
-        areas.push_back(goTo(kSectionButtons[index].bounds, target));
+// The frame's buttons that lead somewhere, made without memory of their own: every
+// pointer move asks whether it is over one.
+class FrameClicks {
+public:
+    explicit FrameClicks(const TopicPageSettings& page) {
+        for (int section = 1; section <= 4; ++section) {
+            const auto index = static_cast<std::size_t>(section - 1);
+            const ScreenId target = page.sections[index].value_or(sectionScreen(page.topic, section));
+            add(goTo(kSectionButtons[index].bounds, target));
+        }
+        if (page.previousSubPage) add(goTo(kSubPageButtons[0].bounds, *page.previousSubPage));
+        if (page.nextSubPage) add(goTo(kSubPageButtons[1].bounds, *page.nextSubPage));
     }
-    if (page.previousSubPage) areas.push_back(goTo(kSubPageButtons[0].bounds, *page.previousSubPage));
-    if (page.nextSubPage) areas.push_back(goTo(kSubPageButtons[1].bounds, *page.nextSubPage));
-    return areas;
-}
+    operator std::span<const HotArea>() const { return {m_areas.data(), m_count}; }
+
+private:
+    void add(const HotArea& area) { m_areas.at(m_count++) = area; }
+    std::array<HotArea, kSectionButtons.size() + kSubPageButtons.size()> m_areas{};
+    std::size_t m_count = 0;
+};
+
+FrameClicks frameClicks(const TopicPageSettings& page) { return FrameClicks(page); }
 
 }  // namespace
 
