@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <new>
@@ -291,11 +292,108 @@ void AccountsBaseline::clear() {
     m_utf8 = false;
 }
 
+AccountsFormatResult AccountsBaseline::takeMemory() {
+    AccountsFormatResult memory;
+    memory.bytes.swap(m_bytes);
+    memory.recordStarts.swap(m_starts);
+    clear();
+    return memory;
+}
+
 AccountsReadResult parseAccountsFile(std::string_view bytes) { return parseChoosingEncoding(bytes).result; }
 
 AccountsReadResult parseAccountsBytes(std::string bytes) { return AccountsBaselineMaker::parse(std::move(bytes)); }
 
-std::size_t accountsContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+namespace {
+
+// XXH64's constants and rounds: four lanes over 32-byte stripes, fast enough that the
+// hash of a file costs little beside reading it.
+constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87;
+constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4F;
+constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9;
+constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63;
+constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5;
+
+std::uint64_t rotateLeft(std::uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+std::uint64_t round(std::uint64_t lane, std::uint64_t input) {
+    lane += input * kPrime2;
+    return rotateLeft(lane, 31) * kPrime1;
+}
+
+std::uint64_t mergeLane(std::uint64_t hash, std::uint64_t lane) {
+    hash ^= round(0, lane);
+    return hash * kPrime1 + kPrime4;
+}
+
+template <class Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+void AccountsContentHash::add(std::string_view bytes) {
+    m_length += bytes.size();
+    const auto stripe = [this](const char* at) {
+        for (std::size_t lane = 0; lane < m_lanes.size(); ++lane)
+            m_lanes[lane] = round(m_lanes[lane], load<std::uint64_t>(at + lane * 8));
+    };
+    if (m_pendingSize > 0) {
+        const std::size_t taken = std::min(bytes.size(), kStripe - m_pendingSize);
+        std::memcpy(m_pending.data() + m_pendingSize, bytes.data(), taken);
+        m_pendingSize += taken;
+        bytes.remove_prefix(taken);
+        if (m_pendingSize < kStripe) return;
+        stripe(m_pending.data());
+        m_pendingSize = 0;
+    }
+    for (; bytes.size() >= kStripe; bytes.remove_prefix(kStripe)) stripe(bytes.data());
+    std::memcpy(m_pending.data(), bytes.data(), bytes.size());
+    m_pendingSize = bytes.size();
+}
+
+std::size_t AccountsContentHash::value() const {
+    std::uint64_t hash = 0;
+    if (m_length >= kStripe) {
+        hash = rotateLeft(m_lanes[0], 1) + rotateLeft(m_lanes[1], 7) + rotateLeft(m_lanes[2], 12) +
+               rotateLeft(m_lanes[3], 18);
+        for (const std::uint64_t lane : m_lanes) hash = mergeLane(hash, lane);
+    } else {
+        hash = kPrime5;
+    }
+    hash += m_length;
+    const char* tail = m_pending.data();
+    std::size_t left = m_pendingSize;
+    for (; left >= 8; tail += 8, left -= 8) {
+        hash ^= round(0, load<std::uint64_t>(tail));
+        hash = rotateLeft(hash, 27) * kPrime1 + kPrime4;
+    }
+    if (left >= 4) {
+        hash ^= std::uint64_t{load<std::uint32_t>(tail)} * kPrime1;
+        hash = rotateLeft(hash, 23) * kPrime2 + kPrime3;
+        tail += 4;
+        left -= 4;
+    }
+    for (; left > 0; ++tail, --left) {
+        hash ^= static_cast<unsigned char>(*tail) * kPrime5;
+        hash = rotateLeft(hash, 11) * kPrime1;
+    }
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    hash *= kPrime3;
+    hash ^= hash >> 32;
+    return static_cast<std::size_t>(hash);
+}
+
+std::size_t accountsContentHash(std::string_view bytes) {
+    AccountsContentHash hash;
+    hash.add(bytes);
+    return hash.value();
+}
 
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
     BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes, true);
@@ -323,25 +421,57 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
     if (!now) return false;
     if (mark.settled && mark.held && *now == mark.identity && mark.held->identity() == now) return true;
     if (now->size != mark.size) return false;
-    const BoundedReadResult read = readDataFileBounded(realFile, kMaxAccountsFileBytes);
-    return read.ok() && read.bytes.size() == mark.size && accountsContentHash(read.bytes) == mark.contentHash;
+    AccountsContentHash hash;
+    std::uint64_t size = 0;
+    const BoundedReadResult read = readDataFileInPieces(realFile, kMaxAccountsFileBytes, false, [&](std::string_view piece) {
+        hash.add(piece);
+        size += piece.size();
+    });
+    return read.ok() && size == mark.size && hash.value() == mark.contentHash;
 }
 
-AccountsFormatResult formatAccountsFile(const UserList& users) {
+namespace {
+
+// The length of a UTF-8 text in Windows-1250, where it can be stored: its characters,
+// the bytes that do not continue one.
+std::size_t cp1250Length(std::string_view text) {
+    std::size_t continuing = 0;
+    for (const char c : text) continuing += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    return text.size() - continuing;
+}
+
+// `memory` emptied, holding at least `size` elements: its own block where that is large
+// enough, else a block with 1/128 to spare, taken after the old one is let go (so the
+// two are never held at once).
+template <class Buffer>
+void makeRoom(Buffer& memory, std::size_t size) {
+    memory.clear();
+    if (memory.capacity() >= size) return;
+    Buffer().swap(memory);
+    memory.reserve(size + size / 128);
+}
+
+}  // namespace
+
+AccountsFormatResult formatAccountsFile(const UserList& users, AccountsFormatResult reused) {
     AccountsFormatResult result;
+    result.bytes.swap(reused.bytes);
+    result.recordStarts.swap(reused.recordStarts);
     std::string& bytes = result.bytes;
-    // The texts (no longer in Windows-1250 than in UTF-8), the numbers' digits and ten
-    // line ends per record: the whole file in one allocation, a few bytes to spare at most.
+    // The texts (a byte in Windows-1250 for each character), the numbers' digits and ten
+    // line ends per record: the whole file in one block, one byte to spare. Exact, so
+    // that the file fits in the memory of the file it replaces.
     std::size_t estimate = 0;
     for (const UserRecord& record : users) {
-        estimate += record.name.size() + record.surname.size() + record.schoolClass.size() + record.login.size() +
-                    record.password.size() + kLinesPerAccount;
+        for (const auto field : kTextFields) estimate += cp1250Length(record.*field);
+        estimate += kLinesPerAccount;
         for (const std::int32_t points : record.bestPoints) {
             char digits[16];
             estimate += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, points).ptr - digits);
         }
     }
-    bytes.reserve(estimate);
+    makeRoom(bytes, estimate);
+    makeRoom(result.recordStarts, users.size());
     result.recordStarts.resize(users.size());
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];
