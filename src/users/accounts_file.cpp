@@ -459,8 +459,8 @@ AccountsFormatResult formatAccountsFile(const UserList& users, AccountsFormatRes
     result.recordStarts.swap(reused.recordStarts);
     std::string& bytes = result.bytes;
     // The texts (a byte in Windows-1250 for each character), the numbers' digits and ten
-    // line ends per record: the whole file in one block, one byte to spare. Exact, so
-    // that the file fits in the memory of the file it replaces.
+    // line ends per record but the last: the whole file in one block, of exactly its
+    // size, so that it fits in the memory of the file it replaces where that is as long.
     std::size_t estimate = 0;
     for (const UserRecord& record : users) {
         for (const auto field : kTextFields) estimate += cp1250Length(record.*field);
@@ -470,6 +470,7 @@ AccountsFormatResult formatAccountsFile(const UserList& users, AccountsFormatRes
             estimate += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, points).ptr - digits);
         }
     }
+    if (!users.empty()) --estimate;
     makeRoom(bytes, estimate);
     makeRoom(result.recordStarts, users.size());
     result.recordStarts.resize(users.size());

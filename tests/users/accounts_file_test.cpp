@@ -214,6 +214,29 @@ TEST(AccountsBaseline, HoldsTheRecordsItWasMadeFrom) {
     }
 }
 
+// The hash that tells whether a file is still the one this copy knows, taken as the file
+// is read piece by piece: every split of the bytes gives the one hash of them whole, and
+// a change of any byte, or one byte more, gives another.
+TEST(AccountsContentHash, EverySplitGivesTheHashOfTheWholeAndEveryByteCounts) {
+    std::string bytes;
+    for (int index = 0; index < 300; ++index) bytes += static_cast<char>(index * 37 % 251);
+    for (const std::size_t length : {0, 1, 7, 8, 31, 32, 33, 63, 64, 100, 300}) {
+        const std::string_view whole = std::string_view(bytes).substr(0, length);
+        const std::size_t hash = accountsContentHash(whole);
+        for (const std::size_t piece : {1, 3, 8, 31, 32, 33, 65}) {
+            AccountsContentHash pieces;
+            for (std::size_t start = 0; start < length; start += piece) pieces.add(whole.substr(start, piece));
+            EXPECT_EQ(pieces.value(), hash) << length << " bytes in pieces of " << piece;
+        }
+        for (std::size_t position = 0; position < length; ++position) {
+            std::string changed(whole);
+            changed[position] = static_cast<char>(changed[position] ^ 0x01);
+            EXPECT_NE(accountsContentHash(changed), hash) << length << " bytes, byte " << position;
+        }
+        EXPECT_NE(accountsContentHash(std::string(whole) + '\0'), hash) << length << " bytes and a zero";
+    }
+}
+
 // Points lines edited by hand: blanks around the number and a sign are taken.
 TEST(ParseAccountsFile, HandEditedNumbers) {
     const AccountsReadResult read = parseAccountsFile("a\nb\nc\nd\ne\n+7\n 7\n7 \n\t-3\t\n +0 ");
@@ -380,6 +403,51 @@ TEST_F(AccountsFileOnDisk, FailedWriteLeavesTheFileAsItWas) {
     setAtomicWriteFault([](const std::filesystem::path&) { return true; });
     EXPECT_EQ(writeAccountsFile(path, listOf({record("ivo")})).status, AccountsWriteStatus::WriteFailed);
     EXPECT_EQ(contents(), before);
+}
+
+// A save formats the new file into the memory of the bytes it replaces: a file as read
+// (in Windows-1250 with Slovak letters, or longer on disk in UTF-8 or with CR LF) holds
+// the same list written again, while a longer list takes a new block. Either way the
+// bytes are those of a file formatted anew.
+TEST_F(AccountsFileOnDisk, ANewFileTakesTheMemoryOfTheFileItReplaces) {
+    UserRecord slovak = record("lubo");
+    slovak.name = "Ľubomír";
+    slovak.surname = "Šťastný";
+    const std::string written = formatAccountsFile(listOf({slovak, record("eva"), record("jano")})).bytes;
+    std::string crlf;
+    for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string utf8 = "Ľubomír\nŠťastný\n5.A\nľubo\nčaj\n0\n-3\n0\n0\n7\n" + recordLines("jano");
+    const struct {
+        const char* name;
+        std::string onDisk;
+        bool newAccount;  // the list written holds one account more than the file
+        bool sameMemory;
+    } cases[] = {
+        {"Windows-1250 with Slovak letters", written, false, true},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8.substr(0, utf8.size() - recordLines("jano").size() - 1),
+         false, true},
+        {"CR LF line ends", crlf, false, true},
+        {"a new account", written, true, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::ofstream(path, std::ios::binary) << testCase.onDisk;
+        AccountsReadResult read = readAccountsFile(path);
+        ASSERT_TRUE(read.ok());
+        UserList users = read.users;
+        if (testCase.newAccount) insertAtHead(users, record("nova"));
+        AccountsFormatResult memory = read.baseline.takeMemory();
+        EXPECT_TRUE(read.baseline.empty());
+        // A block let go and a new one taken may lie at the same address: its size tells.
+        const char* const oldBytes = memory.bytes.data();
+        const std::size_t oldCapacity = memory.bytes.capacity();
+        const AccountsFormatResult formatted = formatAccountsFile(users, std::move(memory));
+        const AccountsFormatResult anew = formatAccountsFile(users);
+        EXPECT_EQ(formatted.bytes, anew.bytes);
+        EXPECT_EQ(formatted.recordStarts, anew.recordStarts);
+        EXPECT_EQ(formatted.bytes.data() == oldBytes && formatted.bytes.capacity() == oldCapacity,
+                  testCase.sameMemory);
+    }
 }
 
 TEST_F(AccountsFileOnDisk, MissingFileOrFolder) {
