@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <cstdint>
@@ -435,8 +436,15 @@ namespace {
 // The length of a UTF-8 text in Windows-1250, where it can be stored: its characters,
 // the bytes that do not continue one.
 std::size_t cp1250Length(std::string_view text) {
+    // Eight bytes at a time: most are ASCII, and a continuing byte is 10xxxxxx.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t continuing = 0;
-    for (const char c : text) continuing += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    std::size_t index = 0;
+    for (; index + 8 <= text.size(); index += 8) {
+        const std::uint64_t word = load<std::uint64_t>(text.data() + index);
+        if (const std::uint64_t high = word & kHighBits) continuing += std::popcount(high & ~(word << 1));
+    }
+    for (; index < text.size(); ++index) continuing += (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
     return text.size() - continuing;
 }
 
