@@ -57,6 +57,18 @@ UserList baselineRecords(const AccountsBaseline& baseline, const UserList& users
     return records;
 }
 
+AccountsSyncStatus failedWriteStatus(AtomicWriteResult outcome) {
+    switch (outcome) {
+        case AtomicWriteResult::OpenFailed: return AccountsSyncStatus::OpenFailed;
+        case AtomicWriteResult::LinkRefused: return AccountsSyncStatus::UntrustedLink;
+        case AtomicWriteResult::DiskFull: return AccountsSyncStatus::DiskFull;
+        case AtomicWriteResult::Written:
+        case AtomicWriteResult::WriteFailed:
+        case AtomicWriteResult::RenameFailed: break;
+    }
+    return AccountsSyncStatus::WriteFailed;
+}
+
 // After a write: the lock let go, this copy's mark and baseline are the file written.
 AccountsSyncResult afterWrite(LockedAccounts& locked, std::vector<AccountConflict>& conflicts,
                               std::vector<std::size_t>& newIndexOfOld, std::optional<AccountsFileMark>& mark,
@@ -160,13 +172,11 @@ AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& u
                                        AccountsFormatResult& written) {
     AccountsFormatResult formatted = formatAccountsFile(users, std::move(written));
     if (!formatted.ok()) return AccountsSyncStatus::TextRefused;
-    switch (writeFileAtomically(locked.file, formatted.bytes)) {
-        case AtomicWriteResult::Written: break;
-        case AtomicWriteResult::OpenFailed: return AccountsSyncStatus::OpenFailed;
-        case AtomicWriteResult::LinkRefused: return AccountsSyncStatus::UntrustedLink;
-        case AtomicWriteResult::DiskFull: return AccountsSyncStatus::DiskFull;
-        case AtomicWriteResult::WriteFailed:
-        case AtomicWriteResult::RenameFailed: return AccountsSyncStatus::WriteFailed;
+    const AtomicWriteResult outcome = writeFileAtomically(locked.file, formatted.bytes);
+    if (outcome != AtomicWriteResult::Written) {
+        // Their memory, for the bytes made again.
+        written = std::move(formatted);
+        return failedWriteStatus(outcome);
     }
     // Under the lock no other copy writes; should something else have put another file
     // in place meanwhile, its bytes differ from the hash and the next write reads it.
@@ -217,8 +227,8 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
         AccountsFormatResult written = baseline.takeMemory();
         if (const AccountsSyncStatus status = writeLockedAccounts(locked, users, written);
             status != AccountsSyncStatus::Written) {
-            undoMergeInPlace(merge, users, [&baseline](const UserList& onFile) {
-                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile));
+            undoMergeInPlace(merge, users, [&baseline, &written](const UserList& onFile) {
+                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile, std::move(written)));
             });
             return failed(status);
         }
