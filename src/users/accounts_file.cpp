@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "platform/freed_memory.h"
 #include "users/login_index.h"
 
 namespace numira {
@@ -449,13 +450,15 @@ std::size_t cp1250Length(std::string_view text) {
 }
 
 // `memory` emptied, holding at least `size` elements: its own block where that is large
-// enough, else a block with 1/128 to spare, taken after the old one is let go (so the
-// two are never held at once).
+// enough, else a block with 1/128 to spare, taken after the old one is let go and, if
+// large, handed back (so the two never count at once).
 template <class Buffer>
 void makeRoom(Buffer& memory, std::size_t size) {
     memory.clear();
     if (memory.capacity() >= size) return;
+    const bool large = memory.capacity() * sizeof(typename Buffer::value_type) >= kLargeFreedBlock;
     Buffer().swap(memory);
+    if (large) releaseFreedMemory();
     memory.reserve(size + size / 128);
 }
 
