@@ -69,10 +69,32 @@ struct TextScan {
     bool control = false;  // other than a tab, a line feed or a carriage return
 };
 
+template <class Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Whether the eight bytes are all printable ASCII (0x20..0x7E): none has its high bit,
+// none lies below a blank, none is DEL.
+bool printableAscii(std::uint64_t word) {
+    const std::uint64_t belowBlank = (word - 0x20 * kEveryByte) & ~word & kHighBits;
+    const std::uint64_t notDel = word ^ (0x7F * kEveryByte);
+    const std::uint64_t del = (notDel - kEveryByte) & ~notDel & kHighBits;
+    return ((word & kHighBits) | belowBlank | del) == 0;
+}
+
 TextScan scanText(std::string_view text) {
-    // Most bytes are printable ASCII: one test lets them pass.
+    // Most bytes are printable ASCII: eight at a time pass with one test, then one test
+    // lets each of the rest pass.
     TextScan scan;
-    for (const char c : text) {
+    std::size_t start = 0;
+    while (start + 8 <= text.size() && printableAscii(load<std::uint64_t>(text.data() + start))) start += 8;
+    for (const char c : text.substr(start)) {
         const auto byte = static_cast<unsigned char>(c);
         if (static_cast<unsigned char>(byte - 0x20) < 0x5F) continue;
         if (byte >= 0x80)
@@ -328,13 +350,6 @@ std::uint64_t mergeLane(std::uint64_t hash, std::uint64_t lane) {
     return hash * kPrime1 + kPrime4;
 }
 
-template <class Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 }  // namespace
 
 void AccountsContentHash::add(std::string_view bytes) {
@@ -438,7 +453,6 @@ namespace {
 // the bytes that do not continue one.
 std::size_t cp1250Length(std::string_view text) {
     // Eight bytes at a time: most are ASCII, and a continuing byte is 10xxxxxx.
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t continuing = 0;
     std::size_t index = 0;
     for (; index + 8 <= text.size(); index += 8) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/atomic_file.h"
@@ -347,6 +348,60 @@ TEST(FormatAccountsFile, RefusesTextsItCannotStore) {
         EXPECT_EQ(formatted.problem->reason, testCase.reason);
         EXPECT_EQ(formatted.problem->recordIndex, 1u);
         EXPECT_EQ(formatted.problem->field, testCase.field);
+    }
+}
+
+// Texts are looked at eight bytes at a time where these are plain: a byte that is not
+// plain is found wherever it stands in a long text, when writing and when reading.
+TEST(AccountsFileTexts, EveryByteOfALongTextIsLookedAt) {
+    struct Case {
+        const char* name;
+        std::string byte;
+        std::optional<UnstorableTextReason> written;  // nullopt: stored
+        std::string stored;                           // its bytes on disk
+        std::optional<AccountsReadError> read;        // reading those bytes back in a line
+    };
+    const Case cases[] = {
+        {"tab", "\t", std::nullopt, "\t", std::nullopt},
+        {"blank", " ", std::nullopt, " ", std::nullopt},
+        {"tilde", "~", std::nullopt, "~", std::nullopt},
+        {"Slovak letter", "ľ", std::nullopt, "\xBE", std::nullopt},
+        {"NUL", std::string(1, '\0'), UnstorableTextReason::ControlCharacter, std::string(1, '\0'),
+         AccountsReadError::ControlCharacter},
+        {"unit separator", "\x1F", UnstorableTextReason::ControlCharacter, "\x1F", AccountsReadError::ControlCharacter},
+        {"DEL", "\x7F", UnstorableTextReason::ControlCharacter, "\x7F", AccountsReadError::ControlCharacter},
+        {"carriage return", "\r", UnstorableTextReason::LineBreak, "\r", AccountsReadError::CarriageReturnInText},
+        {"line feed", "\n", UnstorableTextReason::LineBreak, "", std::nullopt},
+        {"a byte alone that is no UTF-8", "\x80", UnstorableTextReason::NotWindows1250, "\x81",
+         AccountsReadError::UndefinedByte},
+    };
+    const std::string plain = "abcdefghijklmnopqrstuvwx";
+    for (const Case& c : cases) {
+        for (std::size_t position = 0; position < plain.size(); ++position) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(position));
+            UserRecord account = record("jano");
+            account.password = plain.substr(0, position) + c.byte + plain.substr(position);
+            const AccountsFormatResult formatted = formatAccountsFile(listOf({account}));
+            if (c.written) {
+                ASSERT_FALSE(formatted.ok());
+                EXPECT_EQ(formatted.problem->reason, *c.written);
+            } else {
+                ASSERT_TRUE(formatted.ok());
+                EXPECT_NE(formatted.bytes.find(plain.substr(0, position) + c.stored + plain.substr(position)),
+                          std::string::npos);
+            }
+            if (c.stored.empty()) continue;
+            const AccountsReadResult read = parseAccountsFile("J\xE1n\nNov\xE1k\n6.B\njano\n" + plain.substr(0, position) +
+                                                              c.stored + plain.substr(position) + "\n1\n2\n3\n4\n5");
+            if (c.read) {
+                ASSERT_FALSE(read.ok());
+                EXPECT_EQ(read.problem->error, *c.read);
+                EXPECT_EQ(read.problem->line, 5u);
+            } else {
+                ASSERT_TRUE(read.ok());
+                EXPECT_EQ(read.users[0].password, account.password);
+            }
+        }
     }
 }
 
