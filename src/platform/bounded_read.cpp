@@ -99,7 +99,8 @@ BoundedReadResult readOpenedWith(int fd, bool keep, Read read) {
 }
 
 BoundedReadResult readOpened(int fd, std::uint64_t maxBytes, bool keep) {
-    return readOpenedWith(fd, keep, [maxBytes](int open, std::string& bytes) { return readInto(open, maxBytes, bytes); });
+    return readOpenedWith(fd, keep,
+                          [maxBytes](int open, std::string& bytes) { return readInto(open, maxBytes, bytes); });
 }
 
 // Without O_NONBLOCK, opening a FIFO would wait for a writer.

@@ -440,10 +440,11 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
     if (now->size != mark.size) return false;
     AccountsContentHash hash;
     std::uint64_t size = 0;
-    const BoundedReadResult read = readDataFileInPieces(realFile, kMaxAccountsFileBytes, false, [&](std::string_view piece) {
-        hash.add(piece);
-        size += piece.size();
-    });
+    const BoundedReadResult read =
+        readDataFileInPieces(realFile, kMaxAccountsFileBytes, false, [&](std::string_view piece) {
+            hash.add(piece);
+            size += piece.size();
+        });
     return read.ok() && size == mark.size && hash.value() == mark.contentHash;
 }
 

@@ -111,11 +111,11 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
         AccountsContentHash hash;
         std::uint64_t size = 0;
         if (now && now->size == known->size) {
-            BoundedReadResult look = readDataFileInPieces(location.file, kMaxAccountsFileBytes, true,
-                                                          [&](std::string_view piece) {
-                                                              hash.add(piece);
-                                                              size += piece.size();
-                                                          });
+            BoundedReadResult look =
+                readDataFileInPieces(location.file, kMaxAccountsFileBytes, true, [&](std::string_view piece) {
+                    hash.add(piece);
+                    size += piece.size();
+                });
             if (look.ok() && look.identity && size == known->size && hash.value() == known->contentHash) {
                 locked.unchanged = true;
                 locked.mark = AccountsFileMark{*look.identity, size, hash.value(), std::move(look.held),

@@ -391,8 +391,9 @@ TEST(AccountsFileTexts, EveryByteOfALongTextIsLookedAt) {
                           std::string::npos);
             }
             if (c.stored.empty()) continue;
-            const AccountsReadResult read = parseAccountsFile("J\xE1n\nNov\xE1k\n6.B\njano\n" + plain.substr(0, position) +
-                                                              c.stored + plain.substr(position) + "\n1\n2\n3\n4\n5");
+            const AccountsReadResult read =
+                parseAccountsFile("J\xE1n\nNov\xE1k\n6.B\njano\n" + plain.substr(0, position) + c.stored +
+                                  plain.substr(position) + "\n1\n2\n3\n4\n5");
             if (c.read) {
                 ASSERT_FALSE(read.ok());
                 EXPECT_EQ(read.problem->error, *c.read);
@@ -500,8 +501,7 @@ TEST_F(AccountsFileOnDisk, ANewFileTakesTheMemoryOfTheFileItReplaces) {
         const AccountsFormatResult anew = formatAccountsFile(users);
         EXPECT_EQ(formatted.bytes, anew.bytes);
         EXPECT_EQ(formatted.recordStarts, anew.recordStarts);
-        EXPECT_EQ(formatted.bytes.data() == oldBytes && formatted.bytes.capacity() == oldCapacity,
-                  testCase.sameMemory);
+        EXPECT_EQ(formatted.bytes.data() == oldBytes && formatted.bytes.capacity() == oldCapacity, testCase.sameMemory);
     }
 }
 
