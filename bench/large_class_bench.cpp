@@ -1,7 +1,8 @@
 // A school of 10,000 and one of 100,000 accounts in DATA/users.dat (the argument of
 // each benchmark): the start up to the log-in dialog, a log-in, opening the account
 // list UOtvorit and a save of the accounts (under the DATA/ lock: look at the file,
-// merge, write, sync), all on the scripted host.
+// merge, write, sync), also with an account created since the last save, all on the
+// scripted host.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -173,5 +174,25 @@ void BM_SaveAccounts(benchmark::State& state) {
     state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_SaveAccounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A save with an account created since the last one: the file grows past the memory of
+// the one it replaces, and the merge looks the new log-in name up among all others.
+void BM_SaveNewAccount(benchmark::State& state) {
+    std::ostringstream transcript;
+    TestHost host({school(state).root}, transcript);
+    numira::Program program;
+    numira::readAccounts(program, host);
+    const std::string hash = program.users.users.front().password;
+    int created = 0;
+    resetPeakMemory();
+    for (auto _ : state) {
+        char login[16];
+        std::snprintf(login, sizeof login, "novy%06d", ++created);
+        numira::insertAtHead(program.users.users, {"Nový", "Žiak", "5.A", login, hash, {}});
+        if (numira::writeAccounts(program, host) != numira::AccountsSave::Written) state.SkipWithError("not written");
+    }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+}
+BENCHMARK(BM_SaveNewAccount)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,17 +62,45 @@ BoundedReadError readInto(int fd, std::uint64_t maxBytes, std::string& bytes) {
     return BoundedReadError::None;
 }
 
-BoundedReadResult readOpened(int fd, std::uint64_t maxBytes, bool keep) {
+// Hands the open regular file `fd` to `take` piece by piece.
+BoundedReadError readPieces(int fd, std::uint64_t maxBytes, const std::function<void(std::string_view)>& take) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return BoundedReadError::ReadFailed;
+    if (!S_ISREG(info.st_mode)) return BoundedReadError::NotRegularFile;
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return BoundedReadError::TooLarge;
+    std::unique_ptr<char[]> piece(new (std::nothrow) char[kReadPieceBytes]);
+    if (!piece) return BoundedReadError::ReadFailed;
+    std::uint64_t done = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, piece.get(), kReadPieceBytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return BoundedReadError::ReadFailed;
+        if (got == 0) break;
+        done += static_cast<std::uint64_t>(got);
+        // The file may grow while it is read: the limit holds for what is read.
+        if (done > maxBytes) return BoundedReadError::TooLarge;
+        take(std::string_view(piece.get(), static_cast<std::size_t>(got)));
+    }
+    return BoundedReadError::None;
+}
+
+// The identity before reading: a file written while it is read then no longer has it,
+// and the next look sees the change.
+template <class Read>
+BoundedReadResult readOpenedWith(int fd, bool keep, Read read) {
     FileDescriptor file(fd);
-    // The identity before reading: a file written while it is read then no longer has
-    // it, and the next look sees the change.
     const std::optional<FileIdentity> identityBefore = fileIdentityOfOpen(file.get());
     BoundedReadResult result;
-    const BoundedReadError error = readInto(file.get(), maxBytes, result.bytes);
+    const BoundedReadError error = read(file.get(), result.bytes);
     if (error != BoundedReadError::None) return failure(error);
     result.identity = identityBefore;
     if (keep) result.held = std::make_shared<const HeldFile>(file.release());
     return result;
+}
+
+BoundedReadResult readOpened(int fd, std::uint64_t maxBytes, bool keep) {
+    return readOpenedWith(fd, keep,
+                          [maxBytes](int open, std::string& bytes) { return readInto(open, maxBytes, bytes); });
 }
 
 // Without O_NONBLOCK, opening a FIFO would wait for a writer.
@@ -97,12 +125,36 @@ BoundedReadError readFileBoundedAt(int folder, const std::string& relative, std:
     return error;
 }
 
-BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen) {
+namespace {
+
+// The data file `path` opened as a data file is: through trusted links only, and the
+// file found without following a link planted there meanwhile. -1 and `error` else.
+int openDataFile(const std::filesystem::path& path, BoundedReadError& error) {
     const DataFileLocation location = locateDataFile(path);
-    if (!location.trusted) return failure(BoundedReadError::UntrustedLink);
+    if (!location.trusted) {
+        error = BoundedReadError::UntrustedLink;
+        return -1;
+    }
     const int fd = ::open(location.file.c_str(), kReadFlags | O_NOFOLLOW);
-    if (fd < 0) return failure(errno == ELOOP ? BoundedReadError::UntrustedLink : BoundedReadError::OpenFailed);
+    if (fd < 0) error = errno == ELOOP ? BoundedReadError::UntrustedLink : BoundedReadError::OpenFailed;
+    return fd;
+}
+
+}  // namespace
+
+BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen) {
+    BoundedReadError error = BoundedReadError::None;
+    const int fd = openDataFile(path, error);
+    if (fd < 0) return failure(error);
     return readOpened(fd, maxBytes, keepOpen);
+}
+
+BoundedReadResult readDataFileInPieces(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen,
+                                       const std::function<void(std::string_view)>& take) {
+    BoundedReadError error = BoundedReadError::None;
+    const int fd = openDataFile(path, error);
+    if (fd < 0) return failure(error);
+    return readOpenedWith(fd, keepOpen, [&](int open, std::string&) { return readPieces(open, maxBytes, take); });
 }
 
 }  // namespace numira

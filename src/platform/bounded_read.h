@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_identity.h"
 
@@ -43,5 +45,13 @@ BoundedReadError readFileBoundedAt(int folder, const std::string& relative, std:
 // `keepOpen` keeps the file read open in `held`.
 BoundedReadResult readDataFileBounded(const std::filesystem::path& path, std::uint64_t maxBytes,
                                       bool keepOpen = false);
+
+// The same file handed to `take` piece by piece (pieces of at most kReadPieceBytes, in
+// one buffer), so that looking at a large file costs no memory of its size. `bytes`
+// stays empty; `take` may have seen pieces of a file that is then refused as TooLarge
+// (it grew while it was read) or ReadFailed.
+inline constexpr std::size_t kReadPieceBytes = 64u << 10;
+BoundedReadResult readDataFileInPieces(const std::filesystem::path& path, std::uint64_t maxBytes, bool keepOpen,
+                                       const std::function<void(std::string_view)>& take);
 
 }  // namespace numira

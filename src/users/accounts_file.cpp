@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <new>
@@ -14,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/cp1250.h"
+#include "platform/freed_memory.h"
 #include "users/login_index.h"
 
 namespace numira {
@@ -66,10 +69,32 @@ struct TextScan {
     bool control = false;  // other than a tab, a line feed or a carriage return
 };
 
+template <class Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Whether the eight bytes are all printable ASCII (0x20..0x7E): none has its high bit,
+// none lies below a blank, none is DEL.
+bool printableAscii(std::uint64_t word) {
+    const std::uint64_t belowBlank = (word - 0x20 * kEveryByte) & ~word & kHighBits;
+    const std::uint64_t notDel = word ^ (0x7F * kEveryByte);
+    const std::uint64_t del = (notDel - kEveryByte) & ~notDel & kHighBits;
+    return ((word & kHighBits) | belowBlank | del) == 0;
+}
+
 TextScan scanText(std::string_view text) {
-    // Most bytes are printable ASCII: one test lets them pass.
+    // Most bytes are printable ASCII: eight at a time pass with one test, then one test
+    // lets each of the rest pass.
     TextScan scan;
-    for (const char c : text) {
+    std::size_t start = 0;
+    while (start + 8 <= text.size() && printableAscii(load<std::uint64_t>(text.data() + start))) start += 8;
+    for (const char c : text.substr(start)) {
         const auto byte = static_cast<unsigned char>(c);
         if (static_cast<unsigned char>(byte - 0x20) < 0x5F) continue;
         if (byte >= 0x80)
@@ -291,11 +316,101 @@ void AccountsBaseline::clear() {
     m_utf8 = false;
 }
 
+AccountsFormatResult AccountsBaseline::takeMemory() {
+    AccountsFormatResult memory;
+    memory.bytes.swap(m_bytes);
+    memory.recordStarts.swap(m_starts);
+    clear();
+    return memory;
+}
+
 AccountsReadResult parseAccountsFile(std::string_view bytes) { return parseChoosingEncoding(bytes).result; }
 
 AccountsReadResult parseAccountsBytes(std::string bytes) { return AccountsBaselineMaker::parse(std::move(bytes)); }
 
-std::size_t accountsContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+namespace {
+
+// XXH64's constants and rounds: four lanes over 32-byte stripes, fast enough that the
+// hash of a file costs little beside reading it.
+constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87;
+constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4F;
+constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9;
+constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63;
+constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5;
+
+std::uint64_t rotateLeft(std::uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+std::uint64_t round(std::uint64_t lane, std::uint64_t input) {
+    lane += input * kPrime2;
+    return rotateLeft(lane, 31) * kPrime1;
+}
+
+std::uint64_t mergeLane(std::uint64_t hash, std::uint64_t lane) {
+    hash ^= round(0, lane);
+    return hash * kPrime1 + kPrime4;
+}
+
+}  // namespace
+
+void AccountsContentHash::add(std::string_view bytes) {
+    m_length += bytes.size();
+    const auto stripe = [this](const char* at) {
+        for (std::size_t lane = 0; lane < m_lanes.size(); ++lane)
+            m_lanes[lane] = round(m_lanes[lane], load<std::uint64_t>(at + lane * 8));
+    };
+    if (m_pendingSize > 0) {
+        const std::size_t taken = std::min(bytes.size(), kStripe - m_pendingSize);
+        std::memcpy(m_pending.data() + m_pendingSize, bytes.data(), taken);
+        m_pendingSize += taken;
+        bytes.remove_prefix(taken);
+        if (m_pendingSize < kStripe) return;
+        stripe(m_pending.data());
+        m_pendingSize = 0;
+    }
+    for (; bytes.size() >= kStripe; bytes.remove_prefix(kStripe)) stripe(bytes.data());
+    std::memcpy(m_pending.data(), bytes.data(), bytes.size());
+    m_pendingSize = bytes.size();
+}
+
+std::size_t AccountsContentHash::value() const {
+    std::uint64_t hash = 0;
+    if (m_length >= kStripe) {
+        hash = rotateLeft(m_lanes[0], 1) + rotateLeft(m_lanes[1], 7) + rotateLeft(m_lanes[2], 12) +
+               rotateLeft(m_lanes[3], 18);
+        for (const std::uint64_t lane : m_lanes) hash = mergeLane(hash, lane);
+    } else {
+        hash = kPrime5;
+    }
+    hash += m_length;
+    const char* tail = m_pending.data();
+    std::size_t left = m_pendingSize;
+    for (; left >= 8; tail += 8, left -= 8) {
+        hash ^= round(0, load<std::uint64_t>(tail));
+        hash = rotateLeft(hash, 27) * kPrime1 + kPrime4;
+    }
+    if (left >= 4) {
+        hash ^= std::uint64_t{load<std::uint32_t>(tail)} * kPrime1;
+        hash = rotateLeft(hash, 23) * kPrime2 + kPrime3;
+        tail += 4;
+        left -= 4;
+    }
+    for (; left > 0; ++tail, --left) {
+        hash ^= static_cast<unsigned char>(*tail) * kPrime5;
+        hash = rotateLeft(hash, 11) * kPrime1;
+    }
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    hash *= kPrime3;
+    hash ^= hash >> 32;
+    return static_cast<std::size_t>(hash);
+}
+
+std::size_t accountsContentHash(std::string_view bytes) {
+    AccountsContentHash hash;
+    hash.add(bytes);
+    return hash.value();
+}
 
 AccountsReadResult readAccountsFile(const std::filesystem::path& path) {
     BoundedReadResult read = readDataFileBounded(path, kMaxAccountsFileBytes, true);
@@ -323,25 +438,67 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
     if (!now) return false;
     if (mark.settled && mark.held && *now == mark.identity && mark.held->identity() == now) return true;
     if (now->size != mark.size) return false;
-    const BoundedReadResult read = readDataFileBounded(realFile, kMaxAccountsFileBytes);
-    return read.ok() && read.bytes.size() == mark.size && accountsContentHash(read.bytes) == mark.contentHash;
+    AccountsContentHash hash;
+    std::uint64_t size = 0;
+    const BoundedReadResult read =
+        readDataFileInPieces(realFile, kMaxAccountsFileBytes, false, [&](std::string_view piece) {
+            hash.add(piece);
+            size += piece.size();
+        });
+    return read.ok() && size == mark.size && hash.value() == mark.contentHash;
 }
 
-AccountsFormatResult formatAccountsFile(const UserList& users) {
+namespace {
+
+// The length of a UTF-8 text in Windows-1250, where it can be stored: its characters,
+// the bytes that do not continue one.
+std::size_t cp1250Length(std::string_view text) {
+    // Eight bytes at a time: most are ASCII, and a continuing byte is 10xxxxxx.
+    std::size_t continuing = 0;
+    std::size_t index = 0;
+    for (; index + 8 <= text.size(); index += 8) {
+        const std::uint64_t word = load<std::uint64_t>(text.data() + index);
+        if (const std::uint64_t high = word & kHighBits) continuing += std::popcount(high & ~(word << 1));
+    }
+    for (; index < text.size(); ++index) continuing += (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
+    return text.size() - continuing;
+}
+
+// `memory` emptied, holding at least `size` elements: its own block where that is large
+// enough, else a block with 1/128 to spare, taken after the old one is let go and, if
+// large, handed back (so the two never count at once).
+template <class Buffer>
+void makeRoom(Buffer& memory, std::size_t size) {
+    memory.clear();
+    if (memory.capacity() >= size) return;
+    const bool large = memory.capacity() * sizeof(typename Buffer::value_type) >= kLargeFreedBlock;
+    Buffer().swap(memory);
+    if (large) releaseFreedMemory();
+    memory.reserve(size + size / 128);
+}
+
+}  // namespace
+
+AccountsFormatResult formatAccountsFile(const UserList& users, AccountsFormatResult reused) {
     AccountsFormatResult result;
+    result.bytes.swap(reused.bytes);
+    result.recordStarts.swap(reused.recordStarts);
     std::string& bytes = result.bytes;
-    // The texts (no longer in Windows-1250 than in UTF-8), the numbers' digits and ten
-    // line ends per record: the whole file in one allocation, a few bytes to spare at most.
+    // The texts (a byte in Windows-1250 for each character), the numbers' digits and ten
+    // line ends per record but the last: the whole file in one block, of exactly its
+    // size, so that it fits in the memory of the file it replaces where that is as long.
     std::size_t estimate = 0;
     for (const UserRecord& record : users) {
-        estimate += record.name.size() + record.surname.size() + record.schoolClass.size() + record.login.size() +
-                    record.password.size() + kLinesPerAccount;
+        for (const auto field : kTextFields) estimate += cp1250Length(record.*field);
+        estimate += kLinesPerAccount;
         for (const std::int32_t points : record.bestPoints) {
             char digits[16];
             estimate += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, points).ptr - digits);
         }
     }
-    bytes.reserve(estimate);
+    if (!users.empty()) --estimate;
+    makeRoom(bytes, estimate);
+    makeRoom(result.recordStarts, users.size());
     result.recordStarts.resize(users.size());
     for (std::size_t recordIndex = 0; recordIndex < users.size(); ++recordIndex) {
         const UserRecord& record = users[recordIndex];

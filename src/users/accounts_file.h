@@ -12,6 +12,7 @@
 // damaged hash logs in nobody and does not cost every read.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -73,7 +74,20 @@ struct AccountsFileMark {
 // Longer than the coarsest file time (two seconds on FAT) and a clock tick.
 inline constexpr std::int64_t kSettledAfterNanoseconds = 3'000'000'000;
 
-// The hash of the mark.
+// The hash of the mark, taken piece by piece: the same for every split of the bytes, so
+// a file is compared with the mark without holding it whole.
+class AccountsContentHash {
+public:
+    void add(std::string_view bytes);
+    std::size_t value() const;
+
+private:
+    static constexpr std::size_t kStripe = 32;
+    std::array<std::uint64_t, 4> m_lanes{0x60EA27EEADC0B5D6, 0xC2B2AE3D27D4EB4F, 0, 0x61C8864E7A143579};
+    std::uint64_t m_length = 0;
+    std::array<char, kStripe> m_pending{};  // the start of a stripe not yet complete
+    std::size_t m_pendingSize = 0;
+};
 std::size_t accountsContentHash(std::string_view bytes);
 
 // Whether the file at `realFile` (found by locateDataFile) still holds what `mark`
@@ -105,6 +119,9 @@ public:
     UserList records() const;
     // Lets go of the bytes (an assignment of an empty baseline would keep their memory).
     void clear();
+    // Leaves the baseline empty and hands over its bytes and record starts, whose memory
+    // formatAccountsFile can take for the file that replaces them.
+    AccountsFormatResult takeMemory();
 
 private:
     friend struct AccountsBaselineMaker;
@@ -154,8 +171,11 @@ struct AccountsFormatResult {
     bool ok() const { return !problem.has_value(); }
 };
 
-// Records in list order, head first.
-AccountsFormatResult formatAccountsFile(const UserList& users);
+// Records in list order, head first. The bytes go into the memory of `reused` where it is
+// large enough (a save formats into the bytes it replaces, so the new file takes the old
+// one's place instead of new memory beside it); else into a block taken with a little
+// room to spare, for the next file with a few more digits or accounts.
+AccountsFormatResult formatAccountsFile(const UserList& users, AccountsFormatResult reused = {});
 
 enum class AccountsWriteStatus {
     Written,

@@ -198,8 +198,19 @@ public:
         }
     }
 
-    // False when another account already has the log-in name.
-    bool reserveNewLogin(const std::string& login) { return byLogin().emplace(login, kNotMerged); }
+    // False when another account already has the log-in name. Until the names are
+    // indexed (no record was looked for by name, nothing renamed), a few new names are
+    // looked for among the records one by one, which costs less time and memory than
+    // indexing every name for them.
+    bool reserveNewLogin(const std::string& login) {
+        if (m_indexed || m_reserved.size() >= kNewLoginsLookedForOneByOne) return byLogin().emplace(login, kNotMerged);
+        for (const UserRecord& record : m_records)
+            if (record.login == login) return false;
+        for (const std::string_view reserved : m_reserved)
+            if (reserved == login) return false;
+        m_reserved.push_back(login);
+        return true;
+    }
 
     UserList& records() { return m_records; }
 
@@ -210,13 +221,17 @@ private:
     // are handed out), of the renames' names and of the new accounts' names.
     LoginIndex m_byLogin;
     bool m_indexed = false;
+    static constexpr std::size_t kNewLoginsLookedForOneByOne = 8;
+    std::vector<std::string_view> m_reserved;  // new accounts' names taken before the index was made
 
-    // The index of the file's log-in names, made when first needed.
+    // The index of the file's log-in names (and of the new names taken so far), made
+    // when first needed.
     LoginIndex& byLogin() {
         if (!m_indexed) {
-            m_byLogin = LoginIndex(m_records.size());
+            m_byLogin = LoginIndex(m_records.size() + m_reserved.size());
             for (std::size_t index = 0; index < m_records.size(); ++index)
                 m_byLogin.emplace(m_records[index].login, index);
+            for (const std::string_view reserved : m_reserved) m_byLogin.emplace(reserved, kNotMerged);
             m_indexed = true;
         }
         return m_byLogin;

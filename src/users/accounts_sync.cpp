@@ -1,6 +1,8 @@
 #include "users/accounts_sync.h"
 
+#include <cstdint>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -55,6 +57,18 @@ UserList baselineRecords(const AccountsBaseline& baseline, const UserList& users
     return records;
 }
 
+AccountsSyncStatus failedWriteStatus(AtomicWriteResult outcome) {
+    switch (outcome) {
+        case AtomicWriteResult::OpenFailed: return AccountsSyncStatus::OpenFailed;
+        case AtomicWriteResult::LinkRefused: return AccountsSyncStatus::UntrustedLink;
+        case AtomicWriteResult::DiskFull: return AccountsSyncStatus::DiskFull;
+        case AtomicWriteResult::Written:
+        case AtomicWriteResult::WriteFailed:
+        case AtomicWriteResult::RenameFailed: break;
+    }
+    return AccountsSyncStatus::WriteFailed;
+}
+
 // After a write: the lock let go, this copy's mark and baseline are the file written.
 AccountsSyncResult afterWrite(LockedAccounts& locked, std::vector<AccountConflict>& conflicts,
                               std::vector<std::size_t>& newIndexOfOld, std::optional<AccountsFileMark>& mark,
@@ -89,6 +103,29 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
         }
     }
 
+    // The same bytes as this copy knows, found by their hash without holding them: no
+    // need to parse them. Once that is found with the file's times settled, the identity
+    // alone will do next time.
+    if (known) {
+        const std::optional<FileIdentity> now = fileIdentity(location.file);
+        AccountsContentHash hash;
+        std::uint64_t size = 0;
+        if (now && now->size == known->size) {
+            BoundedReadResult look =
+                readDataFileInPieces(location.file, kMaxAccountsFileBytes, true, [&](std::string_view piece) {
+                    hash.add(piece);
+                    size += piece.size();
+                });
+            if (look.ok() && look.identity && size == known->size && hash.value() == known->contentHash) {
+                locked.unchanged = true;
+                locked.mark = AccountsFileMark{*look.identity, size, hash.value(), std::move(look.held),
+                                               settledAt(*look.identity, locked.lock->takenAtNanoseconds())};
+                return locked;
+            }
+        }
+    }
+
+    // Another file: read whole and parsed (a failure to look at it above shows here).
     BoundedReadResult read = readDataFileBounded(location.file, kMaxAccountsFileBytes, true);
     switch (read.error) {
         case BoundedReadError::None: break;
@@ -107,8 +144,7 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
     if (!read.identity) return lockFailed(AccountsSyncStatus::OpenFailed);
     const std::size_t hash = accountsContentHash(read.bytes);
     locked.mark = AccountsFileMark{*read.identity, read.bytes.size(), hash, std::move(read.held), false};
-    // The same bytes as this copy knows: no need to parse them. Once that is found with
-    // the file's times settled, the identity alone will do next time.
+    // Changed back between the two looks.
     if (known && known->size == read.bytes.size() && known->contentHash == hash) {
         locked.unchanged = true;
         locked.mark->settled = settledAt(*read.identity, locked.lock->takenAtNanoseconds());
@@ -134,15 +170,13 @@ AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& u
 
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users,
                                        AccountsFormatResult& written) {
-    AccountsFormatResult formatted = formatAccountsFile(users);
+    AccountsFormatResult formatted = formatAccountsFile(users, std::move(written));
     if (!formatted.ok()) return AccountsSyncStatus::TextRefused;
-    switch (writeFileAtomically(locked.file, formatted.bytes)) {
-        case AtomicWriteResult::Written: break;
-        case AtomicWriteResult::OpenFailed: return AccountsSyncStatus::OpenFailed;
-        case AtomicWriteResult::LinkRefused: return AccountsSyncStatus::UntrustedLink;
-        case AtomicWriteResult::DiskFull: return AccountsSyncStatus::DiskFull;
-        case AtomicWriteResult::WriteFailed:
-        case AtomicWriteResult::RenameFailed: return AccountsSyncStatus::WriteFailed;
+    const AtomicWriteResult outcome = writeFileAtomically(locked.file, formatted.bytes);
+    if (outcome != AtomicWriteResult::Written) {
+        // Their memory, for the bytes made again.
+        written = std::move(formatted);
+        return failedWriteStatus(outcome);
     }
     // Under the lock no other copy writes; should something else have put another file
     // in place meanwhile, its bytes differ from the hash and the next write reads it.
@@ -187,15 +221,14 @@ AccountsSyncResult syncAccountsFile(const std::filesystem::path& path, UserList&
     if (locked.unchanged && users.size() >= baseline.size()) {
         // The file holds `baseline`: merged in `users` itself, no second list. Until the
         // write is done the baseline's records are `users` with what the merge kept aside,
-        // so its bytes are let go before the new ones are made, and made again should
-        // the write fail.
+        // so the new bytes are made in the memory of its bytes, which are made again
+        // should the write fail.
         InPlaceMerge merge = mergeAccountsInPlace(baseline, users);
-        baseline.clear();
-        AccountsFormatResult written;
+        AccountsFormatResult written = baseline.takeMemory();
         if (const AccountsSyncStatus status = writeLockedAccounts(locked, users, written);
             status != AccountsSyncStatus::Written) {
-            undoMergeInPlace(merge, users, [&baseline](const UserList& onFile) {
-                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile));
+            undoMergeInPlace(merge, users, [&baseline, &written](const UserList& onFile) {
+                baseline = AccountsBaseline::ofWritten(formatAccountsFile(onFile, std::move(written)));
             });
             return failed(status);
         }

@@ -55,7 +55,9 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
 
 // Writes `users` to the locked file; on success `mark` describes the file as written.
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users);
-// The same, keeping the bytes written in `written` on success.
+// The same, keeping the bytes written in `written` on success (the bytes not written, on a
+// failure to write them); the bytes are made in the memory `written` holds when called
+// (formatAccountsFile's `reused`).
 AccountsSyncStatus writeLockedAccounts(LockedAccounts& locked, const UserList& users, AccountsFormatResult& written);
 
 struct AccountsSyncResult {

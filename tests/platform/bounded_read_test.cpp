@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace numira {
 namespace {
@@ -69,6 +72,50 @@ TEST_F(BoundedRead, FollowsALinkToARegularFile) {
     write("target.dat", "contents");
     std::filesystem::create_symlink("target.dat", folder / "link.dat");
     EXPECT_EQ(readFileBounded(folder / "link.dat", 100).bytes, "contents");
+}
+
+// A data file handed over piece by piece: the pieces are the file's bytes in order, none
+// longer than a piece, and what readDataFileBounded refuses is refused the same way.
+TEST_F(BoundedRead, InPiecesReadsAndRefusesWhatAWholeReadDoes) {
+    std::string large;
+    for (std::size_t index = 0; index < kReadPieceBytes * 3 + kReadPieceBytes / 2; ++index)
+        large += static_cast<char>(index * 131 % 253);
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        std::uint64_t limit;
+        BoundedReadError error;
+    };
+    const Case cases[] = {
+        {"three and a half pieces", write("large.dat", large), large.size(), BoundedReadError::None},
+        {"one byte", write("one.dat", "x"), 1, BoundedReadError::None},
+        {"an empty file", write("empty.dat", ""), 0, BoundedReadError::None},
+        {"a byte above the limit", write("over.dat", large), large.size() - 1, BoundedReadError::TooLarge},
+        {"FIFO without a writer", folder / "fifo", 100, BoundedReadError::NotRegularFile},
+        {"folder", folder, 100, BoundedReadError::NotRegularFile},
+        {"missing file", folder / "missing", 100, BoundedReadError::OpenFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string pieces;
+        std::size_t longest = 0;
+        const BoundedReadResult read = readDataFileInPieces(c.path, c.limit, true, [&](std::string_view piece) {
+            pieces += piece;
+            longest = std::max(longest, piece.size());
+        });
+        const BoundedReadResult whole = readDataFileBounded(c.path, c.limit, true);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(whole.error, c.error);
+        EXPECT_TRUE(read.bytes.empty());
+        EXPECT_LE(longest, kReadPieceBytes);
+        if (c.error != BoundedReadError::None) continue;
+        EXPECT_EQ(pieces, whole.bytes);
+        ASSERT_TRUE(read.identity.has_value());
+        EXPECT_EQ(read.identity, whole.identity);
+        ASSERT_NE(read.held, nullptr);
+        EXPECT_EQ(read.held->identity(), whole.identity);
+    }
 }
 
 }  // namespace

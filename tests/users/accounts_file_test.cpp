@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/atomic_file.h"
@@ -214,6 +215,29 @@ TEST(AccountsBaseline, HoldsTheRecordsItWasMadeFrom) {
     }
 }
 
+// The hash that tells whether a file is still the one this copy knows, taken as the file
+// is read piece by piece: every split of the bytes gives the one hash of them whole, and
+// a change of any byte, or one byte more, gives another.
+TEST(AccountsContentHash, EverySplitGivesTheHashOfTheWholeAndEveryByteCounts) {
+    std::string bytes;
+    for (int index = 0; index < 300; ++index) bytes += static_cast<char>(index * 37 % 251);
+    for (const std::size_t length : {0, 1, 7, 8, 31, 32, 33, 63, 64, 100, 300}) {
+        const std::string_view whole = std::string_view(bytes).substr(0, length);
+        const std::size_t hash = accountsContentHash(whole);
+        for (const std::size_t piece : {1, 3, 8, 31, 32, 33, 65}) {
+            AccountsContentHash pieces;
+            for (std::size_t start = 0; start < length; start += piece) pieces.add(whole.substr(start, piece));
+            EXPECT_EQ(pieces.value(), hash) << length << " bytes in pieces of " << piece;
+        }
+        for (std::size_t position = 0; position < length; ++position) {
+            std::string changed(whole);
+            changed[position] = static_cast<char>(changed[position] ^ 0x01);
+            EXPECT_NE(accountsContentHash(changed), hash) << length << " bytes, byte " << position;
+        }
+        EXPECT_NE(accountsContentHash(std::string(whole) + '\0'), hash) << length << " bytes and a zero";
+    }
+}
+
 // Points lines edited by hand: blanks around the number and a sign are taken.
 TEST(ParseAccountsFile, HandEditedNumbers) {
     const AccountsReadResult read = parseAccountsFile("a\nb\nc\nd\ne\n+7\n 7\n7 \n\t-3\t\n +0 ");
@@ -327,6 +351,61 @@ TEST(FormatAccountsFile, RefusesTextsItCannotStore) {
     }
 }
 
+// Texts are looked at eight bytes at a time where these are plain: a byte that is not
+// plain is found wherever it stands in a long text, when writing and when reading.
+TEST(AccountsFileTexts, EveryByteOfALongTextIsLookedAt) {
+    struct Case {
+        const char* name;
+        std::string byte;
+        std::optional<UnstorableTextReason> written;  // nullopt: stored
+        std::string stored;                           // its bytes on disk
+        std::optional<AccountsReadError> read;        // reading those bytes back in a line
+    };
+    const Case cases[] = {
+        {"tab", "\t", std::nullopt, "\t", std::nullopt},
+        {"blank", " ", std::nullopt, " ", std::nullopt},
+        {"tilde", "~", std::nullopt, "~", std::nullopt},
+        {"Slovak letter", "ľ", std::nullopt, "\xBE", std::nullopt},
+        {"NUL", std::string(1, '\0'), UnstorableTextReason::ControlCharacter, std::string(1, '\0'),
+         AccountsReadError::ControlCharacter},
+        {"unit separator", "\x1F", UnstorableTextReason::ControlCharacter, "\x1F", AccountsReadError::ControlCharacter},
+        {"DEL", "\x7F", UnstorableTextReason::ControlCharacter, "\x7F", AccountsReadError::ControlCharacter},
+        {"carriage return", "\r", UnstorableTextReason::LineBreak, "\r", AccountsReadError::CarriageReturnInText},
+        {"line feed", "\n", UnstorableTextReason::LineBreak, "", std::nullopt},
+        {"a byte alone that is no UTF-8", "\x80", UnstorableTextReason::NotWindows1250, "\x81",
+         AccountsReadError::UndefinedByte},
+    };
+    const std::string plain = "abcdefghijklmnopqrstuvwx";
+    for (const Case& c : cases) {
+        for (std::size_t position = 0; position < plain.size(); ++position) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(position));
+            UserRecord account = record("jano");
+            account.password = plain.substr(0, position) + c.byte + plain.substr(position);
+            const AccountsFormatResult formatted = formatAccountsFile(listOf({account}));
+            if (c.written) {
+                ASSERT_FALSE(formatted.ok());
+                EXPECT_EQ(formatted.problem->reason, *c.written);
+            } else {
+                ASSERT_TRUE(formatted.ok());
+                EXPECT_NE(formatted.bytes.find(plain.substr(0, position) + c.stored + plain.substr(position)),
+                          std::string::npos);
+            }
+            if (c.stored.empty()) continue;
+            const AccountsReadResult read =
+                parseAccountsFile("J\xE1n\nNov\xE1k\n6.B\njano\n" + plain.substr(0, position) + c.stored +
+                                  plain.substr(position) + "\n1\n2\n3\n4\n5");
+            if (c.read) {
+                ASSERT_FALSE(read.ok());
+                EXPECT_EQ(read.problem->error, *c.read);
+                EXPECT_EQ(read.problem->line, 5u);
+            } else {
+                ASSERT_TRUE(read.ok());
+                EXPECT_EQ(read.users[0].password, account.password);
+            }
+        }
+    }
+}
+
 class AccountsFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
@@ -380,6 +459,50 @@ TEST_F(AccountsFileOnDisk, FailedWriteLeavesTheFileAsItWas) {
     setAtomicWriteFault([](const std::filesystem::path&) { return true; });
     EXPECT_EQ(writeAccountsFile(path, listOf({record("ivo")})).status, AccountsWriteStatus::WriteFailed);
     EXPECT_EQ(contents(), before);
+}
+
+// A save formats the new file into the memory of the bytes it replaces: a file as read
+// (in Windows-1250 with Slovak letters, or longer on disk in UTF-8 or with CR LF) holds
+// the same list written again, while a longer list takes a new block. Either way the
+// bytes are those of a file formatted anew.
+TEST_F(AccountsFileOnDisk, ANewFileTakesTheMemoryOfTheFileItReplaces) {
+    UserRecord slovak = record("lubo");
+    slovak.name = "Ľubomír";
+    slovak.surname = "Šťastný";
+    const std::string written = formatAccountsFile(listOf({slovak, record("eva"), record("jano")})).bytes;
+    std::string crlf;
+    for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string utf8 = "Ľubomír\nŠťastný\n5.A\nľubo\nčaj\n0\n-3\n0\n0\n7\n" + recordLines("jano");
+    const struct {
+        const char* name;
+        std::string onDisk;
+        bool newAccount;  // the list written holds one account more than the file
+        bool sameMemory;
+    } cases[] = {
+        {"Windows-1250 with Slovak letters", written, false, true},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8.substr(0, utf8.size() - recordLines("jano").size() - 1),
+         false, true},
+        {"CR LF line ends", crlf, false, true},
+        {"a new account", written, true, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::ofstream(path, std::ios::binary) << testCase.onDisk;
+        AccountsReadResult read = readAccountsFile(path);
+        ASSERT_TRUE(read.ok());
+        UserList users = read.users;
+        if (testCase.newAccount) insertAtHead(users, record("nova"));
+        AccountsFormatResult memory = read.baseline.takeMemory();
+        EXPECT_TRUE(read.baseline.empty());
+        // A block let go and a new one taken may lie at the same address: its size tells.
+        const char* const oldBytes = memory.bytes.data();
+        const std::size_t oldCapacity = memory.bytes.capacity();
+        const AccountsFormatResult formatted = formatAccountsFile(users, std::move(memory));
+        const AccountsFormatResult anew = formatAccountsFile(users);
+        EXPECT_EQ(formatted.bytes, anew.bytes);
+        EXPECT_EQ(formatted.recordStarts, anew.recordStarts);
+        EXPECT_EQ(formatted.bytes.data() == oldBytes && formatted.bytes.capacity() == oldCapacity, testCase.sameMemory);
+    }
 }
 
 TEST_F(AccountsFileOnDisk, MissingFileOrFolder) {

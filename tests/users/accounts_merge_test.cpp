@@ -362,6 +362,12 @@ TEST(MergeAccounts, OnTheKnownFileAsOnTheSameFileReordered) {
              insertAtHead(mine, account("eva"));
              insertAtHead(mine, account("olga"));
          }},
+        {"more new accounts than are looked for one by one, names taken twice and from the file",
+         [](UserList& mine) {
+             for (const char* login :
+                  {"n1", "n2", "eva", "n3", "n4", "n1", "n5", "n6", "n7", "n8", "n9", "n3", "n10", "ivo", "n2"})
+                 insertAtHead(mine, account(login));
+         }},
         {"a rename and a swap", [](UserList& mine) {
              rename(mine, "ivo", "ivan");
              swapNames(mine);

@@ -66,19 +66,28 @@ TEST(KnownAccountsFile, AWriteMeanwhileIsNeverLost) {
         Meanwhile meanwhile;    // how the file changed since
         bool sameTime;          // the change left the modification time this copy knows
         bool settled;           // this copy had found the file settled
+        bool large;             // a file of several pieces of reading, changed in its last
     };
     const Case cases[] = {
-        {"another copy wrote after this copy's read", Before::Read, Meanwhile::OtherCopy, false, false},
-        {"another copy wrote after this copy's write", Before::OwnWrite, Meanwhile::OtherCopy, false, false},
-        {"another copy wrote within the clock's tick", Before::OwnWrite, Meanwhile::OtherCopy, true, false},
-        {"another copy wrote within the tick of a settled file", Before::OwnWrite, Meanwhile::OtherCopy, true, true},
-        {"an edit in place within the tick", Before::Read, Meanwhile::EditInPlace, true, false},
-        {"an edit in place within the tick of a settled file", Before::OwnWrite, Meanwhile::EditInPlace, true, true},
+        {"another copy wrote after this copy's read", Before::Read, Meanwhile::OtherCopy, false, false, false},
+        {"another copy wrote after this copy's write", Before::OwnWrite, Meanwhile::OtherCopy, false, false, false},
+        {"another copy wrote within the clock's tick", Before::OwnWrite, Meanwhile::OtherCopy, true, false, false},
+        {"another copy wrote within the tick of a settled file", Before::OwnWrite, Meanwhile::OtherCopy, true, true,
+         false},
+        {"an edit in place within the tick", Before::Read, Meanwhile::EditInPlace, true, false, false},
+        {"an edit in place within the tick of a settled file", Before::OwnWrite, Meanwhile::EditInPlace, true, true,
+         false},
+        {"another copy wrote a large file within the tick", Before::OwnWrite, Meanwhile::OtherCopy, true, false, true},
+        {"an edit in place at the end of a large file", Before::OwnWrite, Meanwhile::EditInPlace, true, false, true},
     };
     for (const Case& c : cases) for (const bool asBytes : {false, true}) {
         SCOPED_TRACE(std::string(c.what) + (asBytes ? ", baseline as bytes" : ", baseline as a list"));
         WorkDir folder;
-        folder.writeFile("DATA/users.dat", formatAccountsFile(UserList{account("jano"), account("eva")}).bytes);
+        UserList accounts;
+        for (int index = 0; c.large && index < 4000; ++index) accounts.push_back(account("z" + std::to_string(index)));
+        accounts.push_back(account("jano"));
+        accounts.push_back(account("eva"));
+        folder.writeFile("DATA/users.dat", formatAccountsFile(accounts).bytes);
         const std::filesystem::path file = folder.path() / "DATA/users.dat";
         Copy mine(file, asBytes);
         if (c.before == Before::OwnWrite) mine.save(file, "eva", 2, 3);
