@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/laid_out_lines.h"
-#include "platform/qt/rendered_lines.h"
+#include "platform/qt/pixel_rows.h"
+#include "platform/qt/kept_drawings.h"
 #include "platform/qt/utf8_qt.h"
 
 namespace numira {
@@ -55,6 +57,20 @@ bool copyRow(const std::uint32_t* source, std::uint32_t* target, int count) {
     if (std::memcmp(target, source, bytes) == 0) return false;
     std::memcpy(target, source, bytes);
     return true;
+}
+
+// Puts a kept drawing back; one put back from its plain pixels is sorted with
+// `render` (a painter's drawing of it) for the next time.
+template <class Render>
+bool replayKept(const DrawingKey& key, QImage& image, Render& render) {
+    switch (replayDrawing(key, image)) {
+        case Replay::None: return false;
+        case Replay::Sorted: return true;
+        case Replay::Unsorted:
+            sortDrawing(key, image, std::function<void(QPainter&)>(std::ref(render)));
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,14 +128,21 @@ void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
 }
 
 void QtCanvas::selectFont(PageFont font) {
-    QFont selected = font == PageFont::Regular ? pageFont() : narrowPageFont();
+    if (m_fontKey >= 0 && font == m_pageFont) return;
     m_pageFont = font;
-    if (m_fontKey >= 0 && selected == m_font) return;
-    m_font = std::move(selected);
-    m_fontKey = fontKeyOf(m_font);
-    QFontMetrics metrics(m_font);
-    // Centre the font's cell in the 16-pixel line.
-    m_baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+    // Each cut is looked up once per canvas: building a font and its key costs more
+    // than most lines cost to put back.
+    SelectedFont& selected = m_fonts[font == PageFont::Regular ? 0 : 1];
+    if (selected.key < 0) {
+        selected.font = font == PageFont::Regular ? pageFont() : narrowPageFont();
+        selected.key = fontKeyOf(selected.font);
+        QFontMetrics metrics(selected.font);
+        // Centre the font's cell in the 16-pixel line.
+        selected.baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+    }
+    m_font = selected.font;
+    m_fontKey = selected.key;
+    m_baselineOffset = selected.baselineOffset;
 }
 
 void QtCanvas::setClip(std::optional<QRegion> clip) { m_clip = std::move(clip); }
@@ -281,35 +304,44 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     const QRegion region = effectiveClip().intersected(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
     const QRect touched = region.boundingRect().intersected(drawn.adjusted(-2, -4, 2, 4));
+    const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
+    const QColor colour = toQColor(m_textColor);
+    const QPointF baseline(left, top + m_baselineOffset);
+    // The painter's clip is set by the caller: the line's region on the screen, the
+    // kept area when the line is sorted.
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (opaque) painter.fillRect(drawn, Qt::white);
+        painter.setPen(colour);
+        for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
+    };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
     // back every pixel its drawing could have changed.
     const QRegion reach =
         region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
-    std::optional<RenderedLineKey> key;
+    std::optional<DrawingKey> key;
     std::vector<std::uint32_t> before;
     if (reach.rectCount() == 1) {
         const QRect area = reach.boundingRect();
-        key = RenderedLineKey{m_fontKey,
-                              line,
-                              m_textColor.argb(),
-                              m_backgroundMode == BackgroundMode::Opaque,
-                              QPoint(left, top),
-                              m_scale,
-                              QRect(area.topLeft() * m_scale, area.size() * m_scale)};
-        if (replayRenderedLine(*key, m_image)) {
+        key = DrawingKey{};
+        key->kind = DrawingKey::Kind::Line;
+        key->fontKey = m_fontKey;
+        key->text = line;
+        key->colour = m_textColor.argb();
+        key->opaque = opaque;
+        key->place = QRect(left, top, 0, 0);
+        key->scale = m_scale;
+        key->area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
+        if (replayKept(*key, m_image, render)) {
             touch(touched);
             return;
         }
         before = copyArea(m_image, key->area);
     }
     QPainter& painter = m_screenPainter->painter();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(region);
-    if (m_backgroundMode == BackgroundMode::Opaque) painter.fillRect(drawn, Qt::white);
-    painter.setPen(toQColor(m_textColor));
-    const QPointF baseline(left, top + m_baselineOffset);
-    for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
-    if (key) keepRenderedLine(std::move(*key), std::move(before), m_image);
+    render(painter);
+    if (key) keepDrawing(std::move(*key), std::move(before), m_image);
     touch(touched);
 }
 
@@ -346,31 +378,62 @@ void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign ali
 
 void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
     if (box.isEmpty()) return;
-    QPainter& painter = m_screenPainter->painter();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(effectiveClip());
     const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
-    painter.setPen(QPen(penColor, 1));
-    switch (m_brush) {
-        case StockBrush::White: painter.setBrush(Qt::white); break;
-        case StockBrush::LightGrey: painter.setBrush(toQColor(kLightGrey)); break;
-        case StockBrush::Hollow: painter.setBrush(Qt::NoBrush); break;
-    }
+    const StockBrush brush = m_brush;
+    const QColor fill = brush == StockBrush::LightGrey ? toQColor(kLightGrey) : QColor(Qt::white);
     // The outline covers left..right-1 and top..bottom-1.
     const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
-    switch (shape) {
-        case Shape::Rectangle: painter.drawRect(outline); break;
-        case Shape::Ellipse:
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawEllipse(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5));
-            break;
-        case Shape::RoundRect:
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), ellipseWidth / 2.0,
-                                    ellipseHeight / 2.0);
-            break;
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(penColor, 1));
+        if (brush == StockBrush::Hollow)
+            painter.setBrush(Qt::NoBrush);
+        else
+            painter.setBrush(fill);
+        switch (shape) {
+            case Shape::Rectangle: painter.drawRect(outline); break;
+            case Shape::Ellipse:
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.drawEllipse(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5));
+                break;
+            case Shape::RoundRect:
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), ellipseWidth / 2.0,
+                                        ellipseHeight / 2.0);
+                break;
+        }
+    };
+    DrawingKey key;
+    key.kind = shape == Shape::Rectangle   ? DrawingKey::Kind::Rectangle
+               : shape == Shape::RoundRect ? DrawingKey::Kind::RoundRect
+                                           : DrawingKey::Kind::Ellipse;
+    key.colour = fill.rgb();
+    key.frame = penColor.rgb();
+    key.opaque = brush != StockBrush::Hollow;
+    key.place = toQRect(box);
+    if (shape == Shape::RoundRect) key.rounding = QSize(ellipseWidth, ellipseHeight);
+    drawKeptShape(std::move(key), std::function<void(QPainter&)>(std::ref(render)));
+}
+
+void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render) {
+    const QRegion clip = effectiveClip();
+    touch(clip.boundingRect().intersected(key.place));
+    // A pixel beyond the box to spare: a shape put back puts back every pixel its
+    // drawing could have changed.
+    const QRegion reach = clip.intersected(key.place.adjusted(-1, -1, 1, 1));
+    std::vector<std::uint32_t> before;
+    const bool kept = reach.rectCount() == 1;
+    if (kept) {
+        const QRect area = reach.boundingRect();
+        key.scale = m_scale;
+        key.area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
+        if (replayKept(key, m_image, render)) return;
+        before = copyArea(m_image, key.area);
     }
+    QPainter& painter = m_screenPainter->painter();
+    painter.setClipRegion(clip);
+    render(painter);
+    if (kept) keepDrawing(std::move(key), std::move(before), m_image, &render);
 }
 
 void QtCanvas::rectangle(const Rect& box) {
@@ -430,15 +493,21 @@ void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
 
 void QtCanvas::roundedButtonNow(const Rect& box, Rgb fill, Rgb frame) {
     if (box.isEmpty()) return;
-    QPainter& painter = m_screenPainter->painter();
-    painter.setClipRegion(effectiveClip());
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(toQColor(frame), 1));
-    painter.setBrush(toQColor(fill));
-    constexpr qreal kCornerRadius = 4;
-    painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), kCornerRadius,
-                            kCornerRadius);
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(toQColor(frame), 1));
+        painter.setBrush(toQColor(fill));
+        constexpr qreal kCornerRadius = 4;
+        painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1),
+                                kCornerRadius, kCornerRadius);
+    };
+    DrawingKey key;
+    key.kind = DrawingKey::Kind::Button;
+    key.colour = fill.argb();
+    key.frame = frame.argb();
+    key.opaque = true;
+    key.place = toQRect(box);
+    drawKeptShape(std::move(key), std::function<void(QPainter&)>(std::ref(render)));
 }
 
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
@@ -453,7 +522,8 @@ void QtCanvas::fillRectNow(const Rect& box, Rgb color) {
     touch(effectiveClip().boundingRect().intersected(toQRect(box)));
     for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
         for (int row = part.top() * m_scale; row < (part.bottom() + 1) * m_scale; ++row)
-            std::fill_n(deviceLine(row) + part.left() * m_scale, part.width() * m_scale, color.argb());
+            fillPixels(deviceLine(row) + part.left() * m_scale, static_cast<std::size_t>(part.width()) * m_scale,
+                       color.argb());
     }
 }
 
