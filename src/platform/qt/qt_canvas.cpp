@@ -169,6 +169,18 @@ QRegion QtCanvas::effectiveClip() const {
     return m_clip ? whole.intersected(*m_clip) : whole;
 }
 
+// Most drawing happens with no clip or a rectangle: that is worked out without regions.
+std::optional<QRect> QtCanvas::clipRectangle() const {
+    if (!m_clip) return bounds();
+    if (m_clip->rectCount() != 1) return std::nullopt;
+    return bounds().intersected(m_clip->boundingRect());
+}
+
+QRegion QtCanvas::clippedTo(const QRect& area) const {
+    if (const std::optional<QRect> clip = clipRectangle()) return QRegion(clip->intersected(area));
+    return effectiveClip().intersected(area);
+}
+
 bool QtCanvas::insideClip(int x, int y) const {
     if (!bounds().contains(x, y)) return false;
     return !m_clip || m_clip->contains(QPoint(x, y));
@@ -202,10 +214,15 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
     if (image.scale > 1 && image.scale == m_scale) return drawDevicePixels(x, y, image);
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
-    const QRegion drawn = effectiveClip().intersected(target);
+    const std::optional<QRect> clip = clipRectangle();
+    const QRect single = clip ? clip->intersected(target) : QRect();
+    const QRegion drawn = clip ? QRegion() : effectiveClip().intersected(target);
+    const QRect* const firstPart = clip ? &single : drawn.begin();
+    const QRect* const endPart = clip ? &single + (single.isEmpty() ? 0 : 1) : drawn.end();
     QRect changed;
     std::vector<std::uint32_t> repeated;
-    for (const QRect& part : drawn) {
+    for (const QRect* each = firstPart; each != endPart; ++each) {
+        const QRect& part = *each;
         const std::size_t deviceWidth = static_cast<std::size_t>(part.width()) * m_scale;
         const std::size_t bytes = deviceWidth * sizeof(std::uint32_t);
         repeated.resize(deviceWidth);
@@ -233,7 +250,8 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
         }
     }
     if (!changed.isEmpty()) touch(changed);
-    if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version, source);
+    const bool whole = clip ? single == target : drawn == QRegion(target);
+    if (image.version != 0 && whole) m_screenPainter->noteShown(target, image.version, source);
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
@@ -301,9 +319,11 @@ int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
     const LaidOutLine& laidOutText = laidOut(line);
-    const QRegion region = effectiveClip().intersected(clip);
+    const std::optional<QRect> clipRect = clipRectangle();
+    const QRect regionRect = clipRect ? clipRect->intersected(clip) : QRect();
+    const QRegion region = clipRect ? QRegion() : effectiveClip().intersected(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
-    const QRect touched = region.boundingRect().intersected(drawn.adjusted(-2, -4, 2, 4));
+    const QRect touched = (clipRect ? regionRect : region.boundingRect()).intersected(drawn.adjusted(-2, -4, 2, 4));
     const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
     const QColor colour = toQColor(m_textColor);
     const QPointF baseline(left, top + m_baselineOffset);
@@ -317,12 +337,16 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
     // back every pixel its drawing could have changed.
-    const QRegion reach =
-        region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
+    const QRect inkReach = drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside);
+    QRect area;
+    if (clipRect) {
+        area = regionRect.intersected(inkReach);
+    } else if (const QRegion reach = region.intersected(inkReach); reach.rectCount() == 1) {
+        area = reach.boundingRect();
+    }
     std::optional<DrawingKey> key;
     std::vector<std::uint32_t> before;
-    if (reach.rectCount() == 1) {
-        const QRect area = reach.boundingRect();
+    if (!area.isEmpty()) {
         key = DrawingKey{};
         key->kind = DrawingKey::Kind::Line;
         key->fontKey = m_fontKey;
@@ -339,7 +363,10 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
         before = copyArea(m_image, key->area);
     }
     QPainter& painter = m_screenPainter->painter();
-    painter.setClipRegion(region);
+    if (clipRect)
+        painter.setClipRect(regionRect);
+    else
+        painter.setClipRegion(region);
     render(painter);
     if (key) keepDrawing(std::move(*key), std::move(before), m_image);
     touch(touched);
@@ -416,22 +443,31 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
 }
 
 void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render) {
-    const QRegion clip = effectiveClip();
-    touch(clip.boundingRect().intersected(key.place));
+    const std::optional<QRect> clipRect = clipRectangle();
+    const QRegion clip = clipRect ? QRegion() : effectiveClip();
+    touch((clipRect ? *clipRect : clip.boundingRect()).intersected(key.place));
     // A pixel beyond the box to spare: a shape put back puts back every pixel its
     // drawing could have changed.
-    const QRegion reach = clip.intersected(key.place.adjusted(-1, -1, 1, 1));
+    const QRect around = key.place.adjusted(-1, -1, 1, 1);
+    QRect area;
+    if (clipRect) {
+        area = clipRect->intersected(around);
+    } else if (const QRegion reach = clip.intersected(around); reach.rectCount() == 1) {
+        area = reach.boundingRect();
+    }
     std::vector<std::uint32_t> before;
-    const bool kept = reach.rectCount() == 1;
+    const bool kept = !area.isEmpty();
     if (kept) {
-        const QRect area = reach.boundingRect();
         key.scale = m_scale;
         key.area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
         if (replayKept(key, m_image, render)) return;
         before = copyArea(m_image, key.area);
     }
     QPainter& painter = m_screenPainter->painter();
-    painter.setClipRegion(clip);
+    if (clipRect)
+        painter.setClipRect(*clipRect);
+    else
+        painter.setClipRegion(clip);
     render(painter);
     if (kept) keepDrawing(std::move(key), std::move(before), m_image, &render);
 }
@@ -519,8 +555,9 @@ void QtCanvas::fillRect(const Rect& box, Rgb color) {
 }
 
 void QtCanvas::fillRectNow(const Rect& box, Rgb color) {
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
-    for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
+    const QRegion parts = clippedTo(toQRect(box));
+    touch(parts.boundingRect());
+    for (const QRect& part : parts) {
         for (int row = part.top() * m_scale; row < (part.bottom() + 1) * m_scale; ++row)
             fillPixels(deviceLine(row) + part.left() * m_scale, static_cast<std::size_t>(part.width()) * m_scale,
                        color.argb());

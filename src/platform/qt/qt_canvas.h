@@ -140,6 +140,9 @@ private:
     void drawDevicePixels(int x, int y, const Image& image);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
+    // The clip within the screen when it is one rectangle (or none is set).
+    std::optional<QRect> clipRectangle() const;
+    QRegion clippedTo(const QRect& area) const;
     void touch(const QRect& area) {
         m_touched |= area;
         m_screenPainter->forget(area);
