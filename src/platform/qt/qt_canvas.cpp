@@ -66,9 +66,7 @@ bool replayKept(const DrawingKey& key, QImage& image, Render& render) {
     switch (replayDrawing(key, image)) {
         case Replay::None: return false;
         case Replay::Sorted: return true;
-        case Replay::Unsorted:
-            sortDrawing(key, image, std::function<void(QPainter&)>(std::ref(render)));
-            return true;
+        case Replay::Unsorted: sortDrawing(key, image, std::function<void(QPainter&)>(std::ref(render))); return true;
     }
     return false;
 }
@@ -221,18 +219,24 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
     const QRect* const endPart = clip ? &single + (single.isEmpty() ? 0 : 1) : drawn.end();
     QRect changed;
     std::vector<std::uint32_t> repeated;
+    // The image's rows, without a detach check per row.
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(std::uint32_t);
     for (const QRect* each = firstPart; each != endPart; ++each) {
         const QRect& part = *each;
         const std::size_t deviceWidth = static_cast<std::size_t>(part.width()) * m_scale;
         const std::size_t bytes = deviceWidth * sizeof(std::uint32_t);
-        repeated.resize(deviceWidth);
+        int firstChanged = -1, lastChanged = -1;
+        if (m_scale > 1) repeated.resize(deviceWidth);
         for (int row = part.top(); row <= part.bottom(); ++row) {
             const std::uint32_t* source =
                 &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
             if (m_scale == 1) {
-                std::uint32_t* line = deviceLine(row) + part.left();
-                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width()))
-                    changed |= QRect(part.left(), row, part.width(), 1);
+                std::uint32_t* line = pixels + static_cast<std::size_t>(row) * stride + part.left();
+                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width())) {
+                    if (firstChanged < 0) firstChanged = row;
+                    lastChanged = row;
+                }
                 continue;
             }
             // Each program pixel fills its block of device pixels.
@@ -240,14 +244,16 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
                 std::fill_n(repeated.begin() + static_cast<std::ptrdiff_t>(column) * m_scale, m_scale,
                             source[column] | 0xFF000000u);
             for (int deviceRow = row * m_scale; deviceRow < (row + 1) * m_scale; ++deviceRow) {
-                std::uint32_t* line = deviceLine(deviceRow) + part.left() * m_scale;
+                std::uint32_t* line = pixels + static_cast<std::size_t>(deviceRow) * stride + part.left() * m_scale;
                 // A row the screen already shows is left alone, so a picture drawn again
                 // over itself asks for no repaint.
                 if (std::memcmp(line, repeated.data(), bytes) == 0) continue;
                 std::memcpy(line, repeated.data(), bytes);
-                changed |= QRect(part.left(), row, part.width(), 1);
+                if (firstChanged < 0) firstChanged = row;
+                lastChanged = row;
             }
         }
+        if (firstChanged >= 0) changed |= QRect(part.left(), firstChanged, part.width(), lastChanged - firstChanged + 1);
     }
     if (!changed.isEmpty()) touch(changed);
     const bool whole = clip ? single == target : drawn == QRegion(target);
@@ -534,8 +540,8 @@ void QtCanvas::roundedButtonNow(const Rect& box, Rgb fill, Rgb frame) {
         painter.setPen(QPen(toQColor(frame), 1));
         painter.setBrush(toQColor(fill));
         constexpr qreal kCornerRadius = 4;
-        painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1),
-                                kCornerRadius, kCornerRadius);
+        painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), kCornerRadius,
+                                kCornerRadius);
     };
     DrawingKey key;
     key.kind = DrawingKey::Kind::Button;
