@@ -42,22 +42,29 @@ struct Blend {
     std::uint32_t before, after;
 };
 
+// Pixels side by side in one device row of the area, kept before and after from
+// `offset` on.
+struct Span {
+    std::uint16_t row, column, length;
+    std::uint32_t offset;
+};
+
 struct Look {
     enum class Form : std::uint8_t {
         Plain,   // the pixels before and after, over the whole area: until sorted
-        Ink,     // the same over `part`, the pixels it covers or blends: few of those that are not
-        Sorted,  // covered runs and blended pixels: fewer than the pixels of `part`
+        Ink,     // the same over the spans of the pixels it covers or blends (and small gaps between)
+        Sorted,  // covered runs and blended pixels: far fewer than the spans' pixels
     };
     Form form = Form::Plain;
     bool unsortable = false;  // its pixels did not sort (see the header): it stays plain
-    QRect part;               // within the area, where `before` and `after` lie
+    std::vector<Span> spans;  // where `before` and `after` lie
     std::vector<std::uint32_t> before, after;
     std::vector<Run> covered;
     std::vector<Blend> blended;
 
     std::size_t bytes() const {
-        return (before.size() + after.size()) * sizeof(std::uint32_t) + covered.size() * sizeof(Run) +
-               blended.size() * sizeof(Blend);
+        return (before.size() + after.size()) * sizeof(std::uint32_t) + spans.size() * sizeof(Span) +
+               covered.size() * sizeof(Run) + blended.size() * sizeof(Blend);
     }
 };
 
@@ -108,21 +115,17 @@ private:
 };
 
 bool holdsBefore(const AreaPixels& pixels, const Look& look) {
-    const QRect& part = look.part;
-    const std::size_t bytes = rowBytes(part);
-    for (int row = 0; row < part.height(); ++row)
-        if (std::memcmp(pixels.at(part.top() + row, part.left()),
-                        look.before.data() + static_cast<std::size_t>(row) * part.width(), bytes) != 0)
+    for (const Span& span : look.spans)
+        if (std::memcmp(pixels.at(span.row, span.column), look.before.data() + span.offset,
+                        span.length * sizeof(std::uint32_t)) != 0)
             return false;
     return true;
 }
 
 void putAfter(const AreaPixels& pixels, const Look& look) {
-    const QRect& part = look.part;
-    const std::size_t bytes = rowBytes(part);
-    for (int row = 0; row < part.height(); ++row)
-        std::memcpy(pixels.at(part.top() + row, part.left()),
-                    look.after.data() + static_cast<std::size_t>(row) * part.width(), bytes);
+    for (const Span& span : look.spans)
+        std::memcpy(pixels.at(span.row, span.column), look.after.data() + span.offset,
+                    span.length * sizeof(std::uint32_t));
 }
 
 bool blendsMatch(const AreaPixels& pixels, const Look& look) {
@@ -136,13 +139,13 @@ void putSorted(const AreaPixels& pixels, const Look& look) {
     for (const Blend& blend : look.blended) *pixels.at(blend.row, blend.column) = blend.after;
 }
 
-// The pixels of `part` out of an area's row after row.
-std::vector<std::uint32_t> partOf(const std::vector<std::uint32_t>& areaPixels, int areaWidth, const QRect& part) {
+// The pixels of `spans` out of an area's, row after row.
+std::vector<std::uint32_t> spansOf(const std::vector<std::uint32_t>& areaPixels, int areaWidth,
+                                   const std::vector<Span>& spans) {
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(part.width()) * part.height());
-    for (int row = part.top(); row <= part.bottom(); ++row) {
-        const auto first = areaPixels.begin() + static_cast<std::ptrdiff_t>(row) * areaWidth + part.left();
-        pixels.insert(pixels.end(), first, first + part.width());
+    for (const Span& span : spans) {
+        const auto first = areaPixels.begin() + static_cast<std::ptrdiff_t>(span.row) * areaWidth + span.column;
+        pixels.insert(pixels.end(), first, first + span.length);
     }
     return pixels;
 }
@@ -166,13 +169,22 @@ bool sortLook(Look& look, const QRect& area, const std::vector<std::uint32_t>& o
               const std::vector<std::uint32_t>& overWhite) {
     std::vector<Run> covered;
     std::vector<Blend> blended;
-    QRect ink;  // the covered and blended pixels' bounds
+    std::vector<Span> spans;  // of the covered and blended pixels
     for (int row = 0; row < area.height(); ++row) {
         for (int column = 0; column < area.width(); ++column) {
             const std::size_t at = static_cast<std::size_t>(row) * area.width() + column;
             const std::uint32_t black = overBlack[at], white = overWhite[at];
             const std::uint32_t before = look.before[at], after = look.after[at];
-            if (black != kBlackPixel || white != kWhitePixel) ink |= QRect(column, row, 1, 1);
+            if (black != kBlackPixel || white != kWhitePixel) {
+                // A gap this short between touched pixels costs less compared than a span more.
+                constexpr int kLongestGap = 16;
+                Span* last = spans.empty() ? nullptr : &spans.back();
+                if (last && last->row == row && column - (last->column + last->length) < kLongestGap) {
+                    last->length = static_cast<std::uint16_t>(column - last->column + 1);
+                } else {
+                    spans.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column), 1, 0});
+                }
+            }
             if (black == white) {
                 if (after != black) return false;
                 Run* last = covered.empty() ? nullptr : &covered.back();
@@ -192,20 +204,24 @@ bool sortLook(Look& look, const QRect& area, const std::vector<std::uint32_t>& o
     // Comparing and copying a row of pixels goes many times faster than a pixel at a
     // time: the sorted pixels pay only when they are far fewer.
     constexpr std::size_t kRowSpeedUp = 16;
-    if ((covered.size() + blended.size()) * kRowSpeedUp < static_cast<std::size_t>(ink.width()) * ink.height() ||
-        ink.isEmpty()) {
+    std::size_t spanPixels = 0;
+    for (Span& span : spans) {
+        span.offset = static_cast<std::uint32_t>(spanPixels);
+        spanPixels += span.length;
+    }
+    if ((covered.size() + blended.size()) * kRowSpeedUp < spanPixels || spans.empty()) {
         look.form = Look::Form::Sorted;
         look.covered = std::move(covered);
         look.blended = std::move(blended);
         look.before = {};
         look.after = {};
-        look.part = QRect();
+        look.spans = {};
         return true;
     }
     look.form = Look::Form::Ink;
-    look.before = partOf(look.before, area.width(), ink);
-    look.after = partOf(look.after, area.width(), ink);
-    look.part = ink;
+    look.before = spansOf(look.before, area.width(), spans);
+    look.after = spansOf(look.after, area.width(), spans);
+    look.spans = std::move(spans);
     return true;
 }
 
@@ -264,7 +280,9 @@ void keepDrawing(DrawingKey key, std::vector<std::uint32_t> before, const QImage
     Memory& kept = memory();
     kept.lastLooks = nullptr;
     Look look;
-    look.part = QRect(QPoint(0, 0), key.area.size());
+    for (int row = 0; row < key.area.height(); ++row)
+        look.spans.push_back({static_cast<std::uint16_t>(row), 0, static_cast<std::uint16_t>(key.area.width()),
+                              static_cast<std::uint32_t>(row * key.area.width())});
     look.before = std::move(before);
     look.after = copyArea(image, key.area);
     if (render && !sortPixels(look, key, image, *render)) look.unsortable = true;
