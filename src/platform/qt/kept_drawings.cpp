@@ -226,6 +226,8 @@ bool sortLook(Look& look, const QRect& area, const std::vector<std::uint32_t>& o
 }
 
 bool sortPixels(Look& look, const DrawingKey& key, const QImage& like, const std::function<void(QPainter&)>& render) {
+    // Black and white tell covered from blended pixels only on an image without alpha.
+    if (like.format() != QImage::Format_RGB32) return false;
     QImage& scratch = memory().scratch;
     if (scratch.size() != like.size() || scratch.format() != like.format() ||
         scratch.devicePixelRatio() != like.devicePixelRatio()) {

@@ -509,8 +509,9 @@ void QtCanvas::lineToNow(int x, int y) {
     int error = dx + dy;
     touch(effectiveClip().boundingRect().intersected(
         QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
+    const std::optional<QRect> clipRect = clipRectangle();
     while (x0 != x || y0 != y) {
-        if (insideClip(x0, y0)) setPixel(x0, y0, color);
+        if (clipRect ? clipRect->contains(x0, y0) : insideClip(x0, y0)) setPixel(x0, y0, color);
         int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
