@@ -1,5 +1,6 @@
 #include "ui/coloured_runs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace numira {
@@ -42,6 +43,11 @@ bool hasColouredRuns(std::string_view text) {
 ColouredRunLayout layoutColouredRuns(const Canvas& canvas, const Rect& box, std::string_view text, TextAlign align,
                                      bool asLine) {
     ColouredRunLayout layout;
+    // Most texts hold no run: they are their own plain text.
+    if (text.find('{') == std::string_view::npos) {
+        layout.plain = text;
+        return layout;
+    }
     std::vector<std::string> lines(1);
     std::vector<PendingRun> pending;
     for (std::size_t at = 0; at < text.size();) {
@@ -53,12 +59,19 @@ ColouredRunLayout layoutColouredRuns(const Canvas& canvas, const Rect& box, std:
             at = end + 1;
             continue;
         }
-        layout.plain.push_back(text[at]);
-        if (text[at] == '\n' && !asLine)
+        // Up to where the next run may open, taken whole.
+        const std::size_t next = std::min(text.find('{', at + 1), text.size());
+        std::string_view stretch = text.substr(at, next - at);
+        layout.plain.append(stretch);
+        while (!asLine && !stretch.empty()) {
+            const std::size_t feed = stretch.find('\n');
+            if (feed == std::string_view::npos) break;
+            lines.back().append(stretch.substr(0, feed));
             lines.emplace_back();
-        else
-            lines.back().push_back(text[at]);
-        ++at;
+            stretch.remove_prefix(feed + 1);
+        }
+        lines.back().append(stretch);
+        at = next;
     }
     for (const PendingRun& run : pending) {
         const std::string& line = lines[static_cast<std::size_t>(run.line)];

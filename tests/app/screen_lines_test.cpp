@@ -1,12 +1,13 @@
-// Every screen painted with its text lines put back from memory is, byte for byte, the
-// screen painted with every glyph drawn.
+// Every screen painted with its text lines and shapes put back from memory, first from
+// their pixels before and after and then from their sorted pixels, is, byte for byte,
+// the screen painted with every glyph and shape drawn.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <sstream>
 
 #include "app/screen_table.h"
-#include "platform/qt/rendered_lines.h"
+#include "platform/qt/kept_drawings.h"
 #include "platform/scripted/test_host.h"
 #include "support/every_screen.h"
 #include "support/work_dir.h"
@@ -35,12 +36,17 @@ PaintedScreen paintedScreen(ScreenId code) {
 class ScreenLines : public ::testing::TestWithParam<ScreenId> {};
 
 TEST_P(ScreenLines, APaintFromKeptLinesIsTheFreshPaint) {
-    forgetRenderedLines();
+    forgetKeptDrawings();
     const PaintedScreen fresh = paintedScreen(GetParam());
-    const std::size_t replayed = replayedLineCount();
+    const std::size_t replayed = replayedDrawingCount();
     EXPECT_TRUE(paintedScreen(GetParam()).image == fresh.image);
     if (fresh.hasText) {
-        EXPECT_GT(replayedLineCount(), replayed) << "no line was kept";
+        EXPECT_GT(replayedDrawingCount(), replayed) << "no line was kept";
+    }
+    const std::size_t sorted = replayedSortedCount();
+    EXPECT_TRUE(paintedScreen(GetParam()).image == fresh.image) << "from sorted pixels";
+    if (fresh.hasText) {
+        EXPECT_GT(replayedSortedCount(), sorted) << "no line was sorted";
     }
 }
 

@@ -5,12 +5,14 @@
 // the line drawn again, pixel for pixel, and only over the pixels it was first drawn on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 #include <optional>
 #include <vector>
 
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/rendered_lines.h"
+#include "platform/qt/kept_drawings.h"
 #include "platform/scripted/qt_test_environment.h"
 
 namespace numira {
@@ -311,23 +313,124 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
             return image;
         };
         const QImage first = background(test.scale, 1), second = background(test.scale, 2);
-        forgetRenderedLines();
+        forgetKeptDrawings();
         const QImage freshFirst = draw(first, kBlack);
-        forgetRenderedLines();
+        forgetKeptDrawings();
         const QImage freshSecond = draw(second, kBlack);
-        forgetRenderedLines();
+        forgetKeptDrawings();
         const QImage freshRed = draw(first, kRed);
         ASSERT_NE(freshFirst, first);
 
-        forgetRenderedLines();
+        forgetKeptDrawings();
         draw(first, kBlack);
-        std::size_t replayed = replayedLineCount();
+        std::size_t replayed = replayedDrawingCount();
         EXPECT_EQ(draw(first, kBlack), freshFirst);
-        EXPECT_GT(replayedLineCount(), replayed);
-        replayed = replayedLineCount();
+        EXPECT_GT(replayedDrawingCount(), replayed);
+        // The third time the line comes from its sorted pixels.
+        const std::size_t sorted = replayedSortedCount();
+        EXPECT_EQ(draw(first, kBlack), freshFirst);
+        EXPECT_GT(replayedSortedCount(), sorted);
+        replayed = replayedDrawingCount();
         EXPECT_EQ(draw(second, kBlack), freshSecond);
         EXPECT_EQ(draw(first, kRed), freshRed);
-        EXPECT_EQ(replayedLineCount(), replayed);
+        EXPECT_EQ(replayedDrawingCount(), replayed);
+        // Pixels the glyphs leave alone may differ: the line still comes from memory
+        // and they stay as they are.
+        QImage spotted = first.copy();
+        for (int x = 0; x < spotted.width(); x += 3) spotted.setPixel(x, 0, qRgb(x % 256, 40, 200));
+        forgetKeptDrawings();
+        const QImage freshSpotted = draw(spotted, kBlack);
+        forgetKeptDrawings();
+        for (int time = 0; time < 3; ++time) draw(first, kBlack);
+        EXPECT_EQ(draw(spotted, kBlack), freshSpotted);
+    }
+}
+
+// A shape drawn from memory matches the shape drawn afresh, whole or cut by the clip,
+// at both scales, once from its pixels before and after and then from its sorted
+// pixels; over other pixels, or in another colour or size, it is drawn afresh.
+TEST(KeptDrawings, AShapeFromMemoryIsTheShapeDrawnAgain) {
+    testing::ensureQtApplication();
+    struct Case {
+        const char* name;
+        int scale;
+        std::optional<QRect> clip;
+        std::function<void(QtCanvas&, Rgb, int)> draw;  // in a colour, grown by some pixels
+    };
+    const Case cases[] = {
+        {"rounded panel", 1, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.selectBrush(colour == kBlack ? StockBrush::LightGrey : StockBrush::White);
+             canvas.roundRect(Rect{8, 6, 90 + grow, 70}, 50, 50);
+         }},
+        {"rounded panel cut by the clip", 1, QRect(30, 0, 50, 60),
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.selectBrush(colour == kBlack ? StockBrush::LightGrey : StockBrush::White);
+             canvas.roundRect(Rect{8, 6, 90 + grow, 70}, 50, 50);
+         }},
+        {"word button", 1, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.roundedButton(Rect{13, 21, 61 + grow, 40}, Rgb{225, 240, 210}, colour);
+         }},
+        {"word button, twice the pixels", 2, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.roundedButton(Rect{13, 21, 61 + grow, 40}, Rgb{225, 240, 210}, colour);
+         }},
+        {"hollow ellipse", 1, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.selectBrush(StockBrush::Hollow);
+             canvas.selectPen(colour == kBlack ? StockPen::Black : StockPen::White);
+             canvas.ellipse(Rect{20, 10, 80 + grow, 60});
+         }},
+        {"hollow ellipse, twice the pixels", 2, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.selectBrush(StockBrush::Hollow);
+             canvas.selectPen(colour == kBlack ? StockPen::Black : StockPen::White);
+             canvas.ellipse(Rect{20, 10, 80 + grow, 60});
+         }},
+        {"rectangle", 1, std::nullopt,
+         [](QtCanvas& canvas, Rgb colour, int grow) {
+             canvas.selectPen(colour == kBlack ? StockPen::Black : StockPen::White);
+             canvas.rectangle(Rect{5, 5, 50 + grow, 33});
+         }},
+    };
+    auto background = [](int scale, int seed) {
+        QImage image(120 * scale, 80 * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 5 + seed) % 256, (y * 13 + seed * 7) % 256, (x + y * seed) % 256));
+        return image;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [&](const QImage& under, Rgb colour, int grow = 0) {
+            QImage image = under.copy();
+            QtCanvas canvas(image);
+            if (test.clip) canvas.setClip(QRegion(*test.clip));
+            test.draw(canvas, colour, grow);
+            return image;
+        };
+        const QImage first = background(test.scale, 1), second = background(test.scale, 2);
+        forgetKeptDrawings();
+        const QImage freshFirst = draw(first, kBlack);
+        forgetKeptDrawings();
+        const QImage freshSecond = draw(second, kBlack);
+        forgetKeptDrawings();
+        const QImage freshWhite = draw(first, kWhite);
+        forgetKeptDrawings();
+        const QImage freshGrown = draw(first, kBlack, 3);
+        ASSERT_NE(freshFirst, first);
+
+        forgetKeptDrawings();
+        draw(first, kBlack);
+        const std::size_t replayed = replayedDrawingCount();
+        for (int time = 0; time < 2; ++time) EXPECT_EQ(draw(first, kBlack), freshFirst) << time;
+        EXPECT_EQ(replayedDrawingCount(), replayed + 2);
+        EXPECT_EQ(draw(second, kBlack), freshSecond);
+        EXPECT_EQ(draw(first, kWhite), freshWhite);
+        EXPECT_EQ(draw(first, kBlack, 3), freshGrown);
+        EXPECT_EQ(replayedDrawingCount(), replayed + 2);
     }
 }
 

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/laid_out_lines.h"
-#include "platform/qt/rendered_lines.h"
+#include "platform/qt/pixel_rows.h"
+#include "platform/qt/kept_drawings.h"
 #include "platform/qt/utf8_qt.h"
 
 namespace numira {
@@ -56,6 +58,18 @@ bool copyRow(const std::uint32_t* source, std::uint32_t* target, int count) {
     if (std::memcmp(target, source, bytes) == 0) return false;
     std::memcpy(target, source, bytes);
     return true;
+}
+
+// Puts a kept drawing back; one put back from its plain pixels is sorted with
+// `render` (a painter's drawing of it) for the next time.
+template <class Render>
+bool replayKept(const DrawingKey& key, QImage& image, Render& render) {
+    switch (replayDrawing(key, image)) {
+        case Replay::None: return false;
+        case Replay::Sorted: return true;
+        case Replay::Unsorted: sortDrawing(key, image, std::function<void(QPainter&)>(std::ref(render))); return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -146,14 +160,21 @@ void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
 }
 
 void QtCanvas::selectFont(PageFont font) {
-    QFont selected = font == PageFont::Regular ? pageFont() : narrowPageFont();
+    if (m_fontKey >= 0 && font == m_pageFont) return;
     m_pageFont = font;
-    if (m_fontKey >= 0 && selected == m_font) return;
-    m_font = std::move(selected);
-    m_fontKey = fontKeyOf(m_font);
-    QFontMetrics metrics(m_font);
-    // Centre the font's cell in the 16-pixel line.
-    m_baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+    // Each cut is looked up once per canvas: building a font and its key costs more
+    // than most lines cost to put back.
+    SelectedFont& selected = m_fonts[font == PageFont::Regular ? 0 : 1];
+    if (selected.key < 0) {
+        selected.font = font == PageFont::Regular ? pageFont() : narrowPageFont();
+        selected.key = fontKeyOf(selected.font);
+        QFontMetrics metrics(selected.font);
+        // Centre the font's cell in the 16-pixel line.
+        selected.baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
+    }
+    m_font = selected.font;
+    m_fontKey = selected.key;
+    m_baselineOffset = selected.baselineOffset;
 }
 
 void QtCanvas::setClip(std::optional<QRegion> clip) { m_clip = std::move(clip); }
@@ -178,6 +199,18 @@ void QtCanvas::resetState() {
 QRegion QtCanvas::effectiveClip() const {
     const QRegion whole(bounds());
     return m_clip ? whole.intersected(*m_clip) : whole;
+}
+
+// Most drawing happens with no clip or a rectangle: that is worked out without regions.
+std::optional<QRect> QtCanvas::clipRectangle() const {
+    if (!m_clip) return bounds();
+    if (m_clip->rectCount() != 1) return std::nullopt;
+    return bounds().intersected(m_clip->boundingRect());
+}
+
+QRegion QtCanvas::clippedTo(const QRect& area) const {
+    if (const std::optional<QRect> clip = clipRectangle()) return QRegion(clip->intersected(area));
+    return effectiveClip().intersected(area);
 }
 
 bool QtCanvas::insideClip(int x, int y) const {
@@ -213,21 +246,31 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
     if (image.scale > 1 && image.scale == m_scale) return drawDevicePixels(x, y, image);
     const QRect target(x, y, image.width, image.height);
     if (image.version != 0 && m_screenPainter->shows(target, image.version)) return;
-    if (m_scale == 1 && (!m_clip || m_clip->rectCount() == 1)) return copyPicture(x, y, image, source);
-    const QRegion drawn = effectiveClip().intersected(target);
+    const std::optional<QRect> clip = clipRectangle();
+    const QRect single = clip ? clip->intersected(target) : QRect();
+    const QRegion drawn = clip ? QRegion() : effectiveClip().intersected(target);
+    const QRect* const firstPart = clip ? &single : drawn.begin();
+    const QRect* const endPart = clip ? &single + (single.isEmpty() ? 0 : 1) : drawn.end();
     QRect changed;
     std::vector<std::uint32_t> repeated;
-    for (const QRect& part : drawn) {
+    // The image's rows, without a detach check per row.
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(std::uint32_t);
+    for (const QRect* each = firstPart; each != endPart; ++each) {
+        const QRect& part = *each;
         const std::size_t deviceWidth = static_cast<std::size_t>(part.width()) * m_scale;
         const std::size_t bytes = deviceWidth * sizeof(std::uint32_t);
-        repeated.resize(deviceWidth);
+        int firstChanged = -1, lastChanged = -1;
+        if (m_scale > 1) repeated.resize(deviceWidth);
         for (int row = part.top(); row <= part.bottom(); ++row) {
             const std::uint32_t* source =
                 &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
             if (m_scale == 1) {
-                std::uint32_t* line = deviceLine(row) + part.left();
-                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width()))
-                    changed |= QRect(part.left(), row, part.width(), 1);
+                std::uint32_t* line = pixels + static_cast<std::size_t>(row) * stride + part.left();
+                if (image.opaque ? copyRow(source, line, part.width()) : copyOpaqueRow(source, line, part.width())) {
+                    if (firstChanged < 0) firstChanged = row;
+                    lastChanged = row;
+                }
                 continue;
             }
             // Each program pixel fills its block of device pixels.
@@ -235,38 +278,20 @@ void QtCanvas::drawImageNow(int x, int y, const Image& image, std::string_view s
                 std::fill_n(repeated.begin() + static_cast<std::ptrdiff_t>(column) * m_scale, m_scale,
                             source[column] | 0xFF000000u);
             for (int deviceRow = row * m_scale; deviceRow < (row + 1) * m_scale; ++deviceRow) {
-                std::uint32_t* line = deviceLine(deviceRow) + part.left() * m_scale;
+                std::uint32_t* line = pixels + static_cast<std::size_t>(deviceRow) * stride + part.left() * m_scale;
                 // A row the screen already shows is left alone, so a picture drawn again
                 // over itself asks for no repaint.
                 if (std::memcmp(line, repeated.data(), bytes) == 0) continue;
                 std::memcpy(line, repeated.data(), bytes);
-                changed |= QRect(part.left(), row, part.width(), 1);
+                if (firstChanged < 0) firstChanged = row;
+                lastChanged = row;
             }
         }
+        if (firstChanged >= 0) changed |= QRect(part.left(), firstChanged, part.width(), lastChanged - firstChanged + 1);
     }
     if (!changed.isEmpty()) touch(changed);
-    if (image.version != 0 && drawn == QRegion(target)) m_screenPainter->noteShown(target, image.version, source);
-}
-
-// Where the clip is one rectangle (a hover, a paint of one area) the picture is copied
-// row by row into the part inside it, with no region made.
-void QtCanvas::copyPicture(int x, int y, const Image& image, std::string_view source) {
-    const QRect target(x, y, image.width, image.height);
-    const QRect part = m_clip ? target.intersected(bounds()).intersected(m_clip->boundingRect()) : target.intersected(bounds());
-    if (part.isEmpty()) return;
-    uchar* const bits = m_image.bits();
-    const qsizetype bytesPerLine = m_image.bytesPerLine();
-    int firstChanged = -1;
-    int lastChanged = -1;
-    for (int row = part.top(); row <= part.bottom(); ++row) {
-        const std::uint32_t* from = &image.pixels[static_cast<std::size_t>(row - y) * image.width + (part.left() - x)];
-        std::uint32_t* line = reinterpret_cast<std::uint32_t*>(bits + row * bytesPerLine) + part.left();
-        if (!(image.opaque ? copyRow(from, line, part.width()) : copyOpaqueRow(from, line, part.width()))) continue;
-        if (firstChanged < 0) firstChanged = row;
-        lastChanged = row;
-    }
-    if (firstChanged >= 0) touch(QRect(part.left(), firstChanged, part.width(), lastChanged - firstChanged + 1));
-    if (image.version != 0 && part == target) m_screenPainter->noteShown(target, image.version, source);
+    const bool whole = clip ? single == target : drawn == QRegion(target);
+    if (image.version != 0 && whole) m_screenPainter->noteShown(target, image.version, source);
 }
 
 void QtCanvas::copyToImage(const Rect& source, Image& out) const {
@@ -334,38 +359,56 @@ int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
     const LaidOutLine& laidOutText = laidOut(line);
-    const QRegion region = effectiveClip().intersected(clip);
+    const std::optional<QRect> clipRect = clipRectangle();
+    const QRect regionRect = clipRect ? clipRect->intersected(clip) : QRect();
+    const QRegion region = clipRect ? QRegion() : effectiveClip().intersected(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
-    const QRect touched = region.boundingRect().intersected(drawn.adjusted(-2, -4, 2, 4));
+    const QRect touched = (clipRect ? regionRect : region.boundingRect()).intersected(drawn.adjusted(-2, -4, 2, 4));
+    const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
+    const QColor colour = toQColor(m_textColor);
+    const QPointF baseline(left, top + m_baselineOffset);
+    // The painter's clip is set by the caller: the line's region on the screen, the
+    // kept area when the line is sorted.
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (opaque) painter.fillRect(drawn, Qt::white);
+        painter.setPen(colour);
+        for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
+    };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
     // back every pixel its drawing could have changed.
-    const QRegion reach =
-        region.intersected(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
-    std::optional<RenderedLineKey> key;
+    const QRect inkReach = drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside);
+    QRect area;
+    if (clipRect) {
+        area = regionRect.intersected(inkReach);
+    } else if (const QRegion reach = region.intersected(inkReach); reach.rectCount() == 1) {
+        area = reach.boundingRect();
+    }
+    std::optional<DrawingKey> key;
     std::vector<std::uint32_t> before;
-    if (reach.rectCount() == 1) {
-        const QRect area = reach.boundingRect();
-        key = RenderedLineKey{m_fontKey,
-                              line,
-                              m_textColor.argb(),
-                              m_backgroundMode == BackgroundMode::Opaque,
-                              QPoint(left, top),
-                              m_scale,
-                              QRect(area.topLeft() * m_scale, area.size() * m_scale)};
-        if (replayRenderedLine(*key, m_image)) {
+    if (!area.isEmpty()) {
+        key = DrawingKey{};
+        key->kind = DrawingKey::Kind::Line;
+        key->fontKey = m_fontKey;
+        key->text = line;
+        key->colour = m_textColor.argb();
+        key->opaque = opaque;
+        key->place = QRect(left, top, 0, 0);
+        key->scale = m_scale;
+        key->area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
+        if (replayKept(*key, m_image, render)) {
             touch(touched);
             return;
         }
         before = copyArea(m_image, key->area);
     }
     QPainter& painter = m_screenPainter->painter();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(region);
-    if (m_backgroundMode == BackgroundMode::Opaque) painter.fillRect(drawn, Qt::white);
-    painter.setPen(toQColor(m_textColor));
-    const QPointF baseline(left, top + m_baselineOffset);
-    for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
-    if (key) keepRenderedLine(std::move(*key), std::move(before), m_image);
+    if (clipRect)
+        painter.setClipRect(regionRect);
+    else
+        painter.setClipRegion(region);
+    render(painter);
+    if (key) keepDrawing(std::move(*key), std::move(before), m_image);
     touch(touched);
 }
 
@@ -402,31 +445,71 @@ void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign ali
 
 void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
     if (box.isEmpty()) return;
-    QPainter& painter = m_screenPainter->painter();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(effectiveClip());
     const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
-    painter.setPen(QPen(penColor, 1));
-    switch (m_brush) {
-        case StockBrush::White: painter.setBrush(Qt::white); break;
-        case StockBrush::LightGrey: painter.setBrush(toQColor(kLightGrey)); break;
-        case StockBrush::Hollow: painter.setBrush(Qt::NoBrush); break;
-    }
+    const StockBrush brush = m_brush;
+    const QColor fill = brush == StockBrush::LightGrey ? toQColor(kLightGrey) : QColor(Qt::white);
     // The outline covers left..right-1 and top..bottom-1.
     const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
-    switch (shape) {
-        case Shape::Rectangle: painter.drawRect(outline); break;
-        case Shape::Ellipse:
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawEllipse(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5));
-            break;
-        case Shape::RoundRect:
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), ellipseWidth / 2.0,
-                                    ellipseHeight / 2.0);
-            break;
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(penColor, 1));
+        if (brush == StockBrush::Hollow)
+            painter.setBrush(Qt::NoBrush);
+        else
+            painter.setBrush(fill);
+        switch (shape) {
+            case Shape::Rectangle: painter.drawRect(outline); break;
+            case Shape::Ellipse:
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.drawEllipse(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5));
+                break;
+            case Shape::RoundRect:
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), ellipseWidth / 2.0,
+                                        ellipseHeight / 2.0);
+                break;
+        }
+    };
+    DrawingKey key;
+    key.kind = shape == Shape::Rectangle   ? DrawingKey::Kind::Rectangle
+               : shape == Shape::RoundRect ? DrawingKey::Kind::RoundRect
+                                           : DrawingKey::Kind::Ellipse;
+    key.colour = fill.rgb();
+    key.frame = penColor.rgb();
+    key.opaque = brush != StockBrush::Hollow;
+    key.place = toQRect(box);
+    if (shape == Shape::RoundRect) key.rounding = QSize(ellipseWidth, ellipseHeight);
+    drawKeptShape(std::move(key), std::function<void(QPainter&)>(std::ref(render)));
+}
+
+void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render) {
+    const std::optional<QRect> clipRect = clipRectangle();
+    const QRegion clip = clipRect ? QRegion() : effectiveClip();
+    touch((clipRect ? *clipRect : clip.boundingRect()).intersected(key.place));
+    // A pixel beyond the box to spare: a shape put back puts back every pixel its
+    // drawing could have changed.
+    const QRect around = key.place.adjusted(-1, -1, 1, 1);
+    QRect area;
+    if (clipRect) {
+        area = clipRect->intersected(around);
+    } else if (const QRegion reach = clip.intersected(around); reach.rectCount() == 1) {
+        area = reach.boundingRect();
     }
+    std::vector<std::uint32_t> before;
+    const bool kept = !area.isEmpty();
+    if (kept) {
+        key.scale = m_scale;
+        key.area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
+        if (replayKept(key, m_image, render)) return;
+        before = copyArea(m_image, key.area);
+    }
+    QPainter& painter = m_screenPainter->painter();
+    if (clipRect)
+        painter.setClipRect(*clipRect);
+    else
+        painter.setClipRegion(clip);
+    render(painter);
+    if (kept) keepDrawing(std::move(key), std::move(before), m_image, &render);
 }
 
 void QtCanvas::rectangle(const Rect& box) {
@@ -460,8 +543,9 @@ void QtCanvas::lineToNow(int x, int y) {
     int error = dx + dy;
     touch(effectiveClip().boundingRect().intersected(
         QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
+    const std::optional<QRect> clipRect = clipRectangle();
     while (x0 != x || y0 != y) {
-        if (insideClip(x0, y0)) setPixel(x0, y0, color);
+        if (clipRect ? clipRect->contains(x0, y0) : insideClip(x0, y0)) setPixel(x0, y0, color);
         int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -486,15 +570,21 @@ void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
 
 void QtCanvas::roundedButtonNow(const Rect& box, Rgb fill, Rgb frame) {
     if (box.isEmpty()) return;
-    QPainter& painter = m_screenPainter->painter();
-    painter.setClipRegion(effectiveClip());
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(toQColor(frame), 1));
-    painter.setBrush(toQColor(fill));
-    constexpr qreal kCornerRadius = 4;
-    painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), kCornerRadius,
-                            kCornerRadius);
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
+    auto render = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(toQColor(frame), 1));
+        painter.setBrush(toQColor(fill));
+        constexpr qreal kCornerRadius = 4;
+        painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), kCornerRadius,
+                                kCornerRadius);
+    };
+    DrawingKey key;
+    key.kind = DrawingKey::Kind::Button;
+    key.colour = fill.argb();
+    key.frame = frame.argb();
+    key.opaque = true;
+    key.place = toQRect(box);
+    drawKeptShape(std::move(key), std::function<void(QPainter&)>(std::ref(render)));
 }
 
 void QtCanvas::fillRect(const Rect& box, Rgb color) {
@@ -506,10 +596,12 @@ void QtCanvas::fillRect(const Rect& box, Rgb color) {
 }
 
 void QtCanvas::fillRectNow(const Rect& box, Rgb color) {
-    touch(effectiveClip().boundingRect().intersected(toQRect(box)));
-    for (const QRect& part : effectiveClip().intersected(toQRect(box))) {
+    const QRegion parts = clippedTo(toQRect(box));
+    touch(parts.boundingRect());
+    for (const QRect& part : parts) {
         for (int row = part.top() * m_scale; row < (part.bottom() + 1) * m_scale; ++row)
-            std::fill_n(deviceLine(row) + part.left() * m_scale, part.width() * m_scale, color.argb());
+            fillPixels(deviceLine(row) + part.left() * m_scale, static_cast<std::size_t>(part.width()) * m_scale,
+                       color.argb());
     }
 }
 

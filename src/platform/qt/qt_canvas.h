@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/canvas.h"
 #include "platform/qt/frame_memo.h"
+#include "platform/qt/kept_drawings.h"
 
 namespace numira {
 
@@ -130,12 +132,17 @@ private:
     void roundedButtonNow(const Rect& box, Rgb fill, Rgb frame);
     enum class Shape { Rectangle, RoundRect, Ellipse };
     void drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight);
+    // Draws a shape (`render`, within the clip the caller sets) or puts it back from
+    // memory; `key` holds all but its area, which is found here.
+    void drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render);
     void drawLine(const QString& line, int left, int top, const QRect& clip);
     void copyDevicePixels(const Rect& source, Image& out) const;
     void drawDevicePixels(int x, int y, const Image& image);
-    void copyPicture(int x, int y, const Image& image, std::string_view source);
     bool insideClip(int x, int y) const;
     QRegion effectiveClip() const;
+    // The clip within the screen when it is one rectangle (or none is set).
+    std::optional<QRect> clipRectangle() const;
+    QRegion clippedTo(const QRect& area) const;
     void touch(const QRect& area) {
         m_touched |= area;
         m_screenPainter->forget(area);
@@ -153,6 +160,12 @@ private:
     ScreenPainter* m_screenPainter;
     std::optional<QRegion> m_clip;
     QRect m_touched;
+    struct SelectedFont {
+        QFont font;
+        int key = -1;
+        int baselineOffset = 0;
+    };
+    SelectedFont m_fonts[2];  // the page font and its narrow cut, once used
     QFont m_font;
     PageFont m_pageFont = PageFont::Regular;
     int m_fontKey = -1;
