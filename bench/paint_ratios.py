@@ -12,7 +12,9 @@ flags = sys.argv[2:]
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 out = subprocess.run([os.path.join(build, "bench", "numira_bench"), "--benchmark_filter=BM_Paint|BM_Hover|BM_ScreenCopy",
                       "--benchmark_format=json", *flags], env=env, check=True, capture_output=True, text=True).stdout
-times = {b["name"]: b["real_time"] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
+# The hovers are timed by hand: their names end in "/manual_time".
+times = {b["name"].removesuffix("/manual_time"): b["real_time"]
+         for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
 print(f"{'screen':>7} {'paint us':>9} {'F1 us':>8} {'ratio':>6} {'anew us':>8} {'ratio':>6}")
 worst = 0.0
 for name, paint in times.items():
@@ -25,8 +27,8 @@ for name, paint in times.items():
     anew = times.get(f"BM_PaintAnew/{screen}", float("nan"))
     print(f"{screen:>7} {paint:9.1f} {floor:8.1f} {ratio:6.2f} {anew:8.1f} {anew / floor if floor else float('nan'):6.2f}")
 print(f"screen copy: {times.get('BM_ScreenCopy', float('nan')):.1f} us; largest paint "
-      f"{max(v for k, v in times.items() if k.startswith('BM_Paint/')):.1f} us; worst ratio {worst:.2f}; "
-      f"largest paint anew {max(v for k, v in times.items() if k.startswith('BM_PaintAnew/')):.1f} us")
+      f"{max((v for k, v in times.items() if k.startswith('BM_Paint/')), default=float('nan')):.1f} us; worst ratio {worst:.2f}; "
+      f"largest paint anew {max((v for k, v in times.items() if k.startswith('BM_PaintAnew/')), default=float('nan')):.1f} us")
 print(f"{'hover':>7} {'change us':>10} {'floor us':>9} {'ratio':>6} {'nothing us':>11}")
 for name, change in times.items():
     if not name.startswith("BM_HoverChange/"):
