@@ -266,6 +266,17 @@ TEST_F(QtCanvasTest, PageFontLinesAreSixteenPixelsApart) {
     EXPECT_GE(tops[0], 10);
 }
 
+// A background in which neighbouring pixels differ, so a drawing put back at a wrong
+// place or over other pixels shows.
+QImage patternedBackground(int scale, int seed) {
+    QImage image(120 * scale, 80 * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed * 3) % 256, (x * y + seed) % 256));
+    return image;
+}
+
 // A line drawn from memory matches its glyphs drawn afresh, at both scales, in both
 // fonts, opaque and transparent, cut by a box; over other pixels or in another colour
 // it is drawn afresh.
@@ -288,16 +299,6 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
         {"twice the pixels", 2, PageFont::Regular, BackgroundMode::Transparent, std::nullopt, "Áno, ôsma jeseň"},
         {"twice the pixels, box", 2, PageFont::Regular, BackgroundMode::Opaque, Rect{5, 15, 90, 60}, "Ľ\nĎ ĺ"},
     };
-    // Backgrounds in which neighbouring pixels differ, so a line put back at a wrong
-    // place or over other pixels shows.
-    auto background = [](int scale, int seed) {
-        QImage image(120 * scale, 80 * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed * 3) % 256, (x * y + seed) % 256));
-        return image;
-    };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         auto draw = [&](const QImage& under, Rgb colour) {
@@ -312,7 +313,7 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
                 canvas.textOut(13, 21, test.text);
             return image;
         };
-        const QImage first = background(test.scale, 1), second = background(test.scale, 2);
+        const QImage first = patternedBackground(test.scale, 1), second = patternedBackground(test.scale, 2);
         forgetKeptDrawings();
         const QImage freshFirst = draw(first, kBlack);
         forgetKeptDrawings();
@@ -394,14 +395,6 @@ TEST(KeptDrawings, AShapeFromMemoryIsTheShapeDrawnAgain) {
              canvas.rectangle(Rect{5, 5, 50 + grow, 33});
          }},
     };
-    auto background = [](int scale, int seed) {
-        QImage image(120 * scale, 80 * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb((x * 5 + seed) % 256, (y * 13 + seed * 7) % 256, (x + y * seed) % 256));
-        return image;
-    };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         auto draw = [&](const QImage& under, Rgb colour, int grow = 0) {
@@ -411,7 +404,7 @@ TEST(KeptDrawings, AShapeFromMemoryIsTheShapeDrawnAgain) {
             test.draw(canvas, colour, grow);
             return image;
         };
-        const QImage first = background(test.scale, 1), second = background(test.scale, 2);
+        const QImage first = patternedBackground(test.scale, 1), second = patternedBackground(test.scale, 2);
         forgetKeptDrawings();
         const QImage freshFirst = draw(first, kBlack);
         forgetKeptDrawings();
