@@ -266,6 +266,13 @@ TEST_F(QtCanvasTest, PageFontLinesAreSixteenPixelsApart) {
     EXPECT_GE(tops[0], 10);
 }
 
+// What a drawing gives with nothing kept from before.
+template <typename Draw, typename... Arguments>
+QImage drawnAfresh(Draw& draw, const Arguments&... arguments) {
+    forgetKeptDrawings();
+    return draw(arguments...);
+}
+
 // A background in which neighbouring pixels differ, so a drawing put back at a wrong
 // place or over other pixels shows.
 QImage patternedBackground(int scale, int seed) {
@@ -314,12 +321,9 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
             return image;
         };
         const QImage first = patternedBackground(test.scale, 1), second = patternedBackground(test.scale, 2);
-        forgetKeptDrawings();
-        const QImage freshFirst = draw(first, kBlack);
-        forgetKeptDrawings();
-        const QImage freshSecond = draw(second, kBlack);
-        forgetKeptDrawings();
-        const QImage freshRed = draw(first, kRed);
+        const QImage freshFirst = drawnAfresh(draw, first, kBlack);
+        const QImage freshSecond = drawnAfresh(draw, second, kBlack);
+        const QImage freshRed = drawnAfresh(draw, first, kRed);
         ASSERT_NE(freshFirst, first);
 
         forgetKeptDrawings();
@@ -405,14 +409,10 @@ TEST(KeptDrawings, AShapeFromMemoryIsTheShapeDrawnAgain) {
             return image;
         };
         const QImage first = patternedBackground(test.scale, 1), second = patternedBackground(test.scale, 2);
-        forgetKeptDrawings();
-        const QImage freshFirst = draw(first, kBlack);
-        forgetKeptDrawings();
-        const QImage freshSecond = draw(second, kBlack);
-        forgetKeptDrawings();
-        const QImage freshWhite = draw(first, kWhite);
-        forgetKeptDrawings();
-        const QImage freshGrown = draw(first, kBlack, 3);
+        const QImage freshFirst = drawnAfresh(draw, first, kBlack);
+        const QImage freshSecond = drawnAfresh(draw, second, kBlack);
+        const QImage freshWhite = drawnAfresh(draw, first, kWhite);
+        const QImage freshGrown = drawnAfresh(draw, first, kBlack, 3);
         ASSERT_NE(freshFirst, first);
 
         forgetKeptDrawings();
