@@ -22,10 +22,10 @@ now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
 
 # Starts one program, waits for its first frame, ends it; appends "stage µs" lines
 # (time since the launch) to the file STAGES. Fails after 10 s without a frame.
-start_once() {  # stages program
+start_once() {  # stages program [arguments...]
     local launched pid tag stage at
     launched=$(now_us)
-    (cd "$work" && NUMIRA_START_TRACE=1 exec "$2" 2>"$work/marks" >/dev/null) &
+    (cd "$work" && NUMIRA_START_TRACE=1 exec "$2" "${@:3}" 2>"$work/marks" >/dev/null) &
     pid=$!
     while read -r -t 10 -u "$marks" tag stage at; do
         [ "$tag" = numira-start ] || continue
@@ -38,10 +38,10 @@ start_once() {  # stages program
 }
 
 start_once "$work/warm-up" "$build/bench/numira_empty_window"
-start_once "$work/warm-up" "$build/numira"
+start_once "$work/warm-up" "$build/numira" --data "$work"
 for ((i = 0; i < runs; i++)); do
     start_once "$work/empty" "$build/bench/numira_empty_window"
-    start_once "$work/numira" "$build/numira"
+    start_once "$work/numira" "$build/numira" --data "$work"
 done
 
 # min median max of a stage's times, in ms.

@@ -14,7 +14,7 @@ build=$(cd "${1:-build}" && pwd)
 moves=${2:-600}
 repeats=${3:-5}
 source "$(dirname "$0")/../tests/window/x_session.sh"
-x_session_require xdotool
+x_session_require xdotool xwininfo
 x_session_data "$build/bmp"
 # Wide enough that the two windows lie side by side: the pointer over one never
 # reaches the other.
@@ -68,7 +68,7 @@ echo "empty window on screen after $(($(now_ms) - start)) ms"
 xdotool windowmove --sync "$empty" 0 0
 
 start=$(now_ms)
-(cd "$work" && exec "$build/numira") >"$work/program.log" 2>&1 &
+(cd "$work" && exec "$build/numira" --data "$work") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 main=$(window_named "^Numira, v1.0" 300 0.01) || { echo "no main window"; exit 1; }
@@ -80,6 +80,12 @@ xdotool key Tab
 xdotool key ctrl+a type --delay 10 tajne
 xdotool key Return
 sleep 1
+# Every screen below is reached from the main menu: a refused log-in would leave the
+# title screen under a message box and measure that instead.
+if xwininfo -id "$login" 2>/dev/null | grep -q "Map State: IsViewable"; then
+    echo "the log-in did not close the dialog"
+    exit 1
+fi
 
 click_client() {
     eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -91,9 +97,10 @@ echo "CPU time of one move in us over $moves moves, $repeats runs (min / median 
 echo "ratio: the move against the empty window's move measured just before it"
 printf "%-34s %23s %23s\n" "" "us a move" "ratio to empty"
 empty_all=()
-# Each screen: the clicks that lead to it from the screen before, then its name.
+# Each screen: the clicks that lead to it from the screen before, then its name (the
+# first click leaves the title screen the log-in leads to).
 screens=(
-    "|main menu (1)"
+    "400 400|main menu (1)"
     "150 100|topic menu (2)"
     "180 260|topic 1 first page (21)"
     "700 183|click words page (212)"
