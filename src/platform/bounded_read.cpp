@@ -32,16 +32,24 @@ private:
 
 BoundedReadResult failure(BoundedReadError error) { return {error, {}, std::nullopt, nullptr}; }
 
-// Reads the whole open regular file `fd` into `bytes` (its capacity is kept, so a
-// buffer used again grows only for a larger file).
-BoundedReadError readInto(int fd, std::uint64_t maxBytes, std::string& bytes) {
+// Whether the open `fd` is a regular file of at most `maxBytes`; its `size` then.
+BoundedReadError regularFileWithin(int fd, std::uint64_t maxBytes, std::uint64_t& size) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return BoundedReadError::ReadFailed;
     if (!S_ISREG(info.st_mode)) return BoundedReadError::NotRegularFile;
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return BoundedReadError::TooLarge;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return size > maxBytes ? BoundedReadError::TooLarge : BoundedReadError::None;
+}
+
+// Reads the whole open regular file `fd` into `bytes` (its capacity is kept, so a
+// buffer used again grows only for a larger file).
+BoundedReadError readInto(int fd, std::uint64_t maxBytes, std::string& bytes) {
+    std::uint64_t size = 0;
+    if (const BoundedReadError error = regularFileWithin(fd, maxBytes, size); error != BoundedReadError::None)
+        return error;
     try {
         // The file may grow while it is read: the limit holds for what is read.
-        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        bytes.resize(static_cast<std::size_t>(size) + 1);
         std::size_t done = 0;
         for (;;) {
             if (done == bytes.size()) {
@@ -64,10 +72,9 @@ BoundedReadError readInto(int fd, std::uint64_t maxBytes, std::string& bytes) {
 
 // Hands the open regular file `fd` to `take` piece by piece.
 BoundedReadError readPieces(int fd, std::uint64_t maxBytes, const std::function<void(std::string_view)>& take) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return BoundedReadError::ReadFailed;
-    if (!S_ISREG(info.st_mode)) return BoundedReadError::NotRegularFile;
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return BoundedReadError::TooLarge;
+    std::uint64_t size = 0;
+    if (const BoundedReadError error = regularFileWithin(fd, maxBytes, size); error != BoundedReadError::None)
+        return error;
     std::unique_ptr<char[]> piece(new (std::nothrow) char[kReadPieceBytes]);
     if (!piece) return BoundedReadError::ReadFailed;
     std::uint64_t done = 0;

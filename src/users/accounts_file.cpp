@@ -437,15 +437,19 @@ bool accountsFileUnchanged(const std::filesystem::path& realFile, const Accounts
     const std::optional<FileIdentity> now = fileIdentity(realFile);
     if (!now) return false;
     if (mark.settled && mark.held && *now == mark.identity && mark.held->identity() == now) return true;
-    if (now->size != mark.size) return false;
+    return now->size == mark.size && readIfMarkedBytes(realFile, mark, false).has_value();
+}
+
+std::optional<BoundedReadResult> readIfMarkedBytes(const std::filesystem::path& realFile, const AccountsFileMark& mark,
+                                                   bool keepOpen) {
     AccountsContentHash hash;
     std::uint64_t size = 0;
-    const BoundedReadResult read =
-        readDataFileInPieces(realFile, kMaxAccountsFileBytes, false, [&](std::string_view piece) {
-            hash.add(piece);
-            size += piece.size();
-        });
-    return read.ok() && size == mark.size && hash.value() == mark.contentHash;
+    BoundedReadResult read = readDataFileInPieces(realFile, kMaxAccountsFileBytes, keepOpen, [&](std::string_view piece) {
+        hash.add(piece);
+        size += piece.size();
+    });
+    if (!read.ok() || size != mark.size || hash.value() != mark.contentHash) return std::nullopt;
+    return read;
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "platform/file_identity.h"
 #include "users/user_record.h"
 
@@ -89,6 +90,12 @@ private:
     std::size_t m_pendingSize = 0;
 };
 std::size_t accountsContentHash(std::string_view bytes);
+
+// The file at `realFile` read piece by piece (held open with `keepOpen`), when its bytes
+// are those `mark` describes by their size and hash; nullopt when they differ or cannot
+// be read. The bytes are not kept.
+std::optional<BoundedReadResult> readIfMarkedBytes(const std::filesystem::path& realFile, const AccountsFileMark& mark,
+                                                   bool keepOpen);
 
 // Whether the file at `realFile` (found by locateDataFile) still holds what `mark`
 // describes, looking at its identity only when the mark is settled, else reading its

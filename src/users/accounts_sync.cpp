@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <new>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -108,20 +107,13 @@ LockedAccounts lockAndReadAccounts(const std::filesystem::path& path, const std:
     // alone will do next time.
     if (known) {
         const std::optional<FileIdentity> now = fileIdentity(location.file);
-        AccountsContentHash hash;
-        std::uint64_t size = 0;
-        if (now && now->size == known->size) {
-            BoundedReadResult look =
-                readDataFileInPieces(location.file, kMaxAccountsFileBytes, true, [&](std::string_view piece) {
-                    hash.add(piece);
-                    size += piece.size();
-                });
-            if (look.ok() && look.identity && size == known->size && hash.value() == known->contentHash) {
-                locked.unchanged = true;
-                locked.mark = AccountsFileMark{*look.identity, size, hash.value(), std::move(look.held),
-                                               settledAt(*look.identity, locked.lock->takenAtNanoseconds())};
-                return locked;
-            }
+        std::optional<BoundedReadResult> look;
+        if (now && now->size == known->size) look = readIfMarkedBytes(location.file, *known, true);
+        if (look && look->identity) {
+            locked.unchanged = true;
+            locked.mark = AccountsFileMark{*look->identity, known->size, known->contentHash, std::move(look->held),
+                                           settledAt(*look->identity, locked.lock->takenAtNanoseconds())};
+            return locked;
         }
     }
 

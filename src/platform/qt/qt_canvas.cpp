@@ -213,6 +213,24 @@ QRegion QtCanvas::clippedTo(const QRect& area) const {
     return effectiveClip().intersected(area);
 }
 
+QtCanvas::DrawArea QtCanvas::drawArea(const QRect& limit) const {
+    if (const std::optional<QRect> clip = clipRectangle()) return {clip->intersected(limit), {}};
+    return {std::nullopt, effectiveClip().intersected(limit)};
+}
+
+QRect QtCanvas::DrawArea::singleWithin(const QRect& reach) const {
+    if (rectangle) return rectangle->intersected(reach);
+    const QRegion part = region.intersected(reach);
+    return part.rectCount() == 1 ? part.boundingRect() : QRect();
+}
+
+void QtCanvas::DrawArea::clip(QPainter& painter) const {
+    if (rectangle)
+        painter.setClipRect(*rectangle);
+    else
+        painter.setClipRegion(region);
+}
+
 bool QtCanvas::insideClip(int x, int y) const {
     if (!bounds().contains(x, y)) return false;
     return !m_clip || m_clip->contains(QPoint(x, y));
@@ -359,11 +377,9 @@ int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(
 
 void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
     const LaidOutLine& laidOutText = laidOut(line);
-    const std::optional<QRect> clipRect = clipRectangle();
-    const QRect regionRect = clipRect ? clipRect->intersected(clip) : QRect();
-    const QRegion region = clipRect ? QRegion() : effectiveClip().intersected(clip);
+    const DrawArea region = drawArea(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
-    const QRect touched = (clipRect ? regionRect : region.boundingRect()).intersected(drawn.adjusted(-2, -4, 2, 4));
+    const QRect touched = region.bounds().intersected(drawn.adjusted(-2, -4, 2, 4));
     const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
     const QColor colour = toQColor(m_textColor);
     const QPointF baseline(left, top + m_baselineOffset);
@@ -377,13 +393,8 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
     // back every pixel its drawing could have changed.
-    const QRect inkReach = drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside);
-    QRect area;
-    if (clipRect) {
-        area = regionRect.intersected(inkReach);
-    } else if (const QRegion reach = region.intersected(inkReach); reach.rectCount() == 1) {
-        area = reach.boundingRect();
-    }
+    const QRect area =
+        region.singleWithin(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
     std::optional<DrawingKey> key;
     std::vector<std::uint32_t> before;
     if (!area.isEmpty()) {
@@ -403,10 +414,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
         before = copyArea(m_image, key->area);
     }
     QPainter& painter = m_screenPainter->painter();
-    if (clipRect)
-        painter.setClipRect(regionRect);
-    else
-        painter.setClipRegion(region);
+    region.clip(painter);
     render(painter);
     if (key) keepDrawing(std::move(*key), std::move(before), m_image);
     touch(touched);
@@ -483,18 +491,11 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
 }
 
 void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render) {
-    const std::optional<QRect> clipRect = clipRectangle();
-    const QRegion clip = clipRect ? QRegion() : effectiveClip();
-    touch((clipRect ? *clipRect : clip.boundingRect()).intersected(key.place));
+    const DrawArea region = drawArea(bounds());
+    touch(region.bounds().intersected(key.place));
     // A pixel beyond the box to spare: a shape put back puts back every pixel its
     // drawing could have changed.
-    const QRect around = key.place.adjusted(-1, -1, 1, 1);
-    QRect area;
-    if (clipRect) {
-        area = clipRect->intersected(around);
-    } else if (const QRegion reach = clip.intersected(around); reach.rectCount() == 1) {
-        area = reach.boundingRect();
-    }
+    const QRect area = region.singleWithin(key.place.adjusted(-1, -1, 1, 1));
     std::vector<std::uint32_t> before;
     const bool kept = !area.isEmpty();
     if (kept) {
@@ -504,10 +505,7 @@ void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)
         before = copyArea(m_image, key.area);
     }
     QPainter& painter = m_screenPainter->painter();
-    if (clipRect)
-        painter.setClipRect(*clipRect);
-    else
-        painter.setClipRegion(clip);
+    region.clip(painter);
     render(painter);
     if (kept) keepDrawing(std::move(key), std::move(before), m_image, &render);
 }

@@ -143,6 +143,17 @@ private:
     // The clip within the screen when it is one rectangle (or none is set).
     std::optional<QRect> clipRectangle() const;
     QRegion clippedTo(const QRect& area) const;
+    // Where a drawing limited to a rectangle may land: one rectangle while the clip is
+    // none or one rectangle, worked out without regions; a region else.
+    struct DrawArea {
+        std::optional<QRect> rectangle;
+        QRegion region;
+        QRect bounds() const { return rectangle ? *rectangle : region.boundingRect(); }
+        // Its part within `reach` when that is one rectangle, else an empty one.
+        QRect singleWithin(const QRect& reach) const;
+        void clip(QPainter& painter) const;
+    };
+    DrawArea drawArea(const QRect& limit) const;
     void touch(const QRect& area) {
         m_touched |= area;
         m_screenPainter->forget(area);
