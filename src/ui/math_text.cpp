@@ -1,6 +1,7 @@
 #include "ui/math_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numira {
 namespace {
@@ -65,13 +66,13 @@ std::vector<FormulaRun> layOutFormula(const Canvas& canvas, std::string_view for
     char lastScriptMarker = 0;
     int lastScriptLevel = -1;
     int lastScriptEnd = 0;
-    for (const Piece& piece : pieces) {
+    for (Piece& piece : pieces) {
         int start = x;
         if (piece.marker && lastScriptMarker && piece.marker != lastScriptMarker && piece.level == lastScriptLevel &&
             x == lastScriptEnd)
             start = lastScriptStart;
         const int width = canvas.textWidth(piece.text);
-        runs.push_back({piece.text, piece.shift, start});
+        runs.push_back({std::move(piece.text), piece.shift, start, width});
         if (piece.marker) {
             const bool stacked = start != x;
             lastScriptStart = start;
@@ -98,15 +99,14 @@ int drawFormula(Canvas& canvas, int x, int y, std::string_view formula) {
     int right = 0;
     for (const FormulaRun& run : layOutFormula(canvas, formula)) {
         canvas.textOut(x + run.x, y + run.shift, run.text);
-        right = std::max(right, run.x + canvas.textWidth(run.text));
+        right = std::max(right, run.x + run.width);
     }
     return right;
 }
 
 int formulaWidth(const Canvas& canvas, std::string_view formula) {
     int right = 0;
-    for (const FormulaRun& run : layOutFormula(canvas, formula))
-        right = std::max(right, run.x + canvas.textWidth(run.text));
+    for (const FormulaRun& run : layOutFormula(canvas, formula)) right = std::max(right, run.x + run.width);
     return right;
 }
 

@@ -18,12 +18,13 @@ namespace numira {
 inline constexpr int kRaisedOffset = 5;
 inline constexpr int kLoweredOffset = 5;
 
-// One piece of a formula: its text, its vertical shift (negative = raised) and its
-// left edge relative to the formula's start.
+// One piece of a formula: its text, its vertical shift (negative = raised), its left
+// edge relative to the formula's start and its width.
 struct FormulaRun {
     std::string text;
     int shift = 0;
     int x = 0;
+    int width = 0;
 };
 
 // The runs of `formula` laid out with `canvas`'s text widths.
