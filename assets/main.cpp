@@ -2,6 +2,7 @@
 // the menu entry's icons into the icon theme folder when one is named.
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +45,20 @@ void PictureWriter::save(const std::string& relativePath, const QImage& picture,
         std::fprintf(stderr, "numira-assets: %s cannot be stored in the asked format\n", relativePath.c_str());
         std::exit(1);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size())) !=
-            static_cast<qint64>(bytes->size())) {
+    const QByteArray contents(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    m_written.push_back(relativePath);
+    // A picture drawn the same as before is left as it is: a program running from the
+    // build folder then has no changed file to read again, and a file written just now
+    // is not trusted to stay the same until its time has settled.
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == contents.size() && existing.readAll() == contents) return;
+    existing.close();
+    // Replaced whole, so nothing ever reads half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
         std::fprintf(stderr, "numira-assets: cannot write %s\n", qPrintable(path));
         std::exit(1);
     }
-    m_written.push_back(relativePath);
 }
 
 }  // namespace numira::assets
