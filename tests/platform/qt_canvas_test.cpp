@@ -5,6 +5,7 @@
 // the line drawn again, pixel for pixel, and only over the pixels it was first drawn on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include <QImage>
@@ -63,6 +64,73 @@ TEST_F(QtCanvasTest, LinesLeaveOutTheirEndPoint) {
     canvas.lineTo(20, 15);  // goes on from the last end point
     EXPECT_EQ(at(20, 5), qRgb(0, 0, 0));
     EXPECT_TRUE(isBackground(20, 15));
+}
+
+// Every line lands on the pixels a plain Bresenham walk gives, without its end point,
+// only inside the screen and the clip, and in every device pixel of each at a scale.
+TEST(QtCanvasLines, ALineLandsOnItsWalkWithinTheClip) {
+    testing::ensureQtApplication();
+    struct Case {
+        const char* name;
+        QPoint from, to;
+        std::optional<QRegion> clip;
+        int scale;
+    };
+    const QRegion twoParts = QRegion(0, 0, 30, 100) + QRegion(60, 10, 40, 20);
+    const std::vector<Case> cases = {
+        {"level, rightwards", {10, 5}, {60, 5}, std::nullopt, 1},
+        {"level, leftwards", {60, 7}, {10, 7}, std::nullopt, 1},
+        {"upright, downwards", {4, 10}, {4, 70}, std::nullopt, 1},
+        {"upright, upwards", {9, 70}, {9, 10}, std::nullopt, 1},
+        {"level, cut by the clip", {-20, 40}, {150, 40}, QRegion(15, 30, 20, 20), 1},
+        {"upright, cut by the clip", {50, -10}, {50, 90}, QRegion(40, 20, 20, 30), 1},
+        {"level, above the clip", {0, 10}, {99, 10}, QRegion(0, 20, 100, 80), 1},
+        {"upright, beside the clip", {10, 0}, {10, 99}, QRegion(20, 0, 80, 100), 1},
+        {"off the screen", {-30, 120}, {130, 120}, std::nullopt, 1},
+        {"one pixel", {3, 3}, {4, 3}, std::nullopt, 1},
+        {"no length", {3, 3}, {3, 3}, std::nullopt, 1},
+        {"slanting", {5, 90}, {80, 12}, std::nullopt, 1},
+        {"steep, clip of two parts", {25, 0}, {70, 99}, twoParts, 1},
+        {"level, clip of two parts", {0, 15}, {99, 15}, twoParts, 1},
+        {"level at scale 2", {3, 6}, {40, 6}, QRegion(0, 0, 30, 50), 2},
+        {"upright at scale 2", {7, 40}, {7, 2}, std::nullopt, 2},
+        {"slanting at scale 2", {2, 2}, {45, 30}, QRegion(10, 0, 40, 50), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSize size(100 / c.scale, 100 / c.scale);
+        QImage image(size * c.scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.scale);
+        image.fill(QColor(10, 200, 10));
+        QtCanvas canvas(image);
+        canvas.setClip(c.clip);
+        canvas.moveTo(c.from.x(), c.from.y());
+        canvas.lineTo(c.to.x(), c.to.y());
+
+        QRegion walked;
+        const int dx = std::abs(c.to.x() - c.from.x()), sx = c.from.x() < c.to.x() ? 1 : -1;
+        const int dy = -std::abs(c.to.y() - c.from.y()), sy = c.from.y() < c.to.y() ? 1 : -1;
+        int error = dx + dy;
+        for (QPoint p = c.from; p != c.to;) {
+            walked += QRect(p, QSize(1, 1));
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                p.rx() += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                p.ry() += sy;
+            }
+        }
+        const QRegion landed = walked & QRegion(QRect(QPoint(0, 0), size)) & c.clip.value_or(QRegion(0, 0, 100, 100));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected =
+                    landed.contains(QPoint(x / c.scale, y / c.scale)) ? qRgb(0, 0, 0) : qRgb(10, 200, 10);
+                ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, expected) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(QtCanvasTest, TextIsClippedToItsRectangleAndBreaksOnlyAtLineFeeds) {

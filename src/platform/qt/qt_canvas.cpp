@@ -154,11 +154,6 @@ QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
     selectFont(PageFont::Regular);
 }
 
-void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
-    for (int row = y * m_scale; row < (y + 1) * m_scale; ++row)
-        std::fill_n(deviceLine(row) + x * m_scale, m_scale, argb);
-}
-
 void QtCanvas::selectFont(PageFont font) {
     if (m_fontKey >= 0 && font == m_pageFont) return;
     m_pageFont = font;
@@ -535,26 +530,49 @@ void QtCanvas::lineTo(int x, int y) {
 void QtCanvas::lineToNow(int x, int y) {
     // Bresenham from the current position; the end point is not drawn.
     const std::uint32_t color = m_pen == StockPen::Black ? 0xFF000000u : 0xFFFFFFFFu;
-    int x0 = m_position.x, y0 = m_position.y;
+    const int x0 = m_position.x, y0 = m_position.y;
+    m_position = {x, y};
+    const QRect reach(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)));
+    const std::optional<QRect> clipRect = clipRectangle();
+    touch((clipRect ? *clipRect : effectiveClip().boundingRect()).intersected(reach));
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(std::uint32_t);
+    const auto fillRun = [&](int row, int first, int last) {  // program pixels first..last of a row
+        for (int deviceRow = row * m_scale; deviceRow < (row + 1) * m_scale; ++deviceRow)
+            fillPixels(pixels + static_cast<std::size_t>(deviceRow) * stride + static_cast<std::size_t>(first) * m_scale,
+                       static_cast<std::size_t>(last - first + 1) * m_scale, color);
+    };
+    // A level or upright line under a rectangle clip (a table's rules, a box's sides):
+    // the run of pixels it covers within the clip, filled whole.
+    if (clipRect && (y0 == y || x0 == x) && (x0 != x || y0 != y)) {
+        if (y0 == y) {
+            if (y < clipRect->top() || y > clipRect->bottom()) return;
+            const int first = std::max(x0 < x ? x0 : x + 1, clipRect->left());
+            const int last = std::min(x0 < x ? x - 1 : x0, clipRect->right());
+            if (first <= last) fillRun(y, first, last);
+            return;
+        }
+        if (x < clipRect->left() || x > clipRect->right()) return;
+        const int first = std::max(y0 < y ? y0 : y + 1, clipRect->top());
+        const int last = std::min(y0 < y ? y - 1 : y0, clipRect->bottom());
+        for (int row = first; row <= last; ++row) fillRun(row, x, x);
+        return;
+    }
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int error = dx + dy;
-    touch(effectiveClip().boundingRect().intersected(
-        QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
-    const std::optional<QRect> clipRect = clipRectangle();
-    while (x0 != x || y0 != y) {
-        if (clipRect ? clipRect->contains(x0, y0) : insideClip(x0, y0)) setPixel(x0, y0, color);
-        int twice = 2 * error;
+    for (int px = x0, py = y0; px != x || py != y;) {
+        if (clipRect ? clipRect->contains(px, py) : insideClip(px, py)) fillRun(py, px, px);
+        const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
-            x0 += sx;
+            px += sx;
         }
         if (twice <= dx) {
             error += dx;
-            y0 += sy;
+            py += sy;
         }
     }
-    m_position = {x, y};
 }
 
 void QtCanvas::roundedButton(const Rect& box, Rgb fill, Rgb frame) {
