@@ -12,10 +12,12 @@ import sys
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 flags = sys.argv[2:]
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-out = subprocess.run([os.path.join(build, "bench", "numira_bench"), "--benchmark_filter=BM_Paint|BM_Hover|BM_ScreenCopy|BM_ChangeCheck",
+out = subprocess.run([os.path.join(build, "bench", "numira_bench"), "--benchmark_filter=BM_Paint|BM_Hover|BM_ScreenCopy|BM_PictureNotificationsTaken",
                       "--benchmark_format=json", *flags], env=env, check=True, capture_output=True, text=True).stdout
 # The hovers are timed by hand: their names end in "/manual_time".
-times = {b["name"].removesuffix("/manual_time"): b["real_time"]
+# Every time in microseconds, whatever unit each benchmark reports in.
+per_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+times = {b["name"].removesuffix("/manual_time"): b["real_time"] * per_us[b["time_unit"]]
          for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
 print(f"{'screen':>7} {'paint us':>9} {'F1 us':>8} {'ratio':>6} {'anew us':>8} {'ratio':>6}")
 worst = 0.0
@@ -31,7 +33,7 @@ for name, paint in times.items():
 print(f"screen copy: {times.get('BM_ScreenCopy', float('nan')):.1f} us; largest paint "
       f"{max((v for k, v in times.items() if k.startswith('BM_Paint/')), default=float('nan')):.1f} us; worst ratio {worst:.2f}; "
       f"largest paint anew {max((v for k, v in times.items() if k.startswith('BM_PaintAnew/')), default=float('nan')):.1f} us")
-check = times.get("BM_ChangeCheck", float("nan"))
+check = times.get("BM_PictureNotificationsTaken", float("nan"))
 print(f"check for changed picture files: {check:.3f} us")
 print(f"{'hover':>7} {'change us':>10} {'floor us':>9} {'ratio':>6} {'nothing us':>11} {'floor+check':>12}")
 for name, change in times.items():
