@@ -187,6 +187,9 @@ TEST(AccountsBaseline, HoldsTheRecordsItWasMadeFrom) {
         [](UserRecord& r) { r.schoolClass = "6.C"; },   [](UserRecord& r) { r.login += "x"; },
         [](UserRecord& r) { r.password.clear(); },      [](UserRecord& r) { r.bestPoints[0] += 1; },
         [](UserRecord& r) { r.bestPoints[4] = -1; },
+        // The same length in bytes and in letters: only the comparing of every byte tells.
+        [](UserRecord& r) { r.login.back() = r.login.back() == 'q' ? 'r' : 'q'; },
+        [](UserRecord& r) { r.bestPoints[2] = r.bestPoints[2] == 8 ? 9 : 8; },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
