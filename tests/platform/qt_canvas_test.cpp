@@ -351,6 +351,61 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
     }
 }
 
+// A line kept at a place is put back only for the same text in the same font: another
+// text or font at the same place over the same pixels is drawn afresh, and line ends
+// written as CR LF or with a trailing line feed draw the lines they end.
+TEST(RenderedLines, ALineIsPutBackOnlyForItsOwnTextAndFont) {
+    testing::ensureQtApplication();
+    struct Drawing {
+        PageFont font;
+        std::optional<Rect> box;  // drawText into it, else textOut at (13, 21)
+        const char* text;
+        TextAlign align = TextAlign::Left;
+    };
+    struct Case {
+        const char* name;
+        Drawing kept, drawn;
+        const char* drawnAlike;  // another text that draws what `drawn` draws, or null
+    };
+    const Case cases[] = {
+        {"digits swapped", {PageFont::Regular, std::nullopt, "číslo 12"}, {PageFont::Regular, std::nullopt, "číslo 21"},
+         nullptr},
+        {"one letter more", {PageFont::Regular, std::nullopt, "Ľudo"}, {PageFont::Regular, std::nullopt, "Ľudom"},
+         nullptr},
+        {"the narrow cut", {PageFont::Regular, std::nullopt, "deliteľné"}, {PageFont::Narrow, std::nullopt, "deliteľné"},
+         nullptr},
+        {"second line of a box", {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalší"},
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalšia"}, nullptr},
+        {"CR LF line ends, right-aligned", {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalší", TextAlign::Right},
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\r\nĎalší\r\n", TextAlign::Right}, "Prvý\nĎalší"},
+        {"a trailing line feed", {PageFont::Narrow, Rect{10, 20, 110, 70}, "Ťava"},
+         {PageFont::Narrow, Rect{10, 20, 110, 70}, "Ťava\n"}, "Ťava"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [](const QImage& under, const Drawing& drawing, const char* text) {
+            QImage image = under.copy();
+            QtCanvas canvas(image);
+            canvas.selectFont(drawing.font);
+            canvas.setBackgroundMode(BackgroundMode::Transparent);
+            if (drawing.box)
+                canvas.drawText(*drawing.box, text, drawing.align);
+            else
+                canvas.textOut(13, 21, text);
+            return image;
+        };
+        const QImage under = patternedBackground(1, 1);
+        const QImage fresh = drawnAfresh(draw, under, test.drawn, test.drawn.text);
+        ASSERT_NE(fresh, under);
+        if (test.drawnAlike) EXPECT_EQ(drawnAfresh(draw, under, test.drawn, test.drawnAlike), fresh);
+
+        forgetKeptDrawings();
+        for (int time = 0; time < 3; ++time) draw(under, test.kept, test.kept.text);
+        EXPECT_EQ(draw(under, test.drawn, test.drawn.text), fresh);
+        EXPECT_EQ(draw(under, test.drawn, test.drawn.text), fresh);
+    }
+}
+
 // A shape drawn from memory matches the shape drawn afresh, whole or cut by the clip,
 // at both scales, once from its pixels before and after and then from its sorted
 // pixels; over other pixels, or in another colour or size, it is drawn afresh.

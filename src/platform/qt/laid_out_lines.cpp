@@ -2,22 +2,48 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QTextLayout>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/qt/utf8_qt.h"
 
 namespace numira {
 namespace {
 
 // Far more distinct lines than all screens show; past it the cache starts again.
-constexpr qsizetype kMaxLines = 4096;
+constexpr std::size_t kMaxLines = 4096;
 
 struct LineKey {
     int fontKey;
-    QString text;
-    friend bool operator==(const LineKey&, const LineKey&) = default;
+    std::string text;
 };
 
-size_t qHash(const LineKey& key, size_t seed = 0) { return qHashMulti(seed, key.fontKey, key.text); }
+// A line looked for: found without making a key of its own.
+struct LineView {
+    int fontKey;
+    std::string_view text;
+};
+
+struct LineHash {
+    using is_transparent = void;
+    std::size_t operator()(const LineView& line) const {
+        return std::hash<std::string_view>()(line.text) ^ (static_cast<std::size_t>(line.fontKey) * 0x9E3779B97F4A7C15u);
+    }
+    std::size_t operator()(const LineKey& line) const { return (*this)(LineView{line.fontKey, line.text}); }
+};
+
+struct LineEqual {
+    using is_transparent = void;
+    static LineView view(const LineKey& line) { return {line.fontKey, line.text}; }
+    static LineView view(const LineView& line) { return line; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const LineView left = view(a), right = view(b);
+        return left.fontKey == right.fontKey && left.text == right.text;
+    }
+};
 
 LaidOutLine layOut(const QFont& font, const QString& text) {
     LaidOutLine laidOut;
@@ -44,13 +70,15 @@ LaidOutLine layOut(const QFont& font, const QString& text) {
 
 }  // namespace
 
-const LaidOutLine& laidOutLine(int fontKey, const QFont& font, const QString& line) {
-    static QHash<LineKey, LaidOutLine> lines;
-    LineKey key{fontKey, line};
-    auto found = lines.constFind(key);
-    if (found != lines.constEnd()) return *found;
+const LaidOutLine& laidOutLine(int fontKey, const QFont& font, std::string_view utf8) {
+    static std::unordered_map<LineKey, LaidOutLine, LineHash, LineEqual> lines;
+    static std::uint64_t lastId = 0;
+    const auto found = lines.find(LineView{fontKey, utf8});
+    if (found != lines.end()) return found->second;
     if (lines.size() >= kMaxLines) lines.clear();
-    return *lines.insert(std::move(key), layOut(font, line));
+    LaidOutLine laidOut = layOut(font, toQString(utf8));
+    laidOut.id = ++lastId;
+    return lines.emplace(LineKey{fontKey, std::string(utf8)}, std::move(laidOut)).first->second;
 }
 
 }  // namespace numira

@@ -15,7 +15,6 @@
 #include "platform/qt/laid_out_lines.h"
 #include "platform/qt/pixel_rows.h"
 #include "platform/qt/kept_drawings.h"
-#include "platform/qt/utf8_qt.h"
 
 namespace numira {
 namespace {
@@ -371,12 +370,11 @@ void QtCanvas::drawDevicePixels(int x, int y, const Image& image) {
     if (!changed.isEmpty()) touch(changed);
 }
 
-const LaidOutLine& QtCanvas::laidOut(const QString& line) const { return laidOutLine(m_fontKey, m_font, line); }
+const LaidOutLine& QtCanvas::laidOut(std::string_view line) const { return laidOutLine(m_fontKey, m_font, line); }
 
-int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(text)).width; }
+int QtCanvas::textWidth(std::string_view text) const { return laidOut(text).width; }
 
-void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
-    const LaidOutLine& laidOutText = laidOut(line);
+void QtCanvas::drawLine(const LaidOutLine& laidOutText, int left, int top, const QRect& clip) {
     const DrawArea region = drawArea(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
     const QRect touched = region.bounds().intersected(drawn.adjusted(-2, -4, 2, 4));
@@ -400,8 +398,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     if (!area.isEmpty()) {
         key = DrawingKey{};
         key->kind = DrawingKey::Kind::Line;
-        key->fontKey = m_fontKey;
-        key->text = line;
+        key->line = laidOutText.id;
         key->colour = m_textColor.argb();
         key->opaque = opaque;
         key->place = QRect(left, top, 0, 0);
@@ -422,7 +419,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
     if (leftForFrame(textCall(DrawCall::Kind::TextOut, Rect{x, y, x, y}, text))) return;
-    drawLine(toQString(text), x, y, bounds());
+    drawLine(laidOut(text), x, y, bounds());
 }
 
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
@@ -433,21 +430,24 @@ void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align)
 }
 
 void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign align) {
-    const QStringList lines = toQString(text).split(QLatin1Char('\n'));
     // The accents of tall capitals and of ĺ reach above the first line's cell: the
     // rectangle cuts a text at its sides and bottom, never its first line's glyphs.
     const QRect clip = toQRect(box).adjusted(0, -kInkAboveLine, 0, 0);
+    // Lines are cut from the UTF-8 text where it stands: a line feed or carriage
+    // return byte is never part of another character.
     int top = box.top;
-    for (QString line : lines) {
-        if (top >= box.bottom) break;
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    for (std::size_t start = 0; start <= text.size() && top < box.bottom; top += kPageLineHeight) {
+        const std::size_t feed = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, feed - start);
+        start = feed + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const LaidOutLine& shaped = laidOut(line);
         int left = box.left;
         if (align != TextAlign::Left) {
-            int spare = box.width() - laidOut(line).width;
+            const int spare = box.width() - shaped.width;
             left += align == TextAlign::Centre ? spare / 2 : spare;
         }
-        drawLine(line, left, top, clip);
-        top += kPageLineHeight;
+        drawLine(shaped, left, top, clip);
     }
 }
 
@@ -706,7 +706,7 @@ void QtCanvas::drawCall(const DrawCall& call, const Image* picture) {
             m_textColor = call.textColor;
             m_backgroundMode = call.backgroundMode;
             if (call.kind == Kind::TextOut)
-                drawLine(toQString(call.text), box.left, box.top, bounds());
+                drawLine(laidOut(call.text), box.left, box.top, bounds());
             else
                 drawTextNow(box, call.text, call.align);
             return;
