@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/qt/utf8_qt.h"
 
@@ -15,34 +17,58 @@ namespace {
 // Far more distinct lines than all screens show; past it the cache starts again.
 constexpr std::size_t kMaxLines = 4096;
 
-struct LineKey {
+// A line with its hash, kept so that neither a lookup nor a growing table hashes a
+// stored text again.
+struct Entry {
+    std::size_t hash;
     int fontKey;
     std::string text;
+    LaidOutLine line;
 };
 
-// A line looked for: found without making a key of its own.
-struct LineView {
-    int fontKey;
-    std::string_view text;
-};
+std::size_t hashOf(int fontKey, std::string_view text) {
+    return std::hash<std::string_view>()(text) ^ (static_cast<std::size_t>(fontKey) * 0x9E3779B97F4A7C15u);
+}
 
-struct LineHash {
-    using is_transparent = void;
-    std::size_t operator()(const LineView& line) const {
-        return std::hash<std::string_view>()(line.text) ^ (static_cast<std::size_t>(line.fontKey) * 0x9E3779B97F4A7C15u);
+// The lines in order of shaping and an open-addressed index of them: a lookup is one
+// hash of the text and, almost always, one comparison.
+class LineTable {
+public:
+    const LaidOutLine* find(std::size_t hash, int fontKey, std::string_view text) const {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
+            const std::uint32_t index = m_slots[slot];
+            if (index == 0) return nullptr;
+            const Entry& entry = m_entries[index - 1];
+            if (entry.hash == hash && entry.fontKey == fontKey && entry.text == text) return &entry.line;
+        }
     }
-    std::size_t operator()(const LineKey& line) const { return (*this)(LineView{line.fontKey, line.text}); }
-};
-
-struct LineEqual {
-    using is_transparent = void;
-    static LineView view(const LineKey& line) { return {line.fontKey, line.text}; }
-    static LineView view(const LineView& line) { return line; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-        const LineView left = view(a), right = view(b);
-        return left.fontKey == right.fontKey && left.text == right.text;
+    const LaidOutLine& add(Entry entry) {
+        if (m_entries.size() >= kMaxLines) clear();
+        if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+        m_entries.push_back(std::move(entry));
+        place(m_entries.size() - 1);
+        return m_entries.back().line;
     }
+
+private:
+    std::size_t mask() const { return m_slots.size() - 1; }
+    void place(std::size_t index) {
+        std::size_t slot = m_entries[index].hash & mask();
+        while (m_slots[slot] != 0) slot = (slot + 1) & mask();
+        m_slots[slot] = static_cast<std::uint32_t>(index + 1);
+    }
+    void grow() {
+        m_slots.assign(std::max<std::size_t>(64, m_slots.size() * 2), 0);
+        for (std::size_t index = 0; index < m_entries.size(); ++index) place(index);
+    }
+    void clear() {
+        m_entries.clear();
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+    }
+
+    std::deque<Entry> m_entries;  // a line stays where it is while others are added
+    std::vector<std::uint32_t> m_slots;  // an entry's index + 1, or 0 for none
 };
 
 LaidOutLine layOut(const QFont& font, const QString& text) {
@@ -71,14 +97,13 @@ LaidOutLine layOut(const QFont& font, const QString& text) {
 }  // namespace
 
 const LaidOutLine& laidOutLine(int fontKey, const QFont& font, std::string_view utf8) {
-    static std::unordered_map<LineKey, LaidOutLine, LineHash, LineEqual> lines;
+    static LineTable lines;
     static std::uint64_t lastId = 0;
-    const auto found = lines.find(LineView{fontKey, utf8});
-    if (found != lines.end()) return found->second;
-    if (lines.size() >= kMaxLines) lines.clear();
+    const std::size_t hash = hashOf(fontKey, utf8);
+    if (const LaidOutLine* found = lines.find(hash, fontKey, utf8)) return *found;
     LaidOutLine laidOut = layOut(font, toQString(utf8));
     laidOut.id = ++lastId;
-    return lines.emplace(LineKey{fontKey, std::string(utf8)}, std::move(laidOut)).first->second;
+    return lines.add(Entry{hash, fontKey, std::string(utf8), std::move(laidOut)});
 }
 
 }  // namespace numira
