@@ -34,7 +34,7 @@ struct PendingRun {
 }  // namespace
 
 bool hasColouredRuns(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at)
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1))
         if (runOpening(text, at)) return true;
     return false;
 }

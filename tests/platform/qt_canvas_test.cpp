@@ -65,6 +65,49 @@ TEST_F(QtCanvasTest, LinesLeaveOutTheirEndPoint) {
     EXPECT_TRUE(isBackground(20, 15));
 }
 
+// At twice the pixels a line fills each of its program pixels' 2 x 2 blocks and the
+// same program pixels as at one, inside the same clip, whatever way it runs.
+TEST(QtCanvasAtScale, LinesFillWholeBlocksOfTheSameProgramPixels) {
+    testing::ensureQtApplication();
+    struct Case {
+        const char* name;
+        Point from, to;
+        std::optional<QRegion> clip;
+    };
+    const Case cases[] = {
+        {"across", {3, 40}, {97, 40}, std::nullopt},
+        {"down", {50, 2}, {50, 77}, std::nullopt},
+        {"steep, backwards", {90, 75}, {60, 4}, std::nullopt},
+        {"shallow, through a clip", {2, 10}, {98, 60}, QRegion(20, 0, 50, 80)},
+        {"through two rectangles", {5, 70}, {95, 5}, QRegion(0, 0, 30, 80).united(QRegion(60, 20, 30, 30))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [&](int scale) {
+            QImage image(100 * scale, 80 * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(10, 200, 10));
+            QtCanvas canvas(image);
+            if (test.clip) canvas.setClip(*test.clip);
+            canvas.moveTo(test.from.x, test.from.y);
+            canvas.lineTo(test.to.x, test.to.y);
+            return image;
+        };
+        const QImage single = draw(1), twice = draw(2);
+        int inked = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QRgb program = single.pixel(x, y);
+                inked += program == qRgb(0, 0, 0);
+                for (int row = 0; row < 2; ++row)
+                    for (int column = 0; column < 2; ++column)
+                        ASSERT_EQ(twice.pixel(2 * x + column, 2 * y + row), program) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(inked, 20);
+    }
+}
+
 TEST_F(QtCanvasTest, TextIsClippedToItsRectangleAndBreaksOnlyAtLineFeeds) {
     QtCanvas canvas(image);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -397,7 +440,9 @@ TEST(RenderedLines, ALineIsPutBackOnlyForItsOwnTextAndFont) {
         const QImage under = patternedBackground(1, 1);
         const QImage fresh = drawnAfresh(draw, under, test.drawn, test.drawn.text);
         ASSERT_NE(fresh, under);
-        if (test.drawnAlike) EXPECT_EQ(drawnAfresh(draw, under, test.drawn, test.drawnAlike), fresh);
+        if (test.drawnAlike) {
+            EXPECT_EQ(drawnAfresh(draw, under, test.drawn, test.drawnAlike), fresh);
+        }
 
         forgetKeptDrawings();
         for (int time = 0; time < 3; ++time) draw(under, test.kept, test.kept.text);

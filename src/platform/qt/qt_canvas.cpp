@@ -153,11 +153,6 @@ QtCanvas::QtCanvas(QImage& target, ScreenPainter* shared)
     selectFont(PageFont::Regular);
 }
 
-void QtCanvas::setPixel(int x, int y, std::uint32_t argb) {
-    for (int row = y * m_scale; row < (y + 1) * m_scale; ++row)
-        std::fill_n(deviceLine(row) + x * m_scale, m_scale, argb);
-}
-
 void QtCanvas::selectFont(PageFont font) {
     if (m_fontKey >= 0 && font == m_pageFont) return;
     m_pageFont = font;
@@ -542,8 +537,15 @@ void QtCanvas::lineToNow(int x, int y) {
     touch(effectiveClip().boundingRect().intersected(
         QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))));
     const std::optional<QRect> clipRect = clipRectangle();
+    // The image's pixels found once for the whole line: a scan line asked for per pixel
+    // costs more than setting it.
+    std::uint32_t* const pixels = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(std::uint32_t);
     while (x0 != x || y0 != y) {
-        if (clipRect ? clipRect->contains(x0, y0) : insideClip(x0, y0)) setPixel(x0, y0, color);
+        if (clipRect ? clipRect->contains(x0, y0) : insideClip(x0, y0)) {
+            for (int row = y0 * m_scale; row < (y0 + 1) * m_scale; ++row)
+                std::fill_n(pixels + static_cast<std::size_t>(row) * stride + x0 * m_scale, m_scale, color);
+        }
         int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

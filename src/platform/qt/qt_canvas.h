@@ -162,8 +162,6 @@ private:
 
     QRect bounds() const { return QRect(0, 0, m_image.width() / m_scale, m_image.height() / m_scale); }
     std::uint32_t* deviceLine(int deviceRow) { return reinterpret_cast<std::uint32_t*>(m_image.scanLine(deviceRow)); }
-    // Sets the device pixels of program pixel (x, y).
-    void setPixel(int x, int y, std::uint32_t argb);
 
     QImage& m_image;
     int m_scale;  // device pixels per program pixel, in each direction
