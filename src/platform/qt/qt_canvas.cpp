@@ -374,14 +374,15 @@ void QtCanvas::drawLine(const LaidOutLine& laidOutText, int left, int top, const
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
     const QRect touched = region.bounds().intersected(drawn.adjusted(-2, -4, 2, 4));
     const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
-    const QColor colour = toQColor(m_textColor);
+    const Rgb colour = m_textColor;
     const QPointF baseline(left, top + m_baselineOffset);
     // The painter's clip is set by the caller: the line's region on the screen, the
-    // kept area when the line is sorted.
+    // kept area when the line is sorted. Most lines are put back, never rendered: what
+    // only rendering needs is made here.
     auto render = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (opaque) painter.fillRect(drawn, Qt::white);
-        painter.setPen(colour);
+        painter.setPen(toQColor(colour));
         for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
     };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
@@ -448,18 +449,19 @@ void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign ali
 
 void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
     if (box.isEmpty()) return;
-    const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
+    const Rgb penColor = m_pen == StockPen::Black ? kBlack : kWhite;
     const StockBrush brush = m_brush;
-    const QColor fill = brush == StockBrush::LightGrey ? toQColor(kLightGrey) : QColor(Qt::white);
+    const Rgb fill = brush == StockBrush::LightGrey ? kLightGrey : kWhite;
     // The outline covers left..right-1 and top..bottom-1.
     const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
+    // Colours and pens are made only when the shape is rendered, not put back.
     auto render = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(penColor, 1));
+        painter.setPen(QPen(toQColor(penColor), 1));
         if (brush == StockBrush::Hollow)
             painter.setBrush(Qt::NoBrush);
         else
-            painter.setBrush(fill);
+            painter.setBrush(toQColor(fill));
         switch (shape) {
             case Shape::Rectangle: painter.drawRect(outline); break;
             case Shape::Ellipse:
@@ -477,8 +479,8 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
     key.kind = shape == Shape::Rectangle   ? DrawingKey::Kind::Rectangle
                : shape == Shape::RoundRect ? DrawingKey::Kind::RoundRect
                                            : DrawingKey::Kind::Ellipse;
-    key.colour = fill.rgb();
-    key.frame = penColor.rgb();
+    key.colour = fill.argb();
+    key.frame = penColor.argb();
     key.opaque = brush != StockBrush::Hollow;
     key.place = toQRect(box);
     if (shape == Shape::RoundRect) key.rounding = QSize(ellipseWidth, ellipseHeight);
