@@ -91,7 +91,11 @@ const Case kCases[] = {
     // The second line "b    c" is 36 wide: centred in the 400-wide box it starts at 282.
     {"a centred second line", "a\nb  {red:x}  c", TextAlign::Centre, false, "a\nb    c", {{"x", kRed, {295, 66}}}},
     // Laid out as one line, a line feed is one more byte of it.
-    {"a line feed in a one-line text", "a\nb  {red:x}  c", TextAlign::Left, true, "a\nb    c",
+    {"a line feed in a one-line text",
+     "a\nb  {red:x}  c",
+     TextAlign::Left,
+     true,
+     "a\nb    c",
      {{"x", kRed, {133, 50}}}},
     {"two runs on a line",
      "a  {red:b}  c  {red:d}  e",

@@ -67,7 +67,7 @@ private:
         std::fill(m_slots.begin(), m_slots.end(), 0);
     }
 
-    std::deque<Entry> m_entries;  // a line stays where it is while others are added
+    std::deque<Entry> m_entries;         // a line stays where it is while others are added
     std::vector<std::uint32_t> m_slots;  // an entry's index + 1, or 0 for none
 };
 

@@ -166,7 +166,6 @@ void QtCanvas::selectFont(PageFont font) {
         // Centre the font's cell in the 16-pixel line.
         selected.baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
     }
-    m_font = selected.font;
     m_fontKey = selected.key;
     m_baselineOffset = selected.baselineOffset;
 }
@@ -365,7 +364,9 @@ void QtCanvas::drawDevicePixels(int x, int y, const Image& image) {
     if (!changed.isEmpty()) touch(changed);
 }
 
-const LaidOutLine& QtCanvas::laidOut(std::string_view line) const { return laidOutLine(m_fontKey, m_font, line); }
+const LaidOutLine& QtCanvas::laidOut(std::string_view line) const {
+    return laidOutLine(m_fontKey, m_fonts[m_pageFont == PageFont::Regular ? 0 : 1].font, line);
+}
 
 int QtCanvas::textWidth(std::string_view text) const { return laidOut(text).width; }
 

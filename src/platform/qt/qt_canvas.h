@@ -175,7 +175,6 @@ private:
         int baselineOffset = 0;
     };
     SelectedFont m_fonts[2];  // the page font and its narrow cut, once used
-    QFont m_font;
     PageFont m_pageFont = PageFont::Regular;
     int m_fontKey = -1;
     int m_baselineOffset;
