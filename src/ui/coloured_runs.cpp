@@ -24,18 +24,17 @@ const ColourName* runOpening(std::string_view text, std::size_t at) {
     return nullptr;
 }
 
-// A run found while splitting: where it stood in its plain line.
+// A run found in the text: where it stands in the plain text.
 struct PendingRun {
-    std::string text;
+    std::string_view text;
     Rgb colour;
-    int line;
-    std::size_t column;  // byte offset in its plain line
+    std::size_t at;  // byte offset in the plain text
 };
 
 }  // namespace
 
 bool hasColouredRuns(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at)
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1))
         if (runOpening(text, at)) return true;
     return false;
 }
@@ -48,52 +47,55 @@ ColouredRunLayout layoutColouredRuns(const Canvas& canvas, const Rect& box, std:
         layout.plain = text;
         return layout;
     }
-    std::vector<std::string> lines(1);
+    // The plain text first, the runs' places in it noted; each run's line is then a
+    // stretch of the plain text.
     std::vector<PendingRun> pending;
+    layout.plain.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         if (const ColourName* colour = runOpening(text, at)) {
             const std::size_t start = at + 1 + colour->name.size() + 1;
             const std::size_t end = text.find('}', start);
-            pending.push_back({std::string(text.substr(start, end - start)), colour->colour,
-                               static_cast<int>(lines.size()) - 1, lines.back().size()});
+            pending.push_back({text.substr(start, end - start), colour->colour, layout.plain.size()});
             at = end + 1;
             continue;
         }
         // Up to where the next run may open, taken whole.
         const std::size_t next = std::min(text.find('{', at + 1), text.size());
-        std::string_view stretch = text.substr(at, next - at);
-        layout.plain.append(stretch);
-        while (!asLine && !stretch.empty()) {
-            const std::size_t feed = stretch.find('\n');
-            if (feed == std::string_view::npos) break;
-            lines.back().append(stretch.substr(0, feed));
-            lines.emplace_back();
-            stretch.remove_prefix(feed + 1);
-        }
-        lines.back().append(stretch);
+        layout.plain.append(text.substr(at, next - at));
         at = next;
     }
+    const std::string_view plain(layout.plain);
+    // The line the runs so far stand in: its start and number (a line's text takes in
+    // its line feeds only when it is laid out as one line).
+    std::size_t lineStart = 0;
+    int lineNumber = 0;
     for (const PendingRun& run : pending) {
-        const std::string& line = lines[static_cast<std::size_t>(run.line)];
+        for (std::size_t feed; !asLine && (feed = plain.find('\n', lineStart)) < run.at;) {
+            lineStart = feed + 1;
+            ++lineNumber;
+        }
+        const std::string_view line =
+            asLine ? plain : plain.substr(lineStart, std::min(plain.find('\n', lineStart), plain.size()) - lineStart);
+        const std::size_t column = run.at - lineStart;
         int left = box.left;
         if (align != TextAlign::Left && !asLine) {
             const int spare = box.width() - canvas.textWidth(line);
             left += align == TextAlign::Centre ? spare / 2 : spare;
         }
         int x = left;
-        if (run.column > 0) {
+        if (column > 0) {
             // The blank stretch around the run, from the end of the word before it
             // to the start of the word after it.
-            std::size_t roomStart = run.column;
+            std::size_t roomStart = column;
             while (roomStart > 0 && line[roomStart - 1] == ' ') --roomStart;
-            std::size_t roomEnd = run.column;
+            std::size_t roomEnd = column;
             while (roomEnd < line.size() && line[roomEnd] == ' ') ++roomEnd;
-            const std::string_view written(line);
-            const int roomLeft = left + canvas.textWidth(written.substr(0, roomStart));
-            const int roomRight = left + canvas.textWidth(written.substr(0, roomEnd));
+            const int roomLeft = left + canvas.textWidth(line.substr(0, roomStart));
+            const int roomRight = left + canvas.textWidth(line.substr(0, roomEnd));
             x = roomLeft + (roomRight - roomLeft - canvas.textWidth(run.text)) / 2;
         }
-        layout.runs.push_back({run.text, run.colour, {x, box.top + run.line * kPageLineHeight}, run.line});
+        layout.runs.push_back(
+            {std::string(run.text), run.colour, {x, box.top + lineNumber * kPageLineHeight}, lineNumber});
     }
     return layout;
 }

@@ -70,11 +70,15 @@ void drawPageText(Canvas& canvas, const PageText& text) {
     canvas.setTextColor(text.colour);
     if (text.font != PageFont::Regular) canvas.selectFont(text.font);
     const bool asLine = text.kind == TextKind::Line;
-    const ColouredRunLayout layout = layoutColouredRuns(canvas, text.box, text.text, text.align, asLine);
+    // Most texts hold no run: they are drawn as they stand, with no layout to make.
+    const bool coloured = hasColouredRuns(text.text);
+    const ColouredRunLayout layout =
+        coloured ? layoutColouredRuns(canvas, text.box, text.text, text.align, asLine) : ColouredRunLayout{};
+    const std::string_view plain = coloured ? std::string_view(layout.plain) : std::string_view(text.text);
     if (asLine)
-        canvas.textOut(text.box.left, text.box.top, layout.plain);
+        canvas.textOut(text.box.left, text.box.top, plain);
     else
-        canvas.drawText(text.box, layout.plain, text.align);
+        canvas.drawText(text.box, plain, text.align);
     for (const ColouredRun& run : layout.runs) {
         canvas.setTextColor(run.colour);
         canvas.textOut(run.at.x, run.at.y, run.text);

@@ -133,6 +133,49 @@ TEST(QtCanvasLines, ALineLandsOnItsWalkWithinTheClip) {
     }
 }
 
+// At twice the pixels a line fills each of its program pixels' 2 x 2 blocks and the
+// same program pixels as at one, inside the same clip, whatever way it runs.
+TEST(QtCanvasAtScale, LinesFillWholeBlocksOfTheSameProgramPixels) {
+    testing::ensureQtApplication();
+    struct Case {
+        const char* name;
+        Point from, to;
+        std::optional<QRegion> clip;
+    };
+    const Case cases[] = {
+        {"across", {3, 40}, {97, 40}, std::nullopt},
+        {"down", {50, 2}, {50, 77}, std::nullopt},
+        {"steep, backwards", {90, 75}, {60, 4}, std::nullopt},
+        {"shallow, through a clip", {2, 10}, {98, 60}, QRegion(20, 0, 50, 80)},
+        {"through two rectangles", {5, 70}, {95, 5}, QRegion(0, 0, 30, 80).united(QRegion(60, 20, 30, 30))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [&](int scale) {
+            QImage image(100 * scale, 80 * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(10, 200, 10));
+            QtCanvas canvas(image);
+            if (test.clip) canvas.setClip(*test.clip);
+            canvas.moveTo(test.from.x, test.from.y);
+            canvas.lineTo(test.to.x, test.to.y);
+            return image;
+        };
+        const QImage single = draw(1), twice = draw(2);
+        int inked = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QRgb program = single.pixel(x, y);
+                inked += program == qRgb(0, 0, 0);
+                for (int row = 0; row < 2; ++row)
+                    for (int column = 0; column < 2; ++column)
+                        ASSERT_EQ(twice.pixel(2 * x + column, 2 * y + row), program) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(inked, 20);
+    }
+}
+
 TEST_F(QtCanvasTest, TextIsClippedToItsRectangleAndBreaksOnlyAtLineFeeds) {
     QtCanvas canvas(image);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -416,6 +459,75 @@ TEST(RenderedLines, ALineFromMemoryIsTheLineDrawnAgain) {
         forgetKeptDrawings();
         for (int time = 0; time < 3; ++time) draw(first, kBlack);
         EXPECT_EQ(draw(spotted, kBlack), freshSpotted);
+    }
+}
+
+// A line kept at a place is put back only for the same text in the same font: another
+// text or font at the same place over the same pixels is drawn afresh, and line ends
+// written as CR LF or with a trailing line feed draw the lines they end.
+TEST(RenderedLines, ALineIsPutBackOnlyForItsOwnTextAndFont) {
+    testing::ensureQtApplication();
+    struct Drawing {
+        PageFont font;
+        std::optional<Rect> box;  // drawText into it, else textOut at (13, 21)
+        const char* text;
+        TextAlign align = TextAlign::Left;
+    };
+    struct Case {
+        const char* name;
+        Drawing kept, drawn;
+        const char* drawnAlike;  // another text that draws what `drawn` draws, or null
+    };
+    const Case cases[] = {
+        {"digits swapped",
+         {PageFont::Regular, std::nullopt, "číslo 12"},
+         {PageFont::Regular, std::nullopt, "číslo 21"},
+         nullptr},
+        {"one letter more",
+         {PageFont::Regular, std::nullopt, "Ľudo"},
+         {PageFont::Regular, std::nullopt, "Ľudom"},
+         nullptr},
+        {"the narrow cut",
+         {PageFont::Regular, std::nullopt, "deliteľné"},
+         {PageFont::Narrow, std::nullopt, "deliteľné"},
+         nullptr},
+        {"second line of a box",
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalší"},
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalšia"},
+         nullptr},
+        {"CR LF line ends, right-aligned",
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\nĎalší", TextAlign::Right},
+         {PageFont::Regular, Rect{10, 20, 110, 70}, "Prvý\r\nĎalší\r\n", TextAlign::Right},
+         "Prvý\nĎalší"},
+        {"a trailing line feed",
+         {PageFont::Narrow, Rect{10, 20, 110, 70}, "Ťava"},
+         {PageFont::Narrow, Rect{10, 20, 110, 70}, "Ťava\n"},
+         "Ťava"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto draw = [](const QImage& under, const Drawing& drawing, const char* text) {
+            QImage image = under.copy();
+            QtCanvas canvas(image);
+            canvas.selectFont(drawing.font);
+            canvas.setBackgroundMode(BackgroundMode::Transparent);
+            if (drawing.box)
+                canvas.drawText(*drawing.box, text, drawing.align);
+            else
+                canvas.textOut(13, 21, text);
+            return image;
+        };
+        const QImage under = patternedBackground(1, 1);
+        const QImage fresh = drawnAfresh(draw, under, test.drawn, test.drawn.text);
+        ASSERT_NE(fresh, under);
+        if (test.drawnAlike) {
+            EXPECT_EQ(drawnAfresh(draw, under, test.drawn, test.drawnAlike), fresh);
+        }
+
+        forgetKeptDrawings();
+        for (int time = 0; time < 3; ++time) draw(under, test.kept, test.kept.text);
+        EXPECT_EQ(draw(under, test.drawn, test.drawn.text), fresh);
+        EXPECT_EQ(draw(under, test.drawn, test.drawn.text), fresh);
     }
 }
 

@@ -86,6 +86,17 @@ const Case kCases[] = {
      false,
      "a\nb        c\n  d",
      {{"x", kRed, {121, 66}}, {"yy", kGreen, {100, 82}}}},
+    // The blanks before the run end the line: the room reaches to the line's end.
+    {"a run that ends its line", "ab  {red:x}\ncd", TextAlign::Left, false, "ab  \ncd", {{"x", kRed, {119, 50}}}},
+    // The second line "b    c" is 36 wide: centred in the 400-wide box it starts at 282.
+    {"a centred second line", "a\nb  {red:x}  c", TextAlign::Centre, false, "a\nb    c", {{"x", kRed, {295, 66}}}},
+    // Laid out as one line, a line feed is one more byte of it.
+    {"a line feed in a one-line text",
+     "a\nb  {red:x}  c",
+     TextAlign::Left,
+     true,
+     "a\nb    c",
+     {{"x", kRed, {133, 50}}}},
     {"two runs on a line",
      "a  {red:b}  c  {red:d}  e",
      TextAlign::Left,

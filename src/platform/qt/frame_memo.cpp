@@ -86,7 +86,9 @@ FrameMemo::Frame* FrameMemo::completeMatch() {
 void FrameMemo::keep() {
     if (m_phase != Phase::Recording) return;
     m_frames.push_front(Frame{std::move(m_recorded), QImage(), {}, 0});
+    // The next paint records about as many calls: room for them is made once.
     m_recorded = {};
+    m_recorded.reserve(m_frames.front().calls.size());
     if (m_frames.size() > kMostFrames) m_frames.pop_back();
 }
 

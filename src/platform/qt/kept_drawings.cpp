@@ -10,11 +10,28 @@
 
 namespace numira {
 
+// The key's fields folded a machine word at a time: a page looks up a hundred keys at
+// every paint, and they differ mostly in their place.
 size_t qHash(const DrawingKey& key, size_t seed) {
-    return qHashMulti(seed, static_cast<int>(key.kind), key.fontKey, key.text, key.colour, key.frame, key.opaque,
-                      key.place.x(), key.place.y(), key.place.width(), key.place.height(), key.rounding.width(),
-                      key.rounding.height(), key.scale, key.area.x(), key.area.y(), key.area.width(),
-                      key.area.height());
+    const auto pair = [](int high, int low) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | static_cast<std::uint32_t>(low);
+    };
+    const std::uint64_t words[] = {
+        key.line,
+        pair(static_cast<int>(key.colour), static_cast<int>(key.frame)),
+        pair(static_cast<int>(key.kind) | (key.opaque ? 0x100 : 0), key.scale),
+        pair(key.place.x(), key.place.y()),
+        pair(key.place.width(), key.place.height()),
+        pair(key.rounding.width(), key.rounding.height()),
+        pair(key.area.x(), key.area.y()),
+        pair(key.area.width(), key.area.height()),
+    };
+    std::uint64_t hash = seed;
+    for (const std::uint64_t word : words) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+    }
+    return static_cast<size_t>(hash);
 }
 
 namespace {

@@ -23,7 +23,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,8 +35,7 @@ namespace numira {
 struct DrawingKey {
     enum class Kind : std::uint8_t { Line, Rectangle, RoundRect, Ellipse, Button };
     Kind kind = Kind::Line;
-    int fontKey = 0;           // a line's font
-    QString text;              // a line's text
+    std::uint64_t line = 0;    // a line's font and text: its LaidOutLine::id
     std::uint32_t colour = 0;  // a line's colour, a shape's fill
     std::uint32_t frame = 0;   // a shape's outline
     bool opaque = false;       // a line's white background, a shape's fill drawn at all

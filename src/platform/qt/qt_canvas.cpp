@@ -15,7 +15,6 @@
 #include "platform/qt/laid_out_lines.h"
 #include "platform/qt/pixel_rows.h"
 #include "platform/qt/kept_drawings.h"
-#include "platform/qt/utf8_qt.h"
 
 namespace numira {
 namespace {
@@ -167,7 +166,6 @@ void QtCanvas::selectFont(PageFont font) {
         // Centre the font's cell in the 16-pixel line.
         selected.baselineOffset = (kPageLineHeight - metrics.height()) / 2 + metrics.ascent();
     }
-    m_font = selected.font;
     m_fontKey = selected.key;
     m_baselineOffset = selected.baselineOffset;
 }
@@ -366,24 +364,26 @@ void QtCanvas::drawDevicePixels(int x, int y, const Image& image) {
     if (!changed.isEmpty()) touch(changed);
 }
 
-const LaidOutLine& QtCanvas::laidOut(const QString& line) const { return laidOutLine(m_fontKey, m_font, line); }
+const LaidOutLine& QtCanvas::laidOut(std::string_view line) const {
+    return laidOutLine(m_fontKey, m_fonts[m_pageFont == PageFont::Regular ? 0 : 1].font, line);
+}
 
-int QtCanvas::textWidth(std::string_view text) const { return laidOut(toQString(text)).width; }
+int QtCanvas::textWidth(std::string_view text) const { return laidOut(text).width; }
 
-void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& clip) {
-    const LaidOutLine& laidOutText = laidOut(line);
+void QtCanvas::drawLine(const LaidOutLine& laidOutText, int left, int top, const QRect& clip) {
     const DrawArea region = drawArea(clip);
     const QRect drawn(left, top, laidOutText.width, kPageLineHeight);
     const QRect touched = region.bounds().intersected(drawn.adjusted(-2, -4, 2, 4));
     const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
-    const QColor colour = toQColor(m_textColor);
+    const Rgb colour = m_textColor;
     const QPointF baseline(left, top + m_baselineOffset);
     // The painter's clip is set by the caller: the line's region on the screen, the
-    // kept area when the line is sorted.
+    // kept area when the line is sorted. Most lines are put back, never rendered: what
+    // only rendering needs is made here.
     auto render = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (opaque) painter.fillRect(drawn, Qt::white);
-        painter.setPen(colour);
+        painter.setPen(toQColor(colour));
         for (const QGlyphRun& run : laidOutText.runs) painter.drawGlyphRun(baseline, run);
     };
     // Where the glyphs' ink can reach, with room to spare: a line kept from memory puts
@@ -395,8 +395,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
     if (!area.isEmpty()) {
         key = DrawingKey{};
         key->kind = DrawingKey::Kind::Line;
-        key->fontKey = m_fontKey;
-        key->text = line;
+        key->line = laidOutText.id;
         key->colour = m_textColor.argb();
         key->opaque = opaque;
         key->place = QRect(left, top, 0, 0);
@@ -417,7 +416,7 @@ void QtCanvas::drawLine(const QString& line, int left, int top, const QRect& cli
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
     if (leftForFrame(textCall(DrawCall::Kind::TextOut, Rect{x, y, x, y}, text))) return;
-    drawLine(toQString(text), x, y, bounds());
+    drawLine(laidOut(text), x, y, bounds());
 }
 
 void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align) {
@@ -428,38 +427,42 @@ void QtCanvas::drawText(const Rect& box, std::string_view text, TextAlign align)
 }
 
 void QtCanvas::drawTextNow(const Rect& box, std::string_view text, TextAlign align) {
-    const QStringList lines = toQString(text).split(QLatin1Char('\n'));
     // The accents of tall capitals and of ĺ reach above the first line's cell: the
     // rectangle cuts a text at its sides and bottom, never its first line's glyphs.
     const QRect clip = toQRect(box).adjusted(0, -kInkAboveLine, 0, 0);
+    // Lines are cut from the UTF-8 text where it stands: a line feed or carriage
+    // return byte is never part of another character.
     int top = box.top;
-    for (QString line : lines) {
-        if (top >= box.bottom) break;
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    for (std::size_t start = 0; start <= text.size() && top < box.bottom; top += kPageLineHeight) {
+        const std::size_t feed = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, feed - start);
+        start = feed + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const LaidOutLine& shaped = laidOut(line);
         int left = box.left;
         if (align != TextAlign::Left) {
-            int spare = box.width() - laidOut(line).width;
+            const int spare = box.width() - shaped.width;
             left += align == TextAlign::Centre ? spare / 2 : spare;
         }
-        drawLine(line, left, top, clip);
-        top += kPageLineHeight;
+        drawLine(shaped, left, top, clip);
     }
 }
 
 void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ellipseHeight) {
     if (box.isEmpty()) return;
-    const QColor penColor = m_pen == StockPen::Black ? Qt::black : Qt::white;
+    const Rgb penColor = m_pen == StockPen::Black ? kBlack : kWhite;
     const StockBrush brush = m_brush;
-    const QColor fill = brush == StockBrush::LightGrey ? toQColor(kLightGrey) : QColor(Qt::white);
+    const Rgb fill = brush == StockBrush::LightGrey ? kLightGrey : kWhite;
     // The outline covers left..right-1 and top..bottom-1.
     const QRect outline(box.left, box.top, box.width() - 1, box.height() - 1);
+    // Colours and pens are made only when the shape is rendered, not put back.
     auto render = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(penColor, 1));
+        painter.setPen(QPen(toQColor(penColor), 1));
         if (brush == StockBrush::Hollow)
             painter.setBrush(Qt::NoBrush);
         else
-            painter.setBrush(fill);
+            painter.setBrush(toQColor(fill));
         switch (shape) {
             case Shape::Rectangle: painter.drawRect(outline); break;
             case Shape::Ellipse:
@@ -477,8 +480,8 @@ void QtCanvas::drawShape(Shape shape, const Rect& box, int ellipseWidth, int ell
     key.kind = shape == Shape::Rectangle   ? DrawingKey::Kind::Rectangle
                : shape == Shape::RoundRect ? DrawingKey::Kind::RoundRect
                                            : DrawingKey::Kind::Ellipse;
-    key.colour = fill.rgb();
-    key.frame = penColor.rgb();
+    key.colour = fill.argb();
+    key.frame = penColor.argb();
     key.opaque = brush != StockBrush::Hollow;
     key.place = toQRect(box);
     if (shape == Shape::RoundRect) key.rounding = QSize(ellipseWidth, ellipseHeight);
@@ -724,7 +727,7 @@ void QtCanvas::drawCall(const DrawCall& call, const Image* picture) {
             m_textColor = call.textColor;
             m_backgroundMode = call.backgroundMode;
             if (call.kind == Kind::TextOut)
-                drawLine(toQString(call.text), box.left, box.top, bounds());
+                drawLine(laidOut(call.text), box.left, box.top, bounds());
             else
                 drawTextNow(box, call.text, call.align);
             return;

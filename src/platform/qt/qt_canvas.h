@@ -135,7 +135,7 @@ private:
     // Draws a shape (`render`, within the clip the caller sets) or puts it back from
     // memory; `key` holds all but its area, which is found here.
     void drawKeptShape(DrawingKey key, const std::function<void(QPainter&)>& render);
-    void drawLine(const QString& line, int left, int top, const QRect& clip);
+    void drawLine(const LaidOutLine& line, int left, int top, const QRect& clip);
     void copyDevicePixels(const Rect& source, Image& out) const;
     void drawDevicePixels(int x, int y, const Image& image);
     bool insideClip(int x, int y) const;
@@ -158,7 +158,7 @@ private:
         m_touched |= area;
         m_screenPainter->forget(area);
     }
-    const LaidOutLine& laidOut(const QString& line) const;
+    const LaidOutLine& laidOut(std::string_view line) const;
 
     QRect bounds() const { return QRect(0, 0, m_image.width() / m_scale, m_image.height() / m_scale); }
     std::uint32_t* deviceLine(int deviceRow) { return reinterpret_cast<std::uint32_t*>(m_image.scanLine(deviceRow)); }
@@ -175,7 +175,6 @@ private:
         int baselineOffset = 0;
     };
     SelectedFont m_fonts[2];  // the page font and its narrow cut, once used
-    QFont m_font;
     PageFont m_pageFont = PageFont::Regular;
     int m_fontKey = -1;
     int m_baselineOffset;
