@@ -95,10 +95,15 @@ TEST(QtCanvasLines, ALineLandsOnItsWalkWithinTheClip) {
         {"level at scale 2", {3, 6}, {40, 6}, QRegion(0, 0, 30, 50), 2},
         {"upright at scale 2", {7, 40}, {7, 2}, std::nullopt, 2},
         {"slanting at scale 2", {2, 2}, {45, 30}, QRegion(10, 0, 40, 50), 2},
+        {"across at scale 2", {3, 40}, {97, 40}, std::nullopt, 2},
+        {"down at scale 2", {50, 2}, {50, 77}, std::nullopt, 2},
+        {"steep, backwards, at scale 2", {90, 75}, {60, 4}, std::nullopt, 2},
+        {"shallow through a clip at scale 2", {2, 10}, {98, 60}, QRegion(20, 0, 50, 80), 2},
+        {"through two rectangles at scale 2", {5, 70}, {95, 5}, QRegion(0, 0, 30, 80).united(QRegion(60, 20, 30, 30)), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QSize size(100 / c.scale, 100 / c.scale);
+        const QSize size(100, 100);
         QImage image(size * c.scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(c.scale);
         image.fill(QColor(10, 200, 10));
@@ -130,49 +135,6 @@ TEST(QtCanvasLines, ALineLandsOnItsWalkWithinTheClip) {
                     landed.contains(QPoint(x / c.scale, y / c.scale)) ? qRgb(0, 0, 0) : qRgb(10, 200, 10);
                 ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, expected) << x << "," << y;
             }
-    }
-}
-
-// At twice the pixels a line fills each of its program pixels' 2 x 2 blocks and the
-// same program pixels as at one, inside the same clip, whatever way it runs.
-TEST(QtCanvasAtScale, LinesFillWholeBlocksOfTheSameProgramPixels) {
-    testing::ensureQtApplication();
-    struct Case {
-        const char* name;
-        Point from, to;
-        std::optional<QRegion> clip;
-    };
-    const Case cases[] = {
-        {"across", {3, 40}, {97, 40}, std::nullopt},
-        {"down", {50, 2}, {50, 77}, std::nullopt},
-        {"steep, backwards", {90, 75}, {60, 4}, std::nullopt},
-        {"shallow, through a clip", {2, 10}, {98, 60}, QRegion(20, 0, 50, 80)},
-        {"through two rectangles", {5, 70}, {95, 5}, QRegion(0, 0, 30, 80).united(QRegion(60, 20, 30, 30))},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        auto draw = [&](int scale) {
-            QImage image(100 * scale, 80 * scale, QImage::Format_RGB32);
-            image.setDevicePixelRatio(scale);
-            image.fill(QColor(10, 200, 10));
-            QtCanvas canvas(image);
-            if (test.clip) canvas.setClip(*test.clip);
-            canvas.moveTo(test.from.x, test.from.y);
-            canvas.lineTo(test.to.x, test.to.y);
-            return image;
-        };
-        const QImage single = draw(1), twice = draw(2);
-        int inked = 0;
-        for (int y = 0; y < 80; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const QRgb program = single.pixel(x, y);
-                inked += program == qRgb(0, 0, 0);
-                for (int row = 0; row < 2; ++row)
-                    for (int column = 0; column < 2; ++column)
-                        ASSERT_EQ(twice.pixel(2 * x + column, 2 * y + row), program) << x << ", " << y;
-            }
-        }
-        EXPECT_GT(inked, 20);
     }
 }
 
