@@ -42,11 +42,6 @@ bool hasColouredRuns(std::string_view text) {
 ColouredRunLayout layoutColouredRuns(const Canvas& canvas, const Rect& box, std::string_view text, TextAlign align,
                                      bool asLine) {
     ColouredRunLayout layout;
-    // Most texts hold no run: they are their own plain text.
-    if (text.find('{') == std::string_view::npos) {
-        layout.plain = text;
-        return layout;
-    }
     // The plain text first, the runs' places in it noted; each run's line is then a
     // stretch of the plain text.
     std::vector<PendingRun> pending;

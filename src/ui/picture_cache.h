@@ -23,6 +23,7 @@
 #include "platform/change_watch.h"
 #include "platform/file_identity.h"
 #include "platform/open_folder.h"
+#include "platform/text_hash.h"
 #include "platform/image.h"
 
 namespace numira {
@@ -108,11 +109,7 @@ private:
         bool watched = false;
     };
     // Looked up by the path as drawn, with no string made for it.
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
-    };
-    using Entries = std::unordered_map<std::string, Entry, PathHash, std::equal_to<>>;
+    using Entries = std::unordered_map<std::string, Entry, TextHash, std::equal_to<>>;
     void forget(Entries::iterator entry);
     void forgetAll();
     void prepare(const std::filesystem::path& folder);

@@ -15,6 +15,7 @@
 #include "platform/qt/laid_out_lines.h"
 #include "platform/qt/pixel_rows.h"
 #include "platform/qt/kept_drawings.h"
+#include "platform/text_hash.h"
 
 namespace numira {
 namespace {
@@ -59,18 +60,6 @@ bool copyRow(const std::uint32_t* source, std::uint32_t* target, int count) {
     return true;
 }
 
-// Puts a kept drawing back; one put back from its plain pixels is sorted with
-// `render` (a painter's drawing of it) for the next time.
-template <class Render>
-bool replayKept(const DrawingKey& key, QImage& image, Render& render) {
-    switch (replayDrawing(key, image)) {
-        case Replay::None: return false;
-        case Replay::Sorted: return true;
-        case Replay::Unsorted: sortDrawing(key, image, std::function<void(QPainter&)>(std::ref(render))); return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ScreenPainter::ScreenPainter(QImage& image) : m_image(image) {}
@@ -107,11 +96,7 @@ namespace {
 // scanned and rearranged at every hover, and its entries hold no strings of their own.
 // The names are the program's picture files, a few hundred at most.
 std::string_view keptName(std::string_view name) {
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    static std::unordered_set<std::string, TextHash, std::equal_to<>> names;
     const auto found = names.find(name);
     if (found != names.end()) return *found;
     return *names.emplace(name).first;
@@ -390,28 +375,35 @@ void QtCanvas::drawLine(const LaidOutLine& laidOutText, int left, int top, const
     // back every pixel its drawing could have changed.
     const QRect area =
         region.singleWithin(drawn.adjusted(-kInkBeside, -kInkAboveLine - kInkBeside, kInkBeside, kInkBeside));
-    std::optional<DrawingKey> key;
+    DrawingKey key;
+    key.kind = DrawingKey::Kind::Line;
+    key.line = laidOutText.id;
+    key.colour = colour.argb();
+    key.opaque = opaque;
+    key.place = QRect(left, top, 0, 0);
+    touch(touched);
+    drawKept(std::move(key), area, region, std::function<void(QPainter&)>(std::ref(render)), false);
+}
+
+void QtCanvas::drawKept(DrawingKey key, const QRect& area, const DrawArea& region,
+                        const std::function<void(QPainter&)>& render, bool sortAtOnce) {
+    const bool kept = !area.isEmpty();
     std::vector<std::uint32_t> before;
-    if (!area.isEmpty()) {
-        key = DrawingKey{};
-        key->kind = DrawingKey::Kind::Line;
-        key->line = laidOutText.id;
-        key->colour = m_textColor.argb();
-        key->opaque = opaque;
-        key->place = QRect(left, top, 0, 0);
-        key->scale = m_scale;
-        key->area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
-        if (replayKept(*key, m_image, render)) {
-            touch(touched);
-            return;
+    if (kept) {
+        key.scale = m_scale;
+        key.area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
+        switch (replayDrawing(key, m_image)) {
+            case Replay::None: break;
+            case Replay::Sorted: return;
+            // Put back from its plain pixels: sorted now for the next time.
+            case Replay::Unsorted: sortDrawing(key, m_image, render); return;
         }
-        before = copyArea(m_image, key->area);
+        before = copyArea(m_image, key.area);
     }
     QPainter& painter = m_screenPainter->painter();
     region.clip(painter);
     render(painter);
-    if (key) keepDrawing(std::move(*key), std::move(before), m_image);
-    touch(touched);
+    if (kept) keepDrawing(std::move(key), std::move(before), m_image, sortAtOnce ? &render : nullptr);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
@@ -494,18 +486,7 @@ void QtCanvas::drawKeptShape(DrawingKey key, const std::function<void(QPainter&)
     // A pixel beyond the box to spare: a shape put back puts back every pixel its
     // drawing could have changed.
     const QRect area = region.singleWithin(key.place.adjusted(-1, -1, 1, 1));
-    std::vector<std::uint32_t> before;
-    const bool kept = !area.isEmpty();
-    if (kept) {
-        key.scale = m_scale;
-        key.area = QRect(area.topLeft() * m_scale, area.size() * m_scale);
-        if (replayKept(key, m_image, render)) return;
-        before = copyArea(m_image, key.area);
-    }
-    QPainter& painter = m_screenPainter->painter();
-    region.clip(painter);
-    render(painter);
-    if (kept) keepDrawing(std::move(key), std::move(before), m_image, &render);
+    drawKept(std::move(key), area, region, render, true);
 }
 
 void QtCanvas::rectangle(const Rect& box) {

@@ -154,6 +154,12 @@ private:
         void clip(QPainter& painter) const;
     };
     DrawArea drawArea(const QRect& limit) const;
+    // Puts the drawing back when it was kept over the pixels its area (in program
+    // pixels, empty: none to keep) holds now, else renders it within `region` and keeps
+    // it; `sortAtOnce` sorts it as it is kept (a large shape then takes only the room of
+    // its sorted pixels). `key` holds all but its scale and area, which are set here.
+    void drawKept(DrawingKey key, const QRect& area, const DrawArea& region,
+                  const std::function<void(QPainter&)>& render, bool sortAtOnce);
     void touch(const QRect& area) {
         m_touched |= area;
         m_screenPainter->forget(area);
